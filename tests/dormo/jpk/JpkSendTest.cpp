@@ -330,6 +330,7 @@ protected:
 
     QTemporaryDir m_dir;
     TLocalHttpServer m_server;
+    TLocalHttpServer m_obcy;
     TestPki m_signerPki;
     TestPki m_gatewayPki{TestPki::Algorithm::Rsa, QStringLiteral("Bramka testowa")};
     FakeGateway m_gateway{m_server, m_gatewayPki, m_signerPki};
@@ -415,6 +416,24 @@ TEST_F(JpkSendTest, RefusalsTimeOutsAndACancelledCertificateLeaveNothingMarkedSe
                              {200, {}, {}, TLocalHttpServer::THold::PastTimeLimit});
          },
          {QStringLiteral("Nie udało się połączyć z bramką JPK"), QStringLiteral("Aplikacja Velmo JPK zwróciła błąd (3)!")},
+         "4"},
+        {"certyfikat bramki, któremu program nie ufa",
+         [this] {
+             Certyfikat();
+             ASSERT_TRUE(m_obcy.StartTls(TLocalHttpServer::TCertificate::Stranger));
+             Setting(QStringLiteral("BramkaTestowa"), m_obcy.BaseUrl().toString());
+         },
+         {QStringLiteral("Nie udało się połączyć z bramką JPK"), QStringLiteral("Aplikacja Velmo JPK zwróciła błąd (3)!")},
+         "4"},
+        {"Anuluj w oknie postępu",
+         [this] {
+             Setting(QStringLiteral("BramkaTestowa"), m_server.BaseUrl().toString());
+             Certyfikat();
+             Ui->QueueCancel();
+             m_server.Answer("POST", "/api/Storage/InitUploadSigned",
+                             {200, {}, {}, TLocalHttpServer::THold::AfterProgressDelay});
+         },
+         {QStringLiteral("Przerwano pracę kreatora!")},
          "4"},
         {"anulowany certyfikat",
          [this] { Ui->QueueForm<TFWyborCertyfikatu>([](TFWyborCertyfikatu& form) { form.BAnuluj->click(); }); },
