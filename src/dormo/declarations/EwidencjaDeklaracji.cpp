@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -124,6 +125,8 @@ TFEwidencjaDeklaracji::TFEwidencjaDeklaracji(QWidget* owner)
     bUsun = new QPushButton(QStringLiteral("X"), Client);
     bUsun->setObjectName(QStringLiteral("bUsun"));
     bUsun->setToolTip(QStringLiteral("Usuń rodzaj ewidencji"));
+    bWybierz->setFixedWidth(32);
+    bUsun->setFixedWidth(32);
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(edTekst, 1);
     typeRow->addWidget(bWybierz);
@@ -214,6 +217,7 @@ void TFEwidencjaDeklaracji::PrepareForm(bool /*prepare*/)
                                RowData->FieldByName(QStringLiteral("Kontrahent_Adres"))->AsString(),
                                RowData->FieldByName(QStringLiteral("KONTRAHENT_KOD_KRAJU"))->AsString());
     }
+    LName->setText(side ? QStringLiteral("Ewidencje deklaracji udziałowca") : QStringLiteral("Ewidencje deklaracji"));
     adjustSize();
     EData->setFocus();
 }

@@ -110,6 +110,7 @@ void TFPrzychodWLatach::PrepareForm(bool /*prepare*/)
         Label2->setText(QStringLiteral("Kwota przychodu pobrana z deklaracji podatkowej ") + name +
                         QStringLiteral(" i nie można jej zmieniać."));
     }
+    LName->setText(QStringLiteral("Przychody w latach poprzednich"));
     ERok->setFocus();
 }
 

@@ -2,6 +2,7 @@
 // chooser's PIT-36, PIT-36L or PIT-28, computed from the books and the registers, the office code
 // typed, saved, its XML checked against the schema shipped with the form, opened again unchanged.
 #include <QDate>
+#include <QPrintPreviewWidget>
 
 #include "dormo/bookkeeping/FlatRates.h"
 #include "dormo/core/Configuration.h"
@@ -9,6 +10,7 @@
 #include "dormo/declarations/ZeznanieRoczne.h"
 #include "platform/base/Folders.h"
 #include "platform/forms/FormXml.h"
+#include "platform/grid/WFDBGrid.h"
 #include "support/OpenedList.h"
 #include "support/PartnerDeclarations.h"
 #include "support/PrintoutChoice.h"
@@ -173,6 +175,23 @@ TEST_F(AnnualReturn, TheScaleAndTheLinearReturnComeFromTheBooksValidateAndOpenAg
                                           {{QStringLiteral("w"), c.templateId}})
                                   .toString();
         EXPECT_EQ(Stored(saved).value(field).toDouble(), c.toPay);
+
+        // Printed from the register through the form's printout.
+        if (c.templateId == 1040) {
+            RunOfferedCommand(*Window, QStringLiteral("mDeklaracjeUdzialowca"));
+            auto* list = OpenedList<TFDeklaracjaB>(DeclarationKinds::Deklaracja);
+            ASSERT_NE(list, nullptr);
+            ASSERT_TRUE(list->DBGrid->LocateKey(saved));
+            int pages = 0;
+            QueuePrintoutChoice(*Ui, QStringLiteral("Drukuj deklarację"));
+            Ui->QueueForm<TFPodgladDeklaracji>([&pages](TFPodgladDeklaracji& p) {
+                pages = p.pvPodglad->pageCount();
+                p.BAnuluj->click();
+            });
+            list->BDrukuj->click();
+            EXPECT_GE(pages, 1);
+            list->close();
+        }
 
         // Opened again: the same return, still one of the year.
         EXPECT_EQ(Return(QString::fromLatin1(c.chooser), true, QString()), form);
