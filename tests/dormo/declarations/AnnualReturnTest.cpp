@@ -239,6 +239,32 @@ TEST_F(AnnualReturn, AnOfficeCodeNotTypedIsTheSchemasObjection)
     EXPECT_TRUE(errors.front().contains(QStringLiteral("KodUrzedu"))) << errors.front().toStdString();
 }
 
+TEST_F(AnnualReturn, PITOCarriesTheRegistersDeductionsAndTheChildReliefIntoTheTax)
+{
+    EnterPartnerOf(1, 2025, 12);
+    EFiling();
+    Ledger(QDate(2025, 3, 15), 7, 60000);
+    Ledger(QDate(2025, 4, 15), 13, 10000);
+    Deduction(2001010036, QDate(2025, 9, 1), 5000);
+    Db().Exec(QStringLiteral("insert into KP_DZIECI (ID, NAZWISKO, IMIE, DataUrodzenia) values (1, 'D', 'E', '2015-05-01')"));
+    Db().Exec(QStringLiteral("insert into KP_DZIECI_RODZICE (ID, ID_DZIECKA, ID_RODZICA, DataOd, UdzialPodatnika) values "
+                             "(1, 1, :p, '2015-05-01', 100)"),
+              {{QStringLiteral("p"), Partner}});
+    const Pola form = Return(QStringLiteral(" PIT-36"));
+    // 50 000 of income less 5 000: 12 % of 45 000 less 3 600 is 1 800, less the relief of one
+    // child the whole year (income under 56 000).
+    EXPECT_EQ(Amount(form, "P_OdliczeniaOdDochodu"), 5000);
+    EXPECT_EQ(Amount(form, "P_O_OdliczeniaOdDochodu"), 5000);
+    EXPECT_EQ(Amount(form, "P_Podstawa"), 45000);
+    EXPECT_EQ(Amount(form, "P_Podatek"), 1800);
+    EXPECT_EQ(form.value(QStringLiteral("P_O_LiczbaDzieci")), QStringLiteral("1"));
+    EXPECT_EQ(Amount(form, "P_O_UlgaNaDzieci"), 1112.04);
+    EXPECT_EQ(Amount(form, "P_OdliczeniaOdPodatku"), 1112.04);
+    EXPECT_EQ(Amount(form, "P_PodatekNalezny"), 688);
+    EXPECT_EQ(Amount(form, "P_DoZaplaty"), 688);
+    EXPECT_EQ(SchemaErrors(Last(), QStringLiteral("PIT36_33.xsd")), QStringList());
+}
+
 TEST_F(AnnualReturn, TheChildReliefFollowsTheMonthsThePlaceAndTheIncomeLimit)
 {
     EnterPartnerOf(1, 2025, 12);

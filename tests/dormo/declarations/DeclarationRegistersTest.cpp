@@ -201,45 +201,57 @@ TEST_F(DeclarationRegisters, ThePartnersRowKeepsTypeDateAmountAndRemarksOnly)
     list->close();
 }
 
-TEST_F(DeclarationRegisters, ThePickerListsTheTypesOfTheSideValidOverTheWholePeriod)
+TEST_F(DeclarationRegisters, ThePickerListsTheTypesOfTheSideValidOverTheWholeVatPeriod)
 {
-    EnterPartnerOf(1, 2025, 3);
-    // A type that begins in February is not valid over the first quarter, only over March.
+    EnterPartnerOf(1, 2025, 2);
+    // A type that begins in February is not valid over the first quarter, only over February.
     Type(100, QStringLiteral("Od lutego"), 1, QStringLiteral("2025-02-01"), QVariant(), 3);
     Type(101, QStringLiteral("Do końca marca"), 1, QVariant(), QStringLiteral("2025-03-31"), 3);
     // The partner's types in the order of their description with "(M)" as "(Z)".
     Type(200, QStringLiteral("Odliczenie (M)"), -1, QVariant(), QVariant(), 23);
     Type(201, QStringLiteral("Odliczenie (P)"), -1, QVariant(), QVariant(), 23);
+    const QString p89b1 = QStringLiteral("VAT-7.../Korekta podatku naliczonego - art. 89b ust. 1 (niezapłacone faktury)");
+    const QString p89b4 = QStringLiteral("VAT-7.../Zwiększenie podatku naliczonego - art. 89b ust. 4 (zapłata po korekcie)");
+    const QString health = QStringLiteral("/Składki na ubezpieczenie zdrowotne (od 2022 roku)");
     struct Case
     {
-        int kind;
-        QDate from, to;
+        const char* what;
+        bool company;
+        int quarterly; // the company's VAT period from 2 January: -1 as the wizard left it
         QStringList types;
     } cases[] = {
-        {TFWyborKodu::CompanyRegisterTypes, QDate(2025, 1, 1), QDate(2025, 3, 31),
-         {QStringLiteral("VAT-7.../Do końca marca"),
-          QStringLiteral("VAT-7.../Korekta podatku naliczonego - art. 89b ust. 1 (niezapłacone faktury)"),
-          QStringLiteral("VAT-7.../Zwiększenie podatku naliczonego - art. 89b ust. 4 (zapłata po korekcie)")}},
-        {TFWyborKodu::CompanyRegisterTypes, QDate(2025, 3, 1), QDate(2025, 3, 31),
-         {QStringLiteral("VAT-7.../Do końca marca"),
-          QStringLiteral("VAT-7.../Korekta podatku naliczonego - art. 89b ust. 1 (niezapłacone faktury)"),
-          QStringLiteral("VAT-7.../Od lutego"),
-          QStringLiteral("VAT-7.../Zwiększenie podatku naliczonego - art. 89b ust. 4 (zapłata po korekcie)")}},
-        {TFWyborKodu::PartnerRegisterTypes, QDate(), QDate(),
+        {"a monthly company", true, -1,
+         {QStringLiteral("VAT-7.../Do końca marca"), p89b1, QStringLiteral("VAT-7.../Od lutego"), p89b4}},
+        {"a quarterly company", true, 1, {QStringLiteral("VAT-7.../Do końca marca"), p89b1, p89b4}},
+        {"the partner", false, -1,
          {QStringLiteral("PIT-36.../Odliczenie (P)"), QStringLiteral("PIT-36.../Odliczenie (M)"),
-          QStringLiteral("PIT-28.../Składki na ubezpieczenie zdrowotne (od 2022 roku)"),
-          QStringLiteral("PIT-36L.../Składki na ubezpieczenie zdrowotne (od 2022 roku)"),
-          QStringLiteral("ZPIT-5L.../Składki na ubezpieczenie zdrowotne (od 2022 roku)")}},
+          QStringLiteral("PIT-28...") + health, QStringLiteral("PIT-36L...") + health,
+          QStringLiteral("ZPIT-5L...") + health}},
     };
+    GrantObjectAccess(3, Company, TAktualnyUzytkownik::ID, true);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.from.toString(Qt::ISODate).toStdString());
-        TFWyborKodu picker;
-        if (c.from.isValid()) {
-            picker.ValidFrom = c.from;
-            picker.ValidTo = c.to;
-        }
-        picker.LoadList(c.kind);
-        EXPECT_EQ(Types(picker), c.types);
+        SCOPED_TRACE(c.what);
+        if (c.quarterly >= 0)
+            Db().Exec(QStringLiteral("insert into HistoriaMP (id_firmy, kp_data_od, mp, kwartalny_vat) values (:f, "
+                                     "'2025-01-02', 0, :q)"),
+                      {{QStringLiteral("f"), Company}, {QStringLiteral("q"), c.quarterly}});
+        Window->SwitchContext(c.company ? 2 : 1, c.company ? Company : Partner, true);
+        Window->SetCurrentMonth(2025, 2);
+        TFEwidencjaDeklaracjiB* list =
+            Open(c.company ? QStringLiteral("mEwidencjeDeklaracjiF") : QStringLiteral("mEwidencjeDeklaracjiU"));
+        ASSERT_NE(list, nullptr);
+        QStringList shown;
+        Ui->QueueForm<TFEwidencjaDeklaracji>([](TFEwidencjaDeklaracji& e) {
+            e.bWybierz->click();
+            e.BAnuluj->click();
+        });
+        Ui->QueueForm<TFWyborKodu>([&shown](TFWyborKodu& picker) {
+            shown = Types(picker);
+            picker.BAnuluj->click();
+        });
+        list->BInsert->click();
+        EXPECT_EQ(shown, c.types);
+        list->close();
     }
 }
 
