@@ -172,6 +172,23 @@ TEST_F(DeclarationRegisters, TheCompanysRowPassesItsChecksInOrderAndACopyTakesTh
         list->BInsert->click();
         Ui->Held = Qt::NoModifier;
     }
+
+    // A stored row without its dates of issue and sale opens with the row's date in them, and
+    // saving writes it back.
+    Db().Exec(QStringLiteral("update KP_D_EWIDENCJA_KWOTY set DataWystawienia = null, DataSprzedazyZakupu = null"));
+    list->DBGrid->RefreshIt();
+    ASSERT_TRUE(list->DBGrid->LocateKey(Db().Scalar(QStringLiteral("select min(ID) from KP_D_EWIDENCJA_KWOTY")).toString()));
+    Ui->QueueForm<TFEwidencjaDeklaracji>([](TFEwidencjaDeklaracji& e) {
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("Edycja pola deklaracji"));
+        EXPECT_EQ(e.edDataWystawienia->date(), QDate(2016, 12, 31));
+        EXPECT_EQ(e.eDataSprzedazyZakupu->date(), QDate(2016, 12, 31));
+        e.BOK->click();
+    });
+    list->BUpdate->click();
+    EXPECT_EQ(Row(QStringLiteral("1 = 1")),
+              QStringLiteral("7|2016-12-31|230.45|niezapłacona|%1|0|5260001246|Dostawca|00-001 Warszawa|FV/1|"
+                             "2016-12-31|2016-12-31")
+                  .arg(Company));
     list->close();
 }
 
