@@ -76,5 +76,7 @@ int RunBookCategoriesBenchmarks(int argc, char** argv);
 int RunZpit5Benchmarks(int argc, char** argv);
 int RunDeclDetailsBenchmarks(int argc, char** argv);
 int RunDeclRegisterBenchmarks(int argc, char** argv);
+// The declaration lists under the filters of their trees, and a declaration in the properties panel.
+int RunDeclListsBenchmarks(int argc, char** argv);
 // The search base: the rebuild of the ledger kind and saves with their metric rows.
 int RunSearchBaseBenchmarks(int argc, char** argv);

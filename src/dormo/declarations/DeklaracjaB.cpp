@@ -37,6 +37,7 @@
 #include "dormo/declarations/NowaDeklaracja.h"
 #include "dormo/declarations/OtwarcieEDeklaracji.h"
 #include "dormo/declarations/PITRCVerification.h"
+#include "dormo/declarations/WlasciwosciDeklaracji.h"
 #include "dormo/events/PrzypisanieZdarzen.h"
 #include "dormo/filters/DeclarationFilters.h"
 #include "dormo/filters/GenericFilters.h"
@@ -1227,6 +1228,7 @@ QVariantList zestawienie26iTitle(const ReportRecord& record)
 
 void RegisterDeclarationRegister()
 {
+    RegisterDeclarationProperties();
     RegisterReportPlugin(QStringLiteral("Szczegoly26i"), ListReport(zestawienie26iRows, zestawienie26iTitle));
     // The links the delete warns about.
     Dormos::RejestrujPowiazanie(kZaleznyVATUEK,
