@@ -4,6 +4,8 @@
 // dokumentu" › "VAT-7", each against plain SQL reading the same rows of the same view in the same
 // order. And one declaration with 200 attachment rows and 2 MB of XML loaded into the properties
 // panel, against its statements run plainly without the XML.
+#include <algorithm>
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -27,7 +29,8 @@ namespace {
 
 constexpr int kDeclarations = 100000;
 constexpr int kCompanies = 500;
-constexpr int kCompany = 107;
+// A company with declarations of every status (its declarations' numbers are 8 + 500k).
+constexpr int kCompany = 108;
 constexpr int kForms = 16;
 // The declaration the panel shows.
 constexpr int kShown = 1000001;
@@ -70,7 +73,7 @@ BenchProgram& program()
             QStringLiteral(
                 "insert into KP_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, UdzialowiecFirma, MIESIAC_ROK, "
                 "Nazwa, Podatnik, Wzorzec, Status_KOD, Status, Data, UID, UPO, Flagi, E_DEKLARACJA) values "
-                "(:id, 6000, :f, 1, '2025-03-01', 'Pokazana', 'Firma 7', 'F0', 200, 'Przyjęta', "
+                "(:id, 6000, :f, 1, '2025-03-01', 'Pokazana', 'Firma 8', 'F0', 200, 'Przyjęta', "
                 "'2026-01-15', 'UID-1', '<UPO/>', 6, :xml)"),
             {{QStringLiteral("id"), kShown},
              {QStringLiteral("f"), kCompany},
@@ -106,6 +109,7 @@ void choose(TFBrowserTree& list, QTreeWidgetItem* node)
 // The automatic filter of the caption added under node, as the filter menu adds it.
 QTreeWidgetItem* addFilter(TFBrowserTree& list, QTreeWidgetItem* node, const QString& caption)
 {
+    if (!node) return nullptr;
     for (QAction* action : list.AutoFilterMenu->actions())
         if (action->text() == caption) {
             list.ProTree->setCurrentItem(node);
@@ -122,40 +126,62 @@ QTreeWidgetItem* childOf(QTreeWidgetItem* node, const QString& caption)
     return nullptr;
 }
 
-// The e-declarations of the company "Firma 7" rejected by the gateway.
-TFEDeklaracjaB& rejected()
+// A list shown as its command shows it (its filter menu built), every year shown.
+template <class List> List* opened()
+{
+    auto* w = new List();
+    w->resize(1000, 600);
+    w->show();
+    w->BRokFiltruj->setChecked(false);
+    w->RefreshBrowser();
+    w->DBGrid->Init();
+    return w;
+}
+
+// The e-declarations of the company "Firma 8" rejected by the gateway.
+TFEDeklaracjaB* rejected()
 {
     program();
     static TFEDeklaracjaB* window = [] {
-        auto* w = OpenEveryYearList<TFEDeklaracjaB>();
+        auto* w = opened<TFEDeklaracjaB>();
+        if (!w) return w;
         QTreeWidgetItem* company =
-            childOf(addFilter(*w, w->AllNode(), QStringLiteral("Firmy")), QStringLiteral("Firma 7"));
+            childOf(addFilter(*w, w->AllNode(), QStringLiteral("Firmy")), QStringLiteral("Firma 8"));
         QTreeWidgetItem* status = addFilter(*w, company, QStringLiteral("Status e-deklaracji"));
         choose(*w,
                childOf(childOf(childOf(status, QStringLiteral("E-deklaracje")), QStringLiteral("Wysłane")),
                        QStringLiteral("Odrzucone")));
         return w;
     }();
-    return *window;
+    return window;
 }
 
 // The register of the company under its VAT-7s.
-TFDeklaracjaB& vat7()
+TFDeklaracjaB* vat7()
 {
     program();
     static TFDeklaracjaB* window = [] {
-        auto* w = OpenEveryYearList<TFDeklaracjaB>();
+        auto* w = opened<TFDeklaracjaB>();
+        if (!w) return w;
         choose(*w, childOf(addFilter(*w, w->AllNode(), QStringLiteral("Typ deklaracji lub dokumentu")),
                            QStringLiteral("VAT-7")));
         return w;
     }();
-    return *window;
+    return window;
+}
+
+int listedRows(TFBrowserTree* list)
+{
+    if (!list) return TWFGridModel::DefaultPageSize;
+    list->DBGrid->RefreshIt();
+    return std::max(1, list->DBGrid->Model()->rowCount());
 }
 
 void Rejected_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
-    rejected();
+    // As many rows as the list reads for its first page.
+    const int rows = listedRows(rejected());
     QSqlQuery& page = PlainStatement(
         db,
         QString::fromLatin1(TFEDeklaracjaB::ListSource) +
@@ -163,14 +189,21 @@ void Rejected_Plain(benchmark::State& state)
                 " where UdzialowiecFirma = 1 and ID_Udzialowca = %1 and coalesce(Status_KOD,0) between 400 "
                 "and 499 order by Podatnik, Wzorzec, id limit %2")
                 .arg(kCompany)
-                .arg(TWFGridModel::DefaultPageSize));
+                .arg(rows));
     for (auto _ : state)
         if (PlainRows(page) == 0) state.SkipWithError("no rows");
 }
 
 void Rejected_Program(benchmark::State& state)
 {
-    TFEDeklaracjaB& l = rejected();
+    TFEDeklaracjaB* list = rejected();
+    if (!list) {
+        state.SkipWithError("the list did not open");
+        return;
+    }
+    TFEDeklaracjaB& l = *list;
+    if (!l.ProTree->currentItem() || l.ProTree->currentItem()->text(0) != QStringLiteral("Odrzucone"))
+        state.SkipWithError("the filter was not chosen");
     for (auto _ : state) {
         l.DBGrid->RefreshIt();
         if (l.DBGrid->Model()->rowCount() == 0) state.SkipWithError("no rows");
@@ -180,7 +213,7 @@ void Rejected_Program(benchmark::State& state)
 void Vat7_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
-    vat7();
+    const int rows = listedRows(vat7());
     QSqlQuery& page = PlainStatement(
         db,
         QStringLiteral(
@@ -188,14 +221,21 @@ void Vat7_Plain(benchmark::State& state)
             "KP_WZORZEC_DEKLARACJI where UdzialowiecProgramFirma = 1 and TYP = 3) order by MIESIAC_ROK, ID "
             "limit %2")
             .arg(kCompany)
-            .arg(TWFGridModel::DefaultPageSize));
+            .arg(rows));
     for (auto _ : state)
         if (PlainRows(page) == 0) state.SkipWithError("no rows");
 }
 
 void Vat7_Program(benchmark::State& state)
 {
-    TFDeklaracjaB& l = vat7();
+    TFDeklaracjaB* list = vat7();
+    if (!list) {
+        state.SkipWithError("the list did not open");
+        return;
+    }
+    TFDeklaracjaB& l = *list;
+    if (!l.ProTree->currentItem() || l.ProTree->currentItem()->text(0) != QStringLiteral("VAT-7"))
+        state.SkipWithError("the filter was not chosen");
     for (auto _ : state) {
         l.DBGrid->RefreshIt();
         if (l.DBGrid->Model()->rowCount() == 0) state.SkipWithError("no rows");
