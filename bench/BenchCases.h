@@ -76,6 +76,8 @@ int RunBookCategoriesBenchmarks(int argc, char** argv);
 int RunZpit5Benchmarks(int argc, char** argv);
 int RunDeclDetailsBenchmarks(int argc, char** argv);
 int RunDeclRegisterBenchmarks(int argc, char** argv);
+// The declaration lists under the filters of their trees, and a declaration in the properties panel.
+int RunDeclListsBenchmarks(int argc, char** argv);
 // The search base: the rebuild of the ledger kind and saves with their metric rows.
 int RunSearchBaseBenchmarks(int argc, char** argv);
 // The JPK_V7M file of a month: made and checked against a bare writer loop.

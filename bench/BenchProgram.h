@@ -77,6 +77,17 @@ private:
     QString m_folder;
 };
 
+// A list window of the declarations as its command opens it, with every year shown and its first
+// page read.
+template <class List> List* OpenEveryYearList()
+{
+    auto* w = new List();
+    w->BRokFiltruj->setChecked(false);
+    w->RefreshBrowser();
+    w->DBGrid->Init();
+    return w;
+}
+
 // What a user does in a list's tree: groups it by the automatic filter captioned filter, starting
 // from "all", and finds the group captioned node (nullptr when the tree has none).
 inline QTreeWidgetItem* GroupedTreeNode(TFBrowserTree& list, const QString& filter, const QString& node)

@@ -57,11 +57,7 @@ TFDetaleDeklaracjiB& view()
         TAktualnyUzytkownik::ID = 1000001;
         Ctx->SetState(TContext::Partner);
         ListaParametrow.AddParametr(QStringLiteral("TypDeklaracji"), 1);
-        auto* w = new TFDetaleDeklaracjiB();
-        w->BRokFiltruj->setChecked(false);
-        w->RefreshBrowser();
-        w->DBGrid->Init();
-        return w;
+        return OpenEveryYearList<TFDetaleDeklaracjiB>();
     }();
     return *window;
 }

@@ -49,11 +49,7 @@ TFDeklaracjaB& list()
 {
     program();
     static TFDeklaracjaB* window = [] {
-        auto* w = new TFDeklaracjaB();
-        w->BRokFiltruj->setChecked(false);
-        w->RefreshBrowser();
-        w->DBGrid->Init();
-        return w;
+        return OpenEveryYearList<TFDeklaracjaB>();
     }();
     return *window;
 }

@@ -56,11 +56,7 @@ TFEDeklaracjaB& list()
 {
     program();
     static TFEDeklaracjaB* window = [] {
-        auto* w = new TFEDeklaracjaB();
-        w->BRokFiltruj->setChecked(false);
-        w->RefreshBrowser();
-        w->DBGrid->Init();
-        return w;
+        return OpenEveryYearList<TFEDeklaracjaB>();
     }();
     return *window;
 }

@@ -37,7 +37,9 @@
 #include "dormo/declarations/NowaDeklaracja.h"
 #include "dormo/declarations/OtwarcieEDeklaracji.h"
 #include "dormo/declarations/PITRCVerification.h"
+#include "dormo/declarations/WlasciwosciDeklaracji.h"
 #include "dormo/events/PrzypisanieZdarzen.h"
+#include "dormo/filters/DeclarationFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/framework/TaskDialog.h"
@@ -330,6 +332,15 @@ void TFDeklaracjaB::buildFilters()
         FilterComponents.append(liczona);
     }
     periods(YearColumn, QStringLiteral("Okresy"), 105);
+
+    FilterComponents << new TFCStanWzgledemUS(this) << new TFCDTDeklaracja(this) << new TFTrybDeklaracji(this)
+                     << new TFGotoweNaPortalKlienta(this) << new TFCRodzajPodpisu(this);
+    // A register of one type has no use for the types.
+    if (m_typFiltru == 0)
+        FilterComponents << new TFCDETypDeklaracji(this);
+    if (ProgramOptions::UzywajEDeklaracji != 0)
+        FilterComponents << new TFCDEDataDeklaracji(this) << new TFCDEDeklaracja(this) << new TFCDEDSerwerDocelowy(this)
+                         << new TFCDTerminEDeklaracji(this) << new TFCPodpisujacy(this);
 }
 
 int TFDeklaracjaB::IkonaKomorki(const QString& field, const QString& text)
@@ -1212,6 +1223,7 @@ QVariantList zestawienie26iTitle(const ReportRecord& record)
 
 void RegisterDeclarationRegister()
 {
+    RegisterDeclarationProperties();
     RegisterReportPlugin(QStringLiteral("Szczegoly26i"), ListReport(zestawienie26iRows, zestawienie26iTitle));
     // The links the delete warns about.
     Dormos::RejestrujPowiazanie(kZaleznyVATUEK,

@@ -18,6 +18,7 @@
 #include "dormo/declarations/EDeklaracje1.h"
 #include "dormo/declarations/EDeklaracje2Zapis.h"
 #include "dormo/declarations/OtwarcieEDeklaracji.h"
+#include "dormo/filters/DeclarationFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "platform/base/Context.h"
 #include "platform/base/MsgBox.h"
@@ -172,7 +173,11 @@ QString zrodloSzczegolow(int rodzina)
             pola << QString::fromLatin1(k.Pole);
     if (rodzina == 1)
         pola << QStringLiteral("Strata");
-    return QStringLiteral("select ") + pola.join(u',') + QStringLiteral(" from KP_D_PRZEGLADARKA");
+    // The filters of the declarations name the template and the period's end as the declaration
+    // rows do.
+    return QStringLiteral("select ") + pola.join(u',') +
+           QStringLiteral(" from (select P.*, P.IDWzorca as ID_WZORCA, P.DataDo as Data_do from KP_D_PRZEGLADARKA P) "
+                          "KP_D_PRZEGLADARKA");
 }
 
 bool detailsInPartnerContext()
@@ -302,6 +307,9 @@ TFDetaleDeklaracjiB::TFDetaleDeklaracjiB(QWidget* owner) : TFBrowserTree(owner)
     auto* okresy = new TFCOkresy(this, QStringLiteral("miesiac_rok"), QStringLiteral("Okresy"), 105);
     okresy->ListKind = m_rodzina.Rodzaj;
     FilterComponents.append(okresy);
+    FilterComponents << new TFCStanWzgledemUS(this) << new TFCDEDataDeklaracji(this);
+    if (m_rodzina.Rodzina == 1)
+        FilterComponents << new TFCDETypDeklaracji(this);
 }
 
 QString TFDetaleDeklaracjiB::iniSection() const

@@ -21,6 +21,8 @@
 #include "dormo/declarations/Declarations.h"
 #include "dormo/declarations/EDeklaracje.h"
 #include "dormo/edocuments/EDokumentyTools.h"
+#include "dormo/access/HistoriaZapisowFilters.h"
+#include "dormo/filters/DeclarationFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/framework/FrSpinEdit.h"
 #include "dormo/framework/WybierzWydruk.h"
@@ -250,6 +252,10 @@ TFEDeklaracjaB::TFEDeklaracjaB(QWidget* owner) : TFBrowserTree(owner)
     auto* wyslane = new TFCOkresy(this, QStringLiteral("dataWyslania"), QStringLiteral("Data wysłania e-deklaracji"), 410);
     wyslane->ListKind = Kind;
     FilterComponents.append(wyslane);
+    FilterComponents << new TFCStanWzgledemUS(this) << new TFCDEDataDeklaracji(this) << new TFCDEDeklaracja(this)
+                     << new TFCDTerminEDeklaracji(this) << new TFCRodzajPodpisu(this) << new TFCPodpisujacy(this)
+                     << new TFCDETypEDeklaracji(this) << new TFCDUdzialowiecFirma(this) << new TFCDUdzialowcy(this)
+                     << new TFCDFirmy(this, Kind) << new TFCUzytkownicy(this);
 }
 
 QLabel* TFEDeklaracjaB::shortcutOf(const QPushButton* button) const

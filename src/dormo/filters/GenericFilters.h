@@ -59,7 +59,7 @@ public:
     TFCData(TFilterHost* browser, const QString& column, const QString& caption, int id);
     void BuildConditionFromText(const QString& valueText, const QString& operatorSql, SQLInfo& info) override;
 
-private:
+protected:
     QString m_column;
 };
 

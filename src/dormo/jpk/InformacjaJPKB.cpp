@@ -15,6 +15,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/RecordOperations.h"
+#include "dormo/filters/DeclarationFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/framework/FrSpinEdit.h"
 #include "dormo/jpk/InformacjaSchematJPK02.h"
@@ -126,6 +127,7 @@ TFInformacjaJPKB::TFInformacjaJPKB(QWidget* owner) : TFBrowserTree(owner)
     auto* periods = new TFCOkresy(this, QStringLiteral("DATA_OD"), QStringLiteral("Okresy"), 105);
     periods->ListKind = Kind;
     FilterComponents.append(periods);
+    FilterComponents << new TFCSchematJPK(this) << new TFCStanGotowosciJPK(this);
 }
 
 void TFInformacjaJPKB::FormShow()
