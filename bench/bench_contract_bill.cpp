@@ -295,13 +295,13 @@ constexpr int kPanelContract = 6;
 void Panel60_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
-    QSqlQuery contract = PlainStatement(
+    QSqlQuery& contract = PlainStatement(
         db, QStringLiteral("select U.ID, FIRMA.NAZWA, U.RODZAJ_UMOWY, U.RODZAJ_DOCHODU, U.NUMER, U.DATA_UMOWY, U.OKRES_OD, "
                            "U.OKRES_DO, U.DATA_STARTOWA, U.TRESC, P.NAZWISKO, P.IMIE_1, P.IMIE_2, U.KWOTA, "
                            "U.KOSZTY_UZYSKANIA_KWOTA, U.ILOSC_RAT, U.EMERYTALNE, U.CHOROBOWE, U.RENTOWE, U.WYPADKOWE, "
                            "U.ZDROWOTNE, U.BRAK_FP, U.BRAK_FGSP from KP_UMOWA U left join FIRMA on U.ID_FIRMY = "
                            "FIRMA.ID_FIRMY left join PRACOWNIK P on U.ID_PRACOWNIKA = P.ID_PRACOWNIKA where U.ID = ?"));
-    QSqlQuery bills = PlainStatement(
+    QSqlQuery& bills = PlainStatement(
         db, QStringLiteral("select ID_NAGLOWKA, RACHUNEK_NUMER, RACHUNEK_DATA, PLACA_ZASADNICZA, KOSZT_UZYSKANIA, EKWIWALENT, "
                            "POTRACENIA, ZALICZKA_NA_PODATEK, NALEZNOSC, RACHUNEK_ZAKSIEGOWANY, PPK_UczeStPodProc, "
                            "PPK_UczeStPodWart, PPK_UczeStDodProc, PPK_UczeStDodWart, PPK_UczeStPodObni, PPK_PracStPodProc, "
@@ -309,7 +309,7 @@ void Panel60_Plain(benchmark::State& state)
                            "Oblicz_PIT0PE, Oblicz_PIT04D, Wartosc_0PITDM, Stosuj_WNNZNP, Stosuj_WNNKU, Stosuj_WNNUKS from "
                            "KP_POZYCJA_LISTY_PLAC where ID_NAGLOWKA = ? and TYP_NAGLOWKA = 2 order by "
                            "RACHUNEK_ZAKSIEGOWANY desc, RACHUNEK_DATA, ID"));
-    QSqlQuery posted = PlainStatement(db, QStringLiteral("select count(*) from KP_POZYCJA_LISTY_PLAC where ID_NAGLOWKA = ? "
+    QSqlQuery& posted = PlainStatement(db, QStringLiteral("select count(*) from KP_POZYCJA_LISTY_PLAC where ID_NAGLOWKA = ? "
                                                          "and TYP_NAGLOWKA = 2 and RACHUNEK_ZAKSIEGOWANY = 1"));
     for (auto _ : state) {
         PlainRows(contract, {kPanelContract});

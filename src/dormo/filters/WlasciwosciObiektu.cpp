@@ -179,12 +179,12 @@ void TFrWlasciwosciObiektu::LoadProperties()
         ShowFinancialDocument(ObjectId, nullptr);
     else if (ObjectType == 31)
         ShowFixedAsset(ObjectId);
+    else if (auto it = fillings().find(ObjectType); it != fillings().end() && it->second)
+        it->second(*this, ObjectId);
     else if (ObjectType == 49)
         ShowCivilContract(ObjectId);
     else if (ObjectType == 121)
         ShowContractBill(ObjectId);
-    else if (auto it = fillings().find(ObjectType); it != fillings().end() && it->second)
-        it->second(*this, ObjectId);
     // An entry's own category and its KSeF category are open after every load.
     CategoryExpanded.at(9) = true;
     CategoryExpanded.at(26) = true;
