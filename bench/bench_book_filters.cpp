@@ -1,6 +1,6 @@
 // The filter tree of the list of entries over a company of 200,000 entries and 50,000 contractors:
-// the list's first page under "Kolumna" = 10, under "Stan Rozliczenia" = "Przeterminowane" and
-// under one classification of a category, and the fill of the contractor component of a saved tree
+// the list's first page under "Kolumna" = 10, under "Stan Rozliczenia" = "Przeterminowane", under
+// one classification of a category and under one "Import dokumentów" of 500, and the fill of the contractor component of a saved tree
 // (a node per contractor it keeps), each against plain SQL reading the same rows. Each pair prints
 // its ratio.
 #include <QAction>
@@ -16,6 +16,7 @@
 #include "BenchCases.h"
 #include "BenchProgram.h"
 #include "dormo/core/Globals.h"
+#include "dormo/filters/EntryFilters.h"
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "platform/db/ADOConnection.h"
@@ -31,6 +32,8 @@ namespace {
 const int kEntries = BenchEntries(200000);
 constexpr int kContractors = 50000;
 constexpr int kCompany = 7;
+constexpr int kImports = 500;
+constexpr int kImport = 250;
 constexpr int kPage = TWFGridModel::DefaultPageSize;
 
 const QString kPlainCondition =
@@ -61,6 +64,13 @@ BenchProgram& program()
                    "case when x % 7 = 0 then 10 else 0 end, case when x % 7 = 0 then 5 else 0 end, "
                    "case when x % 14 = 0 then '2020-01-01' else '2099-01-01' end, 0, 1 + x % :k, 'k', 0 from n"),
                {{QStringLiteral("n"), kEntries}, {QStringLiteral("k"), kContractors}});
+        // The entries come from 500 imports, one every hour from 1 January 2026.
+        c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
+                              "insert into KP_IMPORT_INFORMACJA_O_TRANSAKCJI (ID_TRANSAKCJI, ID_FIRMY, DATA_IMPORTU, OPIS) "
+                              "select x, 7, '2026-01-' || substr('0' || (1 + x / 24), -2) || ' ' || "
+                              "substr('0' || (x % 24), -2) || ':00:00', 'Import ' || x from n"),
+               {{QStringLiteral("n"), kImports}});
+        c.Exec(QStringLiteral("update KP_ZAPIS set ID_TRANSAKCJI = 1 + ID % :n"), {{QStringLiteral("n"), kImports}});
         c.Exec(QStringLiteral("insert into KP_GRUPA_KLASYFIKACJI (ID, NAZWA, ID_FIRMY, AKTYWNA) values (1, 'Projekty', 7, 1)"));
         c.Exec(QStringLiteral("insert into KP_klasyfikacja (ID, ID_KORZENIA, ID_GRUPY_KLASYFIKACJI, NAZWA) values "
                               "(1, 0, 1, 'Alfa'), (2, 0, 1, 'Beta')"));
@@ -176,6 +186,20 @@ void Category_Program(benchmark::State& state)
     MeasurePage(state, alfa);
 }
 
+void Import_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainRows(db, plainPage(QStringLiteral("ID_TRANSAKCJI = %1").arg(kImport))));
+}
+
+void Import_Program(benchmark::State& state)
+{
+    // Import 250 was made on 11 January at 10:00.
+    ProgramPage(state, QStringLiteral("Import dokumentów"),
+                TFCImportTransakcja::ImportCaption(QStringLiteral("2026-01-11 10:00:00"), QStringLiteral("Import 250")));
+}
+
 // The contractors a saved tree keeps under its contractor node: every thousandth of the company's
 // 50,000, spread over the alphabet. The node lists these; any other is reached through the
 // contractors list.
@@ -238,6 +262,7 @@ int RunBookFiltersBenchmarks(int argc, char** argv)
     RegisterPair("Column", Column_Plain, Column_Program, 1.5, benchmark::kMicrosecond, 1.0);
     RegisterPair("Overdue", Overdue_Plain, Overdue_Program, 1.5, benchmark::kMicrosecond, 1.0);
     RegisterPair("Category", Category_Plain, Category_Program, 1.5, benchmark::kMicrosecond, 1.0);
+    RegisterPair("Import", Import_Plain, Import_Program, 1.5, benchmark::kMicrosecond, 1.0);
     RegisterPair("ContractorFill", ContractorFill_Plain, ContractorFill_Program, 1.5, benchmark::kMicrosecond, 1.0);
     return RunBenchmarks(argc, argv);
 }

@@ -3,7 +3,8 @@
 // and the month's PPK sums, the rates of the date and of the end of 2021, the rule date, the
 // 2021 scale rate of the comparison run), against plain QSqlQuery reads of the same rows and the
 // arithmetic of the 2022-rules run once. Goal: 1.5×. Beside it a schedule of 12 and of 1 000 bills
-// and one gross-from-net search against the same plain reads per bill (the search: under 1 s).
+// and one gross-from-net search against the same plain reads per bill (the search: under 1 s). And
+// a contract with 60 bills loaded in the properties panel against its three statements run plainly.
 #include <algorithm>
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QDateEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTreeWidget>
 #include <QVariant>
 
 #include "BenchCases.h"
@@ -19,6 +21,7 @@
 #include "dormo/contracts/RachunekUmowy.h"
 #include "dormo/contracts/Umowa.h"
 #include "dormo/core/Globals.h"
+#include "dormo/filters/WlasciwosciObiektu.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/tools/ListaParametrow.h"
@@ -46,6 +49,14 @@ BenchProgram& program()
         c.Exec(QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, "
                               "RACHUNEK_DATA, BRUTTO, DATA_PPK, PPK_PracStPodWart, PPK_POOP_P) values (30, 11, 5, 2, "
                               "'2025-04-02', 1000, '2025-05-01', 15, 0)"));
+        // A contract with 60 bills, every other posted, for the properties panel.
+        c.Exec(QStringLiteral("insert into KP_UMOWA (ID, ID_FIRMY, ID_PRACOWNIKA, NUMER, DATA_UMOWY, OKRES_OD) values "
+                              "(6, 7, 11, 'U/6', '2025-01-01', '2025-01-01')"));
+        c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < 60) "
+                              "insert into KP_POZYCJA_LISTY_PLAC (ID, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, "
+                              "RACHUNEK_NUMER, RACHUNEK_DATA, PLACA_ZASADNICZA, RACHUNEK_ZAKSIEGOWANY) select 1000 + x, "
+                              "11, 6, 2, 'R/' || x, '2025-' || substr('0' || (1 + x % 12), -2) || '-10', 1000 + x, "
+                              "x % 2 from n"));
         TAktualnaFirma::ID = kCompany;
     });
     return p;
@@ -279,6 +290,46 @@ void GrossFromNet_Program(benchmark::State& state)
     }
 }
 
+constexpr int kPanelContract = 6;
+
+void Panel60_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    QSqlQuery& contract = PlainStatement(
+        db, QStringLiteral("select U.ID, FIRMA.NAZWA, U.RODZAJ_UMOWY, U.RODZAJ_DOCHODU, U.NUMER, U.DATA_UMOWY, U.OKRES_OD, "
+                           "U.OKRES_DO, U.DATA_STARTOWA, U.TRESC, P.NAZWISKO, P.IMIE_1, P.IMIE_2, U.KWOTA, "
+                           "U.KOSZTY_UZYSKANIA_KWOTA, U.ILOSC_RAT, U.EMERYTALNE, U.CHOROBOWE, U.RENTOWE, U.WYPADKOWE, "
+                           "U.ZDROWOTNE, U.BRAK_FP, U.BRAK_FGSP from KP_UMOWA U left join FIRMA on U.ID_FIRMY = "
+                           "FIRMA.ID_FIRMY left join PRACOWNIK P on U.ID_PRACOWNIKA = P.ID_PRACOWNIKA where U.ID = ?"));
+    QSqlQuery& bills = PlainStatement(
+        db, QStringLiteral("select ID_NAGLOWKA, RACHUNEK_NUMER, RACHUNEK_DATA, PLACA_ZASADNICZA, KOSZT_UZYSKANIA, EKWIWALENT, "
+                           "POTRACENIA, ZALICZKA_NA_PODATEK, NALEZNOSC, RACHUNEK_ZAKSIEGOWANY, PPK_UczeStPodProc, "
+                           "PPK_UczeStPodWart, PPK_UczeStDodProc, PPK_UczeStDodWart, PPK_UczeStPodObni, PPK_PracStPodProc, "
+                           "PPK_PracStPodWart, PPK_PracStDodProc, PPK_PracStDodWart, Oblicz_0PITDM, Oblicz_PIT0OP, "
+                           "Oblicz_PIT0PE, Oblicz_PIT04D, Wartosc_0PITDM, Stosuj_WNNZNP, Stosuj_WNNKU, Stosuj_WNNUKS from "
+                           "KP_POZYCJA_LISTY_PLAC where ID_NAGLOWKA = ? and TYP_NAGLOWKA = 2 order by "
+                           "RACHUNEK_ZAKSIEGOWANY desc, RACHUNEK_DATA, ID"));
+    QSqlQuery& posted = PlainStatement(db, QStringLiteral("select count(*) from KP_POZYCJA_LISTY_PLAC where ID_NAGLOWKA = ? "
+                                                         "and TYP_NAGLOWKA = 2 and RACHUNEK_ZAKSIEGOWANY = 1"));
+    for (auto _ : state) {
+        PlainRows(contract, {kPanelContract});
+        if (PlainRows(bills, {kPanelContract}) != 60) state.SkipWithError("not every bill");
+        PlainRows(posted, {kPanelContract});
+    }
+}
+
+void Panel60_Program(benchmark::State& state)
+{
+    program();
+    static TFrWlasciwosciObiektu* panel = new TFrWlasciwosciObiektu();
+    panel->ObjectType = 49;
+    panel->ObjectId = kPanelContract;
+    for (auto _ : state) {
+        panel->LoadProperties();
+        if (panel->pgTabela->topLevelItemCount() != 1) state.SkipWithError("no contract");
+    }
+}
+
 } // namespace
 } // namespace bench_contract_bill
 
@@ -290,5 +341,6 @@ int RunContractBillBenchmarks(int argc, char** argv)
     RegisterPair("Schedule1000", Schedule1000_Plain, Schedule1000_Program, 1.5, benchmark::kMillisecond, 0, 1);
     RegisterPair("GrossFromNet", GrossFromNet_Plain, GrossFromNet_Program, 1.5, benchmark::kMillisecond, 1.0);
     TimeGoals()["GrossFromNet_Program"] = 1000.0;
+    RegisterPair("Panel60", Panel60_Plain, Panel60_Program, 1.5, benchmark::kMicrosecond, 1.0);
     return RunBenchmarks(argc, argv);
 }

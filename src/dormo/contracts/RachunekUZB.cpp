@@ -173,28 +173,6 @@ QVariantList ppkTitleBills(const ReportRecord& record)
     return {titleWithFilterBills(title, record.value(PPKAddress).toString(), record.value(PPKFilter).toString())};
 }
 
-void showBillBills(TFrWlasciwosciObiektu& panel, int id)
-{
-    TADOConnection* connection = DataM ? DataM->BrowseConnection : nullptr;
-    if (!connection) return;
-    const dormo::db::Recordset row = connection->Query(
-        QStringLiteral("select RACHUNEK_NUMER, RACHUNEK_DATA, PRACOWNIK, NUMER, BRUTTO, ZALICZKA_NA_PODATEK, NALEZNOSC, "
-                       "NA_KONTO_OSOBISTE, ZAKSIEGOWANY_TXT from KP_V_RACHUNKI_UMOWY_ZT where id = :id"),
-        {{QStringLiteral("id"), id}});
-    if (!row || row->AtEnd()) return;
-    QTreeWidgetItem* top = panel.AddTopCategory(QStringLiteral("Rachunek"));
-    top->setExpanded(true);
-    panel.AddFieldRow(top, *row, QStringLiteral("RACHUNEK_NUMER"), 1, QStringLiteral("Numer"));
-    panel.AddFieldRow(top, *row, QStringLiteral("RACHUNEK_DATA"), 3, QStringLiteral("Data"));
-    panel.AddFieldRow(top, *row, QStringLiteral("PRACOWNIK"), 1, QStringLiteral("Zleceniobiorca"));
-    panel.AddFieldRow(top, *row, QStringLiteral("NUMER"), 1, QStringLiteral("Nr umowy"));
-    panel.AddFieldRow(top, *row, QStringLiteral("BRUTTO"), 8, QStringLiteral("Brutto"));
-    panel.AddFieldRow(top, *row, QStringLiteral("ZALICZKA_NA_PODATEK"), 8, QStringLiteral("Zaliczka na PD"));
-    panel.AddFieldRow(top, *row, QStringLiteral("NALEZNOSC"), 8, QStringLiteral("Należność"));
-    panel.AddFieldRow(top, *row, QStringLiteral("NA_KONTO_OSOBISTE"), 8, QStringLiteral("Na konto"));
-    panel.AddFieldRow(top, *row, QStringLiteral("ZAKSIEGOWANY_TXT"), 1, QStringLiteral("Zaksięgowany"));
-}
-
 } // namespace
 
 TFRachunekUZB::TFRachunekUZB(QWidget* owner) : TFBrowserTree(owner)
@@ -305,6 +283,7 @@ TFRachunekUZB::TFRachunekUZB(QWidget* owner) : TFBrowserTree(owner)
         new TFCBool(this, QStringLiteral("RACHUNEK_ZAKSIEGOWANY"), QStringLiteral("Rachunek zaksięgowany"), 705));
     FilterComponents.append(new TFCDUmowy(this));
     FilterComponents.append(new TFCDRodzajUmowy(this, Kind));
+    FilterComponents.append(new TFCDPracownicyUCP_R(this));
 }
 
 void TFRachunekUZB::ApplyFilter(bool reset)
@@ -441,7 +420,6 @@ void RegisterContractBills()
 {
     RegisterBrowser({TFRachunekUZB::Kind},
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFRachunekUZB(owner); });
-    TFrWlasciwosciObiektu::RegisterFilling(TFRachunekUZB::Kind, showBillBills);
     RegisterReportPlugin(QString::fromLatin1(kBillsSummaryReport), ListReport(summaryRowsBills, summaryTitleBills));
     RegisterReportPlugin(QString::fromLatin1(kBillsPPKReport), ListReport(ppkRowsBills, ppkTitleBills));
 }

@@ -222,30 +222,6 @@ void TFUmowaB::closeEvent(QCloseEvent* event)
     if (event->isAccepted()) FrWlasciwosciObiektu->WriteState(PositionSection(), BWlasciwosciObiektu->isChecked());
 }
 
-namespace {
-
-void showContract(TFrWlasciwosciObiektu& panel, int id)
-{
-    TADOConnection* connection = DataM ? DataM->BrowseConnection : nullptr;
-    if (!connection) return;
-    const dormo::db::Recordset row = connection->Query(
-        QStringLiteral("select NUMER, DATA_UMOWY, PRACOWNIK, KWOTA, OKRES_OD, OKRES_DO, KOD_TYTULU_UBEZPIECZENIA from "
-                       "KP_V_UMOWA where ID = :id"),
-        {{QStringLiteral("id"), id}});
-    if (!row || row->AtEnd()) return;
-    QTreeWidgetItem* top = panel.AddTopCategory(QStringLiteral("Umowa"));
-    top->setExpanded(true);
-    panel.AddFieldRow(top, *row, QStringLiteral("NUMER"), 1, QStringLiteral("Numer"));
-    panel.AddFieldRow(top, *row, QStringLiteral("DATA_UMOWY"), 3, QStringLiteral("Data umowy"));
-    panel.AddFieldRow(top, *row, QStringLiteral("PRACOWNIK"), 1, QStringLiteral("Zleceniobiorca"));
-    panel.AddFieldRow(top, *row, QStringLiteral("KWOTA"), 8, QStringLiteral("Kwota"));
-    panel.AddFieldRow(top, *row, QStringLiteral("OKRES_OD"), 3, QStringLiteral("Od dnia"));
-    panel.AddFieldRow(top, *row, QStringLiteral("OKRES_DO"), 3, QStringLiteral("Do dnia"));
-    panel.AddFieldRow(top, *row, QStringLiteral("KOD_TYTULU_UBEZPIECZENIA"), 1, QStringLiteral("Kod tytułu ubezpieczenia"));
-}
-
-} // namespace
-
 void RegisterContracts()
 {
     RegisterBrowser({TFUmowaB::Kind}, [](QWidget* owner, int) -> TBrowserProtocol* { return new TFUmowaB(owner); });
@@ -254,7 +230,6 @@ void RegisterContracts()
     RegisterContractBillForm();
     RegisterBillReport();
     RegisterContractBills();
-    TFrWlasciwosciObiektu::RegisterFilling(TFUmowaB::Kind, showContract);
     RegisterEmployeeReference(QStringLiteral("umowach zlecenia i o dzieło"),
                               QStringLiteral("select count(*) from KP_UMOWA where ID_PRACOWNIKA = :id"));
     // A contract whose bill is in the books or paid by a transfer stays: deleting it would leave

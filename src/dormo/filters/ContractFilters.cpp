@@ -134,6 +134,21 @@ std::vector<std::pair<QString, int>> TFCDPracownicyUCP::Values()
                        "TFCDPracownicyUCP");
 }
 
+TFCDPracownicyUCP_R::TFCDPracownicyUCP_R(TFilterHost* browser, const QString& view)
+    : TFCKontrahentWartosci(browser, QStringLiteral("Pracownicy"), 706, {},
+                            [](int value, SQLInfo& info) { return QStringLiteral("ID_PRACOWNIKA =") + info.Bind(value); }),
+      m_view(view)
+{
+}
+
+std::vector<std::pair<QString, int>> TFCDPracownicyUCP_R::Values()
+{
+    // The view is one of our own constants, never a user's text.
+    return companyRows(QStringLiteral("select distinct PRACOWNIK, ID_PRACOWNIKA from ") + m_view +
+                           QStringLiteral(" where ID_FIRMY = :firma order by PRACOWNIK"),
+                       "TFCDPracownicyUCP_R");
+}
+
 TFCDUmowy::TFCDUmowy(TFilterHost* browser)
     : TFCKontrahentWartosci(browser, QStringLiteral("Umowy"), 707, {},
                             [](int value, SQLInfo& info) { return QStringLiteral("ID_UMOWY =") + info.Bind(value); })

@@ -44,6 +44,21 @@ protected:
     std::vector<std::pair<QString, int>> Values() override;
 };
 
+// "Pracownicy" (706): the employees having rows in view for the company (the bills of contracts
+// unless another view is given), read at every fill; an employee selects his rows.
+class TFCDPracownicyUCP_R : public TFCKontrahentWartosci
+{
+public:
+    static constexpr const char* BillsView = "KP_V_RACHUNKI_UMOWY_Z";
+    explicit TFCDPracownicyUCP_R(TFilterHost* browser, const QString& view = QString::fromLatin1(BillsView));
+
+protected:
+    std::vector<std::pair<QString, int>> Values() override;
+
+private:
+    QString m_view;
+};
+
 // "Umowy" (707): the numbers of the company's contracts that have bills, read at every fill.
 class TFCDUmowy : public TFCKontrahentWartosci
 {

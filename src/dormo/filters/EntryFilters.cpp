@@ -1,6 +1,7 @@
 #include "dormo/filters/EntryFilters.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QHash>
 #include <QLocale>
 #include <QStringList>
@@ -520,6 +521,30 @@ std::vector<TEntryFilterValue> TFCDFirmy::Nodes()
     return nodes;
 }
 
+TFCImportTransakcja::TFCImportTransakcja(TFilterHost* browser, const QString& column)
+    : TFCEntryValues(browser, QStringLiteral("Import dokumentów"), 749, [column](int value, SQLInfo& info) -> QString {
+          return column + QStringLiteral(" = ") + info.Bind(value);
+      })
+{
+    readRows(QStringLiteral("TFCImportTransakcja"),
+             QStringLiteral("select ID_TRANSAKCJI, DATA_IMPORTU, OPIS from KP_IMPORT_INFORMACJA_O_TRANSAKCJI "
+                            "where ID_FIRMY = :firma order by DATA_IMPORTU, ID_TRANSAKCJI"),
+             {{QStringLiteral("firma"), TAktualnaFirma::ID}}, [this](auto& row) {
+                 m_nodes.push_back({ImportCaption(row.Value(1).toString(), row.Value(2).toString()), row.Value(0).toInt(), -1});
+             });
+}
+
+QString TFCImportTransakcja::ImportCaption(const QString& moment, const QString& description)
+{
+    // Kept as "yyyy-MM-dd HH:mm:ss"; a "T" between the day and the time is read as well.
+    QString iso = moment.trimmed();
+    if (iso.size() > 10 && iso.at(10) == u' ')
+        iso[10] = u'T';
+    const QDateTime when = QDateTime::fromString(iso.left(19), Qt::ISODate);
+    const QString shown = when.isValid() ? when.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")) : moment;
+    return shown + u' ' + description;
+}
+
 TFCJakiSamochod::TFCJakiSamochod(TFilterHost* browser)
     : TFCEntryValues(browser, QStringLiteral("Samochód"), 718, [](int value, SQLInfo& info) -> QString {
           return QStringLiteral("ID_SAMOCHODU = ") + info.Bind(value);
@@ -795,20 +820,29 @@ int TFCZapisOpis::SelectValue(int currentId, QString& text)
 
 // ---- VAT at the nominal rates, advances ---------------------------------------------------------
 
+QString TFCNieLiczVAT::Condition(int value)
+{
+    // Every rate with a VAT column in the entry row, the present ones (23 %, 8 %, 5 %) as well as
+    // the old: its VAT against its net amount at the rate rounded to the grosz as the VAT lines
+    // round it, half a grosz away from zero (the nudge keeps a binary 1.005 from rounding down).
+    QStringList terms;
+    for (int position = 0; position < StawkiVATPL.Count(); ++position) {
+        const TStawkaVATPL* rate = StawkiVATPL.Stawka(position);
+        if (!rate || rate->Kolumna.isEmpty() || rate->Procent <= 0)
+            continue;
+        const QString net = QStringLiteral("coalesce(N%1,0)").arg(rate->Kolumna);
+        const QString atRate = net + u'*' + QString::number(rate->Procent / 100.0, 'f', 4);
+        const QString computed = QStringLiteral("round(%1 + case when %2 < 0 then -0.0000001 else 0.0000001 end, 2)")
+                                     .arg(atRate, net);
+        const QString difference = QStringLiteral("abs(coalesce(V%1,0) - %2)").arg(rate->Kolumna, computed);
+        terms << difference + (value == 1 ? QStringLiteral(" < 0.005") : QStringLiteral(" >= 0.005"));
+    }
+    return terms.join(value == 1 ? QStringLiteral(" and ") : QStringLiteral(" or "));
+}
+
 TFCNieLiczVAT::TFCNieLiczVAT(TFilterHost* browser)
-    : TFCEntryValues(browser, QStringLiteral("Licz VAT"), 120, [](int value, SQLInfo&) -> QString {
-          // The VAT of each old rate against its net amount at the rate, to the grosz.
-          static const std::pair<const char*, const char*> rates[] = {
-              {"22", ".22"}, {"12", ".12"}, {"7", ".07"}, {"65", ".065"}, {"5", ".05"}, {"4", ".04"}, {"3", ".03"}};
-          QStringList terms;
-          for (const auto& [suffix, rate] : rates) {
-              const QString s = QLatin1String(suffix);
-              const QString difference = QStringLiteral("abs(coalesce(V%1,0) - round(coalesce(N%1,0)*%2, 2))")
-                                             .arg(s, QLatin1String(rate));
-              terms << difference + (value == 1 ? QStringLiteral(" < 0.005") : QStringLiteral(" >= 0.005"));
-          }
-          return terms.join(value == 1 ? QStringLiteral(" and ") : QStringLiteral(" or "));
-      })
+    : TFCEntryValues(browser, QStringLiteral("Licz VAT"), 120,
+                     [](int value, SQLInfo&) -> QString { return Condition(value); })
 {
     m_nodes = flat({{QStringLiteral("Tak"), 1}, {QStringLiteral("Nie"), 2}});
 }

@@ -126,6 +126,17 @@ private:
     int m_browserKind;
 };
 
+// "Import dokumentów" (749): the imports of documents into the current company, read once with the
+// list, oldest first, captioned by their moment ("05-03-2026 14:20:00 ") and description; an
+// import selects the entries it brought (column holds the entry's import id).
+class TFCImportTransakcja : public TFCEntryValues
+{
+public:
+    TFCImportTransakcja(TFilterHost* browser, const QString& column);
+    // The caption of an import made at moment (ISO text) with description.
+    static QString ImportCaption(const QString& moment, const QString& description);
+};
+
 // "Samochód" (718): the current company's cars by make and registration, read at every fill so a
 // car added since shows up; a car selects the entries that name it.
 class TFCJakiSamochod : public TFCEntryValues
@@ -224,6 +235,8 @@ class TFCNieLiczVAT : public TFCEntryValues
 {
 public:
     explicit TFCNieLiczVAT(TFilterHost* browser);
+    // 1 ("Tak"): every rate agrees; any other value: some rate differs.
+    static QString Condition(int value);
 };
 
 // "Zaliczka, dokument końcowy" (122).

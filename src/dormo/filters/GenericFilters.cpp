@@ -73,6 +73,10 @@ TFCOkresy::TFCOkresy(TFilterHost* browser, QString column, const QString& captio
 
 void TFCOkresy::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
 {
+    if (Id == EmploymentId) {
+        fillEmploymentTree(headerNode);
+        return;
+    }
     AddValueNode(headerNode, QStringLiteral("Wszystkie"), 0);
     if (ListKind != 30) AddValueNode(headerNode, QStringLiteral("Bieżący tydzień"), 10);
     AddValueNode(headerNode, QStringLiteral("Bieżący miesiąc"), 20);
@@ -93,8 +97,64 @@ void TFCOkresy::FillCustomFilterValues(TFFilter& dialog, int lineIndex)
         dialog.AddValueChoice(lineIndex, MonthNames[month - 1], 100 + month);
 }
 
+void TFCOkresy::fillEmploymentTree(QTreeWidgetItem* headerNode)
+{
+    if (ListKind != 30) AddValueNode(headerNode, QStringLiteral("Bieżący tydzień"), 10);
+    AddValueNode(headerNode, QStringLiteral("Bieżący miesiąc"), 20);
+    AddValueNode(headerNode, QStringLiteral("Aktualny miesiąc"), 30);
+    if (ListKind == 45) AddValueNode(headerNode, QStringLiteral("Aktualny rok"), 200);
+    TFilterNode* anyMonth = AddValueNode(headerNode, QStringLiteral("Dowolny miesiąc aktualnego roku"), 0);
+    for (int month = 1; month <= 12; ++month)
+        AddValueNode(anyMonth, MonthNames[month - 1], 100 + month);
+    AddValueNode(headerNode, QStringLiteral("Zwolniony (kiedykolwiek)"), 300);
+    AddValueNode(headerNode, QStringLiteral("Niezwolniony "), 400);
+}
+
+QString TFCOkresy::EmploymentCondition(int value, const QDateTime& now, const QDate& accountingMonth, SQLInfo& info)
+{
+    // Employed on some day from first to last: hired by the last day and not dismissed before the
+    // first. The days are ISO text, so the ranges compare as text and the indexes serve.
+    const auto employed = [&info](const QDate& first, const QDate& last) {
+        return QStringLiteral("ZATRUDNIENIE_DATA <= ") + info.Bind(last.toString(Qt::ISODate)) +
+               QStringLiteral(" and coalesce(ZWOLNIENIE_DATA,'2200-01-01') >= ") + info.Bind(first.toString(Qt::ISODate));
+    };
+    const auto month = [&employed](int year, int m) {
+        const QDate first(year, m, 1);
+        return employed(first, first.addMonths(1).addDays(-1));
+    };
+    switch (value) {
+    case 10: {
+        // Hired by the Sunday ending the week, not dismissed before the Monday starting it.
+        const int dayOfWeek = now.date().dayOfWeek() % 7; // 0 Sunday … 6 Saturday
+        const QDate sunday = now.date().addDays(-dayOfWeek);
+        return employed(sunday.addDays(1), sunday.addDays(7));
+    }
+    case 20:
+        return month(now.date().year(), now.date().month());
+    case 30:
+        return month(accountingMonth.year(), accountingMonth.month());
+    case 200:
+        return employed(QDate(accountingMonth.year(), 1, 1), QDate(accountingMonth.year(), 12, 31));
+    case 300:
+        return QStringLiteral("ZWOLNIENIE_DATA is not null");
+    case 400:
+        return QStringLiteral("ZWOLNIENIE_DATA is null");
+    default:
+        if (value >= 101 && value <= 112)
+            return month(accountingMonth.year(), value - 100);
+        return {};
+    }
+}
+
 QTreeWidgetItem* TFCOkresy::BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info)
 {
+    if (Id == EmploymentId) {
+        info.Condition = EmploymentCondition(value, QDateTime::currentDateTime(),
+                                             QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1), info);
+        if (info.Condition.isEmpty())
+            return node ? node->parent() : nullptr;
+        return NodeAboveComponent(node);
+    }
     // The column holds ISO text: the month and the year are its digits.
     const QString month = QStringLiteral("CAST(substr(") + m_column + QStringLiteral(",6,2) AS INTEGER)=");
     const QString year = QStringLiteral("CAST(substr(") + m_column + QStringLiteral(",1,4) AS INTEGER)=");

@@ -1,6 +1,8 @@
 #pragma once
 // Filter components any list uses with a column of its own.
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +35,9 @@ private:
 };
 
 // Periods of a date column kept as ISO text: the current week, the calendar month, the
-// accounting month and year, or a month of any year.
+// accounting month and year, or a month of any year. With the id EmploymentId ("Pracujący w
+// okresie", the employees list) the column is not used: the periods select the employees
+// employed on some day of them, and two nodes more the dismissed and the others.
 class TFCOkresy : public TFilterComponent
 {
 public:
@@ -46,8 +50,15 @@ public:
     // The kind of the owning list (the week and the accounting year depend on it).
     int ListKind = 0;
     static const QStringList MonthNames;
+    static constexpr int EmploymentId = 609;
+
+    // The employment condition of value at the moment now with the accounting month given by its
+    // first day, on ZATRUDNIENIE_DATA and ZWOLNIENIE_DATA (ISO days); empty for a value without one.
+    static QString EmploymentCondition(int value, const QDateTime& now, const QDate& accountingMonth, SQLInfo& info);
 
 private:
+    void fillEmploymentTree(QTreeWidgetItem* headerNode);
+
     QString m_column;
 };
 

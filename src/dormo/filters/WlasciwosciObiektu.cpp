@@ -29,6 +29,8 @@
 namespace {
 
 constexpr int kCategoryRole = Qt::UserRole + 1;
+// A row drawn in a colour of its own, which the painting of categories leaves as it is.
+constexpr int kOwnColourRole = Qt::UserRole + 2;
 
 std::map<int, TFrWlasciwosciObiektu::Filling>& fillings()
 {
@@ -179,6 +181,10 @@ void TFrWlasciwosciObiektu::LoadProperties()
         ShowFixedAsset(ObjectId);
     else if (auto it = fillings().find(ObjectType); it != fillings().end() && it->second)
         it->second(*this, ObjectId);
+    else if (ObjectType == 49)
+        ShowCivilContract(ObjectId);
+    else if (ObjectType == 121)
+        ShowContractBill(ObjectId);
     // An entry's own category and its KSeF category are open after every load.
     CategoryExpanded.at(9) = true;
     CategoryExpanded.at(26) = true;
@@ -330,6 +336,7 @@ QTreeWidgetItem* TFrWlasciwosciObiektu::AddFieldRow(QTreeWidgetItem* parent, con
     if (colour.isValid()) {
         row->setForeground(0, colour);
         row->setForeground(1, colour);
+        row->setData(0, kOwnColourRole, true);
     } else if (value == QLatin1String("NIE")) {
         row->setForeground(1, palette().color(QPalette::Disabled, QPalette::WindowText));
     }
@@ -408,6 +415,7 @@ void TFrWlasciwosciObiektu::colourRow(QTreeWidgetItem* row, const QColor& text, 
 
 void TFrWlasciwosciObiektu::PaintCategory(QTreeWidgetItem* row)
 {
+    if (row->data(0, kOwnColourRole).toBool()) return;
     const int category = CategoryOf(row);
     if (category > 0 && category < CategoryCount) {
         if (CategoryExpanded.at(size_t(category)))

@@ -97,6 +97,11 @@ public:
     // The fixed or intangible asset: identification, place, accounting data and the months of
     // its seasonal write-off.
     void ShowFixedAsset(int id);
+    // The civil-law contract with its contractor, amounts, contributions and all its bills,
+    // the posted ones first.
+    void ShowCivilContract(int id);
+    // The bill of a contract, then the whole contract it belongs to.
+    void ShowContractBill(int id);
 
     // The filling of an object kind that another area adds (kind 36 is this panel's own); an
     // empty one takes it back. Returns the filling it replaced.
@@ -123,4 +128,8 @@ private:
     void showVerbs();
     void collectRows(QTreeWidgetItem* row);
     void colourRow(QTreeWidgetItem* row, const QColor& text, const QColor& background);
+    // The rows of one bill under parent: in the contract's list (inContract) the number row holds
+    // the rest and is red when the bill is posted; in the bill's own category the rows lie side by
+    // side and "Zaksięgowany" is red when it is.
+    void addBillBlock(QTreeWidgetItem* parent, const dormo::db::Cursor& bill, bool inContract);
 };

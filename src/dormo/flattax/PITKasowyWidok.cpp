@@ -180,6 +180,7 @@ void TFPITKasowyWidokB::dodajFiltry()
     add(new TFCPrzezKlucz<TFCZapisKwota>(entry, entries, this));
     add(new TFCPrzezKlucz<TFCZapisKlasyfikacja>(entry, entries, this));
     add(new TFCPrzezKlucz<TFCZapisOpis>(entry, entries, this));
+    add(new TFCPrzezKlucz<TFCImportTransakcja>(entry, entries, this, QStringLiteral("ID_TRANSAKCJI")));
     add(new TFCBool(this, QStringLiteral("Korekta"), QStringLiteral("Korekta"), 117, 1));
     add(new TFCPrzezKlucz<TFCKodKraju>(entry, entries, this));
     add(new TFCBool(this, QStringLiteral("NiePodlegaZUS"), QStringLiteral("Nie podlega ZUS zdrow."), 743, 1));

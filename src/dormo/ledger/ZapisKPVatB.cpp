@@ -19,6 +19,7 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/filters/ContractorFilters.h"
 #include "dormo/filters/EntryFilters.h"
+#include "dormo/filters/KeyedFilter.h"
 #include "dormo/ksef/KSeF.h"
 #include "dormo/filters/FinancialDocumentFilters.h"
 #include "dormo/filters/GenericFilters.h"
@@ -331,6 +332,12 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
     add(new TFCBool(this, QStringLiteral("ZWERYF_RODZ_TRANS_HAND"), QStringLiteral("Zweryf.rodz.trans.handl."), 732));
     add(new TFCData(this, QStringLiteral("data_zapisu"), QStringLiteral("Data zapisu"), 108));
     add(new TFCFakturaDoParagonu(this));
+    // The flat-rate list reads a view made before the import's column: reach it through the entry.
+    if (RodzajEwidencji != 3)
+        add(new TFCImportTransakcja(this, QStringLiteral("ID_TRANSAKCJI")));
+    else
+        add(new TFCPrzezKlucz<TFCImportTransakcja>(QStringLiteral("kp_v_zapis_ryczalt.id"), QStringLiteral("KP_ZAPIS"), this,
+                                                   QStringLiteral("ID_TRANSAKCJI")));
     add(new TFCKodKraju(this));
     add(new TFCNieLiczVAT(this));
     addPeriods(QStringLiteral("data_zapisu"), QStringLiteral("Okresy"), 105);

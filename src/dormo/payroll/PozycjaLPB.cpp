@@ -13,6 +13,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/filters/ContractFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/payroll/PozycjaListy.h"
@@ -21,26 +22,6 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
-
-TFCDPracownicyUCP_R::TFCDPracownicyUCP_R(TFilterHost* browser, const QString& column)
-    : TFCKontrahentWartosci(browser, QStringLiteral("Pracownicy"), 110, {},
-                            [column](int value, SQLInfo& info) { return column + QStringLiteral(" = ") + info.Bind(value); })
-{
-}
-
-std::vector<std::pair<QString, int>> TFCDPracownicyUCP_R::Values()
-{
-    std::vector<std::pair<QString, int>> values;
-    if (!DataM || !DataM->BrowseConnection)
-        return values;
-    for (auto rows = DataM->BrowseConnection->Query(
-             QStringLiteral("select ID_PRACOWNIKA, NAZWISKO || ' ' || IMIE_1 from PRACOWNIK where ID_FIRMY = :firma "
-                            "order by NAZWISKO, IMIE_1, ID_PRACOWNIKA"),
-             {{QStringLiteral("firma"), TAktualnaFirma::ID}});
-         rows && !rows->AtEnd(); rows->Next())
-        values.emplace_back(rows->Value(1).toString(), rows->Value(0).toInt());
-    return values;
-}
 
 TFPozycjaLPB::TFPozycjaLPB(QWidget* owner) : TFBrowserTree(owner)
 {
@@ -111,7 +92,9 @@ TFPozycjaLPB::TFPozycjaLPB(QWidget* owner) : TFBrowserTree(owner)
     auto* byPPK = new TFCOkresy(this, QStringLiteral("DATA_PPK"), QStringLiteral("Okresy   - wg daty PPK pracod."), 106);
     byPPK->ListKind = Kind;
     FilterComponents.append(byPPK);
-    FilterComponents.append(new TFCDPracownicyUCP_R(this, QStringLiteral("ID_PRACOWNIKA")));
+    // The employees of the positions listed here: the bills' view would offer only those with
+    // contract bills, none of whom may have a position.
+    FilterComponents.append(new TFCDPracownicyUCP_R(this, QStringLiteral("KP_V_POZYCJE_LISTY_PLAC")));
 }
 
 void TFPozycjaLPB::ApplyFilter(bool reset)

@@ -4,24 +4,10 @@
 // PPK contribution and the employee. Read only: a position is looked at in its form ("&Podgląd")
 // and changed within its list; the properties panel beside the list shows the current position.
 
-#include <utility>
-#include <vector>
-
-#include "dormo/filters/ContractorFilters.h"
 #include "dormo/framework/BrowserTree.h"
 
 class QAction;
 class TFrWlasciwosciObiektu;
-
-// "Pracownicy": the company's employees, one node each, selecting their positions.
-class TFCDPracownicyUCP_R : public TFCKontrahentWartosci
-{
-public:
-    TFCDPracownicyUCP_R(TFilterHost* browser, const QString& column);
-
-protected:
-    std::vector<std::pair<QString, int>> Values() override;
-};
 
 class TFPozycjaLPB : public TFBrowserTree
 {

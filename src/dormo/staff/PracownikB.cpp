@@ -2,6 +2,7 @@
 
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Globals.h"
+#include "dormo/filters/GenericFilters.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 
@@ -47,6 +48,10 @@ TFPracownikB::TFPracownikB(QWidget* owner) : TFBrowserTree(owner)
     DBGrid->AddCol(QStringLiteral("ZATRUDNIENIE_DATA"), QStringLiteral("Zatrudniony"), 80, ColumnKind::Date);
     DBGrid->AddCol(QStringLiteral("ZWOLNIENIE_DATA"), QStringLiteral("Zwolniony"), 80, ColumnKind::Date);
     DBGrid->AddCol(QStringLiteral("TYTUL_UBEZPIECZENIA_KOD"), QStringLiteral("Tytuł ubezp."), 70);
+
+    auto* working = new TFCOkresy(this, QString(), QStringLiteral("Pracujący w okresie"), TFCOkresy::EmploymentId);
+    working->ListKind = Kind;
+    FilterComponents.append(working);
 }
 
 void RegisterEmployeesBrowser()

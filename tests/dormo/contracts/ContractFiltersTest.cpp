@@ -200,4 +200,43 @@ TEST_F(ContractFiltersTest, KindsOfContractAndTheContractorsAndContractsReadAtEv
     EXPECT_EQ(Ids(QStringLiteral("KP_V_RACHUNKI_UMOWY_Z"), info.Condition, info.Params), (QList<int>{13}));
 }
 
+// "Pracownicy" of the bills list: the employees having bills of the company, read at every fill,
+// each selecting his bills.
+TEST_F(ContractFiltersTest, TheBillsListOffersTheEmployeesWithBills)
+{
+    const int wisniewski = Employee(QStringLiteral("Wiśniewski"), QStringLiteral("Piotr"));
+    Contract(1, QStringLiteral("U/1"), 1, m_kowalski);
+    Contract(2, QStringLiteral("U/2"), 2, m_nowak);
+    Contract(3, QStringLiteral("U/3"), 1, wisniewski); // no bill yet
+    Bill(11, 1, QStringLiteral("2026-03-02"));
+    Bill(12, 1, QStringLiteral("2026-03-09"));
+    Db().Exec(QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, "
+                             "RACHUNEK_NUMER, RACHUNEK_DATA) values (13, :p, 2, 2, 'R/13', '2026-03-03')"),
+              {{QStringLiteral("p"), m_nowak}});
+    RunCommand(QStringLiteral("mRachunkiUmowyZlecenia"));
+    auto* list = OpenedList<TFBrowserTree>(121);
+    ASSERT_NE(list, nullptr);
+    QTreeWidgetItem* head = AddAutoFilter(*list, QStringLiteral("Pracownicy"));
+    EXPECT_EQ(Captions(head), (QStringList{"Kowalski Jan", "Nowak Anna"}));
+    struct Case
+    {
+        const char* employee;
+        QList<int> bills;
+    };
+    for (const Case& c : {Case{"Kowalski Jan", {11, 12}}, Case{"Nowak Anna", {13}}}) {
+        SelectAutoFilterValue(*list, head, [&](QTreeWidgetItem* node) { return node->text(0) == QString::fromUtf8(c.employee); });
+        EXPECT_EQ(Sorted(ListedKeys(*list)), c.bills) << c.employee;
+    }
+    auto* component = list->FindFilterComponent(706);
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->Caption, QStringLiteral("Pracownicy"));
+    // A bill added meanwhile brings its employee at the next fill.
+    Db().Exec(QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, "
+                             "RACHUNEK_NUMER, RACHUNEK_DATA) values (14, :p, 3, 2, 'R/14', '2026-03-04')"),
+              {{QStringLiteral("p"), wisniewski}});
+    head = AddAutoFilter(*list, QStringLiteral("Pracownicy"));
+    EXPECT_EQ(Captions(head), (QStringList{"Kowalski Jan", "Nowak Anna", "Wiśniewski Piotr"}));
+    Close(list);
+}
+
 } // namespace

@@ -602,8 +602,9 @@ TEST_F(ContractsTest, TheListShowsAContractsHistoryAndPropertiesAndGuardsItsSett
     QStringList shown;
     for (QTreeWidgetItemIterator it(list->FrWlasciwosciObiektu->pgTabela); *it; ++it)
         shown << (*it)->text(0) + u'=' + (*it)->text(1);
-    EXPECT_TRUE(shown.contains(QStringLiteral("Numer=H/1"))) << shown.join(u';').toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("Zleceniobiorca=Nowak Ewa"))) << shown.join(u';').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Numer umowy=H/1"))) << shown.join(u';').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Nazwisko=Nowak"))) << shown.join(u';').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Pierwsze imię=Ewa"))) << shown.join(u';').toStdString();
     list->close();
     list = OpenContracts();
     ASSERT_NE(list, nullptr);

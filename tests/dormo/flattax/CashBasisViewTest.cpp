@@ -234,6 +234,24 @@ TEST_F(CashBasisView, TheColumnsAndTheColumnFilterFollowTheAccountingYear)
     }
 }
 
+// "Import dokumentów" of the cash-basis view selects the positions of the entries an import brought.
+TEST_F(CashBasisView, AnImportSelectsThePositionsOfItsEntries)
+{
+    Invoice(1, QStringLiteral("S/1"), QDate(2025, 5, 2), 100.00, false);
+    Invoice(2, QStringLiteral("S/2"), QDate(2025, 5, 3), 200.00, false);
+    Invoice(3, QStringLiteral("Z/3"), QDate(2025, 5, 4), 300.00, false, 10);
+    Db().Exec(QStringLiteral("insert into KP_IMPORT_INFORMACJA_O_TRANSAKCJI (ID_TRANSAKCJI, ID_FIRMY, DATA_IMPORTU, OPIS) "
+                             "values (41, :f, '2025-05-05 10:00:00', 'Bank')"),
+              {{QStringLiteral("f"), Current.Company}});
+    Db().Exec(QStringLiteral("update KP_ZAPIS set ID_TRANSAKCJI = 41 where ID in (1, 3)"));
+    auto* view = OpenView<TFPITKasowyKsiegaB>(QDate(2025, 5, 1), QDate(2025, 5, 31));
+    ASSERT_NE(view, nullptr);
+    ChooseAutoFilterValue(*view, QStringLiteral("Import dokumentów"), QStringLiteral("05-05-2025 10:00:00 Bank"));
+    EXPECT_EQ(GridColumnTexts(view->DBGrid, QStringLiteral("Nr dowodu")),
+              (QStringList{QStringLiteral("S/1"), QStringLiteral("Z/3")}));
+    view->close();
+}
+
 TEST_F(CashBasisView, BeforeTheFirstCashBasisYearTheViewIsRefused)
 {
     Month(2024, 12);

@@ -487,4 +487,49 @@ TEST_F(LedgerFiltersTest, TheContractorNodeListsThePickedContractorsAndTheLookUp
     Close(list);
 }
 
+// "Import dokumentów": a node per import of the company, oldest first, captioned by its moment and
+// description, each selecting the entries it brought. "Licz VAT": every rate's VAT against its
+// net amount at the rate, rounded as the VAT lines round it (13,50 at 23 % is 3,11).
+TEST_F(LedgerFiltersTest, ImportsSelectTheirEntriesAndVatAtTheRateChecksEveryRate)
+{
+    Month(2026, 3);
+    for (int id = 1; id <= 6; ++id)
+        Entry(id, QDate(2026, 3, id + 1), 100, 2, 10).Write(Db());
+    const TestCompany other = MakeCompany(QStringLiteral("Inna"), 1);
+    Db().Exec(QStringLiteral("insert into KP_IMPORT_INFORMACJA_O_TRANSAKCJI (ID_TRANSAKCJI, ID_FIRMY, DATA_IMPORTU, OPIS) "
+                             "values (31, :f, '2026-03-05 14:20:00', 'Faktury z marca'), (32, :f, "
+                             "'2026-02-01 08:00:00', 'Luty'), (33, :inna, '2026-01-01 00:00:00', 'Obca'), "
+                             "(34, :f, '2026-03-06 09:00:00', null)"),
+              {{QStringLiteral("f"), Company()}, {QStringLiteral("inna"), other.Company}});
+    Update(1, QStringLiteral("ID_TRANSAKCJI = 31, n23 = 1000, v23 = 229"));
+    Update(2, QStringLiteral("ID_TRANSAKCJI = 31, n23 = 1000, v23 = 230"));
+    Update(3, QStringLiteral("ID_TRANSAKCJI = 32, n8 = 100.5, v8 = 8.04"));
+    Update(4, QStringLiteral("n23 = 13.5, v23 = 3.11, n5n = 0.1, v5n = 0.01"));
+    Update(5, QStringLiteral("n22 = 10, v22 = 2.2, n8 = 10, v8 = 0.79"));
+    Update(6, QStringLiteral("n23 = 13.5, v23 = 3.10"));
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    QTreeWidgetItem* imports = AddComponent(*list, QStringLiteral("Import dokumentów"));
+    EXPECT_EQ(Captions(imports), (QStringList{QStringLiteral("01-02-2026 08:00:00 Luty"),
+                                              QStringLiteral("05-03-2026 14:20:00 Faktury z marca"),
+                                              QStringLiteral("06-03-2026 09:00:00 ")}));
+    struct Case
+    {
+        QString component, value;
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Import dokumentów"), QStringLiteral("05-03-2026 14:20:00 Faktury z marca"), {1, 2}},
+        {QStringLiteral("Import dokumentów"), QStringLiteral("01-02-2026 08:00:00 Luty"), {3}},
+        {QStringLiteral("Import dokumentów"), QStringLiteral("06-03-2026 09:00:00 "), {}},
+        {QStringLiteral("Licz VAT"), QStringLiteral("Tak"), {2, 3, 4}},
+        {QStringLiteral("Licz VAT"), QStringLiteral("Nie"), {1, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        ChooseAutoFilterValue(*list, c.component, c.value);
+        EXPECT_EQ(Keys(*list), c.expected) << c.component.toStdString() << ": " << c.value.toStdString();
+    }
+    Close(list);
+}
+
 } // namespace

@@ -34,6 +34,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
+#include "support/AutoFilter.h"
 #include "support/GridTexts.h"
 #include "support/QtPrinters.h"
 #include "support/SignedInCompany.h"
@@ -492,6 +493,15 @@ TEST_F(PayrollBooksTest, ThePositionsBrowserListsTheCompanysPositionsAndRemember
 
     Ui->QueueAnswer(QStringLiteral("Nie zaznaczono żadnych zapisów do zmiany."), IDOK);
     positions->BOperacje00->click();
+
+    // "Pracownicy": the employees of the positions listed here (this one has no contract bill),
+    // each selecting his positions.
+    QTreeWidgetItem* staff = AddAutoFilter(*positions, QStringLiteral("Pracownicy"));
+    ASSERT_NE(staff, nullptr);
+    ASSERT_EQ(staff->childCount(), 1);
+    EXPECT_TRUE(staff->child(0)->text(0).startsWith(QStringLiteral("Adamski"))) << staff->child(0)->text(0).toStdString();
+    SelectAutoFilterValue(*positions, staff, [](QTreeWidgetItem*) { return true; });
+    EXPECT_EQ(GridColumnTexts(positions->DBGrid, QStringLiteral("Nr LP")), QStringList{QStringLiteral("LP 3/2025")});
 
     // The preview shows the stored position without saving it.
     Ui->QueueForm<TFPozycjaListy>([](TFPozycjaListy& form) {

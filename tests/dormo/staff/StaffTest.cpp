@@ -26,6 +26,7 @@
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
+#include "dormo/filters/GenericFilters.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/staff/Pracownik.h"
 #include "dormo/staff/PracownikB.h"
@@ -33,6 +34,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
+#include "support/AutoFilter.h"
 #include "support/RamkaKontrahentaHost.h"
 #include "support/SignedInCompany.h"
 #include "support/ZusCodeChoice.h"
@@ -446,6 +448,91 @@ TEST_F(StaffTest, DeletingIsRefusedWhileATableNamesTheEmployeeElseItTakesHisRows
     for (const char* table :
          {"PRACOWNIK", "KP_DANE_PRACOWNIKA", "RACHUNEK_PRACOWNIKA", "ADRESY_PRACOWNIKA", "KP_PPK_PRACOWNIK"})
         EXPECT_EQ(Count(QString::fromLatin1(table), id), 0) << table;
+}
+
+// "Pracujący w okresie" with March 2026 the accounting month: an employee counts when he was
+// employed on some day of the period, in the period's own year, whatever the month numbers of his
+// hiring and dismissal; the dismissed and the others have nodes of their own.
+TEST_F(StaffTest, WorkingInAPeriodSelectsThoseEmployedOnSomeDayOfIt)
+{
+    Month(2026, 3);
+    Employment(Employee(QStringLiteral("Grudniowy"), QStringLiteral("Jan")), QStringLiteral("2025-12-01"), {});
+    Employment(Employee(QStringLiteral("Majowy"), QStringLiteral("Adam")), QStringLiteral("2023-01-10"),
+               QStringLiteral("2024-05-31"));
+    // Dismissed on the first day of March: he worked that day.
+    Employment(Employee(QStringLiteral("Marcowy"), QStringLiteral("Ewa")), QStringLiteral("2025-01-01"),
+               QStringLiteral("2026-03-01"));
+    Employment(Employee(QStringLiteral("Kwietniowy"), QStringLiteral("Ola")), QStringLiteral("2026-04-01"), {});
+    Employee(QStringLiteral("Bezdaty"), QStringLiteral("Jan")); // no employment row
+
+    TFPracownikB* list = OpenEmployees();
+    ASSERT_NE(list, nullptr);
+    QTreeWidgetItem* head = AddAutoFilter(*list, QStringLiteral("Pracujący w okresie"));
+    ASSERT_NE(head, nullptr);
+    QStringList captions;
+    for (int i = 0; i < head->childCount(); ++i)
+        captions << head->child(i)->text(0);
+    EXPECT_EQ(captions, (QStringList{"Bieżący tydzień", "Bieżący miesiąc", "Aktualny miesiąc", "Aktualny rok",
+                                     "Dowolny miesiąc aktualnego roku", "Zwolniony (kiedykolwiek)", "Niezwolniony "}));
+    struct Case
+    {
+        const char* node;
+        QStringList surnames;
+    };
+    const Case cases[] = {
+        {"Aktualny miesiąc", {"Grudniowy", "Marcowy"}},
+        {"Marzec", {"Grudniowy", "Marcowy"}},
+        {"Kwiecień", {"Grudniowy", "Kwietniowy"}},
+        {"Aktualny rok", {"Grudniowy", "Kwietniowy", "Marcowy"}},
+        {"Zwolniony (kiedykolwiek)", {"Majowy", "Marcowy"}},
+        {"Niezwolniony ", {"Bezdaty", "Grudniowy", "Kwietniowy"}},
+        // The months' own node gives no condition.
+        {"Dowolny miesiąc aktualnego roku", {"Bezdaty", "Grudniowy", "Kwietniowy", "Majowy", "Marcowy"}},
+    };
+    for (const Case& c : cases) {
+        ChooseAutoFilterValue(*list, QStringLiteral("Pracujący w okresie"), QString::fromUtf8(c.node));
+        ListedKeys(*list);
+        QStringList shown = Surnames(list);
+        shown.sort();
+        EXPECT_EQ(shown, c.surnames) << c.node;
+    }
+    list->close();
+
+    // The week and the calendar month at a fixed moment: Sunday 15.03.2026 belongs to the week of
+    // 16 to 22 March; the calendar month is that of the day, in its year.
+    const QDateTime sunday(QDate(2026, 3, 15), QTime(10, 0));
+    const QDate december(2025, 12, 1);
+    struct Moment
+    {
+        int value;
+        const char* hired;
+        const char* dismissed;
+        bool counted;
+    };
+    const Moment moments[] = {
+        {10, "2026-03-22", nullptr, true},        {10, "2026-03-23", nullptr, false},
+        {10, "2020-01-01", "2026-03-15", false},  {10, "2020-01-01", "2026-03-16", true},
+        {20, "2026-03-31", nullptr, true},        {20, "2025-03-01", "2025-03-31", false},
+        {20, "2024-02-01", "2026-03-01", true},   {30, "2025-12-31", nullptr, true},
+        {30, "2024-12-01", "2024-12-31", false},  {200, "2025-12-31", "2026-01-01", true},
+        {200, "2025-01-01", "2025-12-31", false},
+    };
+    for (const Moment& m : moments) {
+        SQLInfo info;
+        const QString condition = TFCOkresy::EmploymentCondition(m.value, sunday, m.value == 200 ? QDate(2026, 1, 1)
+                                                                                                 : december,
+                                                                 info);
+        QVariantMap params = info.Params;
+        params.insert(QStringLiteral("z"), QString::fromLatin1(m.hired));
+        params.insert(QStringLiteral("w"), m.dismissed ? QVariant(QString::fromLatin1(m.dismissed))
+                                                       : QVariant(QMetaType(QMetaType::QString)));
+        const int count = Db().Scalar(QStringLiteral("select count(*) from (select cast(:z as varchar(10)) as "
+                                                     "ZATRUDNIENIE_DATA, cast(:w as varchar(10)) as ZWOLNIENIE_DATA) D "
+                                                     "where ") + condition,
+                                      params)
+                              .toInt();
+        EXPECT_EQ(count == 1, m.counted) << m.value << ' ' << m.hired;
+    }
 }
 
 } // namespace

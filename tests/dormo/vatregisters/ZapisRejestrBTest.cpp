@@ -524,3 +524,44 @@ TEST_F(ZapisRejestrBFiltryTest, TheClassificationsPaneFollowsTheCurrentEntryAndI
     EXPECT_FALSE(purchases->BCategory->isChecked());
     EXPECT_TRUE(purchases->FrKlasyfikacjeTree->isHidden());
 }
+
+// "Samochód" of a purchase register: the company's cars as make and registration, read at every
+// fill, each selecting the entries of that car.
+TEST_F(ZapisRejestrBFiltryTest, TheCarsOfTheCompanySelectTheirEntriesAndANewCarShowsAtTheNextFill)
+{
+    const int purchases = RegisterId(QStringLiteral("Zakupy"));
+    const QDate march(2025, 3, 10);
+    for (int id : {11, 12, 13})
+        Entry(id, purchases, march, {}, QDate(2025, 3, 1)).Write(Db());
+    const auto car = [this](int id, const char* make, const char* plate, int company) {
+        Db().Exec(QStringLiteral("insert into KP_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY) values (:id, :f, :m, :n)"),
+                  {{QStringLiteral("id"), id}, {QStringLiteral("f"), company}, {QStringLiteral("m"), QString::fromUtf8(make)},
+                   {QStringLiteral("n"), QString::fromUtf8(plate)}});
+    };
+    car(501, "Toyota", "WX 12345", Company());
+    car(502, "Audi", "KR 777", Company());
+    car(503, "Fiat", "PO 1", Company() + 1000); // another company's
+    Db().Exec(QStringLiteral("update KP_ZAPIS set ID_SAMOCHODU = 501 where ID in (11, 13)"));
+    Db().Exec(QStringLiteral("update KP_ZAPIS set ID_SAMOCHODU = 502 where ID = 12"));
+    Month(2025, 3);
+    TFZapisRejestrB* list = Open(QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    const auto captions = [](QTreeWidgetItem* head) {
+        QStringList texts;
+        for (int i = 0; head && i < head->childCount(); ++i)
+            texts << head->child(i)->text(0);
+        return texts;
+    };
+    QTreeWidgetItem* head = AddAutoFilter(*list, QStringLiteral("Samochód"));
+    EXPECT_EQ(captions(head), (QStringList{QStringLiteral("Audi: KR 777"), QStringLiteral("Toyota: WX 12345")}));
+    ChooseAutoFilterValue(*list, QStringLiteral("Samochód"), QStringLiteral("Toyota: WX 12345"));
+    EXPECT_EQ(Keys(*list), (QList<int>{11, 13}));
+    ChooseAutoFilterValue(*list, QStringLiteral("Samochód"), QStringLiteral("Audi: KR 777"));
+    EXPECT_EQ(Keys(*list), QList<int>{12});
+    car(504, "BMW", "GD 2", Company());
+    head = AddAutoFilter(*list, QStringLiteral("Samochód"));
+    EXPECT_EQ(captions(head), (QStringList{QStringLiteral("Audi: KR 777"), QStringLiteral("BMW: GD 2"),
+                                           QStringLiteral("Toyota: WX 12345")}));
+    list->close();
+    delete list;
+}
