@@ -62,14 +62,6 @@ qint64 sumaGroszy(const QVariant& sum)
     return sum.isNull() ? 0 : qint64(std::llround(sum.toDouble() * 100.0));
 }
 
-// art. 63 § 1 of the Tax Ordinance: below 50 grosze dropped, from 50 up; a negative amount mirrors
-// a positive one.
-qint64 caleZlote(qint64 grosze)
-{
-    const qint64 zl = (std::llabs(grosze) + 50) / 100;
-    return grosze < 0 ? -zl : zl;
-}
-
 QString dzienIso(const QDate& d)
 {
     return d.toString(Qt::ISODate);
@@ -81,6 +73,12 @@ QDate dzienZTekstu(const QString& text)
 }
 
 } // namespace
+
+qint64 CaleZlote(qint64 grosze)
+{
+    const qint64 zl = (std::llabs(grosze) + 50) / 100;
+    return grosze < 0 ? -zl : zl;
+}
 
 QList<int> Vat7Companies(TADOConnection& connection, int company)
 {
@@ -177,7 +175,7 @@ Vat7Sums SumVat7Positions(TADOConnection& connection, const QList<int>& companie
     for (const char* name : kPozycjeZRejestrowVat7)
         result.positions.insert(QString::fromLatin1(name), 0);
     for (auto it = grosz.constBegin(); it != grosz.constEnd(); ++it)
-        result.positions[it.key()] = caleZlote(it.value());
+        result.positions[it.key()] = CaleZlote(it.value());
     result.unplaced.removeDuplicates();
     return result;
 }
@@ -194,7 +192,7 @@ qint64 Vat7CarriedSurplus(TADOConnection& connection, int company, const QDate& 
         return 0;
     bool ok = false;
     const double value = p62.toString().trimmed().replace(u',', u'.').toDouble(&ok);
-    return ok ? caleZlote(qint64(std::llround(value * 100.0))) : 0;
+    return ok ? CaleZlote(qint64(std::llround(value * 100.0))) : 0;
 }
 
 void RegisterVat7DeclarationFamily()

@@ -36,6 +36,10 @@ Vat7Sums SumVat7Positions(TADOConnection& connection, const QList<int>& companie
 // there is none.
 qint64 Vat7CarriedSurplus(TADOConnection& connection, int company, const QDate& before);
 
+// Grosze rounded to whole złoty (art. 63 § 1 of the Tax Ordinance): below 50 grosze dropped,
+// from 50 up; a negative amount mirrors a positive one.
+qint64 CaleZlote(qint64 grosze);
+
 // Registers the family "VAT7" with the declaration computation.
 void RegisterVat7DeclarationFamily();
 
