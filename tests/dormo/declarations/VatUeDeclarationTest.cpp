@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ProgramMain.h"
 #include "database/procedures/VatUeDeclaration.h"
+#include "dormo/cars/Cars.h"
 #include "dormo/cars/SamochodB.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/Configuration.h"
@@ -92,9 +92,10 @@ class VatUeDeclaration : public SignedInCompany
 protected:
     void SetUp() override
     {
-        // Every window of the program, as a user reaches them (the cars' chooser among them).
-        RegisterProgramWindows();
         SignedInCompany::SetUp();
+        RegisterDeclarations();
+        // The cars' list, which the notice of cars chooses from.
+        RegisterCars();
         CzyJestPolaczenieZInternetem = [] { return false; };
         // The company files these three electronically.
         ProgramOptions::UzywajEDeklaracji = 1;
