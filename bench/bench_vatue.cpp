@@ -33,16 +33,16 @@ BenchProgram& program()
                               "100 + x % 10, 'K' || x, case x % 4 when 0 then 'DE' when 1 then 'AT' when 2 then 'CZ' else "
                               "'FR' end || (100000000 + x), case x % 4 when 0 then 'DE' when 1 then 'AT' when 2 then 'CZ' "
                               "else 'FR' end from n"));
-        // Entry x of company 100 + x % 10, dated over January to April 2026; one in fifty is
-        // intra-Community (a supply, every third triangular, an acquisition or a service), the
-        // rest domestic sales.
+        // Entry x of company 100 + x % 10, dated over January to April 2026; four in five are
+        // intra-Community (a supply, some triangular, an acquisition or a service), the rest
+        // domestic sales: 20,000 intra-Community entries of the company in March.
         c.Exec(QStringLiteral(
                    "with recursive n(x) as (select 1 union all select x + 1 from n where x < :n) "
                    "insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, RodzajDzial, DATA_ZAPISU, NR_ZAPISU_KSIEGI, "
                    "KIERUNEK, KOLUMNA, SYM_WALUTY, NR_DOKUMENTU, KWOTA_ZAPISU, STATUS, ID_KONTRAHENTA, typ_vat, "
                    "trojstronna, Art28Art100, DATA_NALICZENIA_VAT, WARTOSC_NETTO) select x, 100 + x % 10, 100 + x % 10, "
                    "100, '2026-0' || (1 + x / 10 % 4) || '-' || substr('0' || (1 + x / 40 % 28), -2), x, 1, 7, 'PLN', "
-                   "'FV/' || x, x % 1000, 0, 1 + (x / 10 % 500) * 10 + x % 10, case when x / 10 % 5 = 0 then case x / "
+                   "'FV/' || x, x % 1000, 0, 1 + (x / 10 % 500) * 10 + x % 10, case when x / 10 % 5 <> 4 then case x / "
                    "50 % 3 when 0 then 2 when 1 then 5 else 8 end else 1 end, case when x / 50 % 9 = 0 then 1 else 0 "
                    "end, 1, '2026-0' || (1 + x / 10 % 4) || '-' || substr('0' || (1 + x / 40 % 28), -2), x % 1000 + "
                    "0.25 from n"),

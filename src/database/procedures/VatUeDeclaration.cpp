@@ -53,7 +53,6 @@ QString isoDniaUE(const QDate& d) { return d.toString(Qt::ISODate); }
 
 QDate dzienUEZTekstu(const QString& text) { return QDate::fromString(text.left(10), Qt::ISODate); }
 
-qint64 groszeKwoty(const QVariant& kwota) { return kwota.isNull() ? 0 : qint64(std::llround(kwota.toDouble() * 100.0)); }
 
 QSet<QString> krajeUE(TADOConnection& connection)
 {
@@ -282,39 +281,57 @@ VatUeWynik SumVatUeRows(TADOConnection& connection, const QList<int>& companies,
     const QString inCompanies = BoundIntList(QStringLiteral("f"), companies, params);
     // Each entry once: the entry itself, or its VAT positions when it has any (a position carries
     // its own VAT type); a position names its contractor and document, or takes its parent's.
-    const QString sql =
-        QStringLiteral("select z.typ_vat, coalesce(z.trojstronna, 0), coalesce(z.Art28Art100, 0), z.WARTOSC_NETTO, "
-                       "coalesce(nullif(z.NR_DOKUMENTU, ''), p.NR_DOKUMENTU, ''), "
-                       "coalesce(nullif(k.SYM_KRAJU, ''), nullif(kp.SYM_KRAJU, ''), nullif(z.KONTRAHENT_KOD_KRAJU, ''), "
-                       "p.KONTRAHENT_KOD_KRAJU, ''), "
-                       "coalesce(nullif(z.KONTRAHENT_NIP, ''), nullif(p.KONTRAHENT_NIP, ''), nullif(k.NIP, ''), kp.NIP, '') "
-                       "from KP_ZAPIS z "
+    const QString kraj = QStringLiteral(
+        "coalesce(nullif(k.SYM_KRAJU, ''), nullif(kp.SYM_KRAJU, ''), nullif(z.KONTRAHENT_KOD_KRAJU, ''), "
+        "p.KONTRAHENT_KOD_KRAJU, '')");
+    const QString numer = QStringLiteral(
+        "coalesce(nullif(z.KONTRAHENT_NIP, ''), nullif(p.KONTRAHENT_NIP, ''), nullif(k.NIP, ''), kp.NIP, '')");
+    const QString dokument = QStringLiteral("coalesce(nullif(z.NR_DOKUMENTU, ''), p.NR_DOKUMENTU, '')");
+    const QString zrodlo =
+        QStringLiteral(" from KP_ZAPIS z "
                        "left join KP_ZAPIS p on p.ID = z.IDDokumentuNadrzednego and z.IDDokumentuNadrzednego <> 0 "
                        "left join KONTRAHENT k on k.ID_KONTRAHENTA = z.ID_KONTRAHENTA "
                        "left join KONTRAHENT kp on kp.ID_KONTRAHENTA = p.ID_KONTRAHENTA "
                        "where z.ID_FIRMY") +
         inCompanies +
-        QStringLiteral(" and z.typ_vat in (2, 5, 8) and z.DATA_NALICZENIA_VAT between :od and :do "
+        QStringLiteral(" and z.typ_vat in (2, 5, 8) and (z.typ_vat <> 8 or coalesce(z.Art28Art100, 0) <> 0) and "
+                       "z.DATA_NALICZENIA_VAT between :od and :do "
                        "and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID and "
                        "c.IDDokumentuNadrzednego <> 0)");
-    // Key → the row with its amount in grosze, summed exactly.
+    // Grouped by what the row's key is made of; each amount is whole grosze, so the sums are exact
+    // on both engines.
+    const QString sql = QStringLiteral("select z.typ_vat, coalesce(z.trojstronna, 0), ") + kraj + QStringLiteral(", ") +
+                        numer +
+                        QStringLiteral(", sum(cast(round(z.WARTOSC_NETTO * 100) as bigint))") + zrodlo +
+                        QStringLiteral(" group by z.typ_vat, coalesce(z.trojstronna, 0), ") + kraj + QStringLiteral(", ") +
+                        numer;
+    // Key → the row with its amount in grosze: groups whose contractors write the same country
+    // and number are one row.
     QMap<QString, VatUeWiersz> grupy;
     QMap<QString, qint64> sumy;
     for (auto rows = connection.Query(sql, params); rows && !rows->AtEnd(); rows->Next()) {
         const int typ = rows->Value(0).toInt();
-        VatUeCzesc czesc;
-        if (typ == kTypWDT)
-            czesc = VatUeCzesc::C;
-        else if (typ == kTypWNT)
-            czesc = VatUeCzesc::D;
-        else if (typ == kTypPozaKrajem && rows->Value(2).toInt() != 0)
-            czesc = VatUeCzesc::E;
-        else
-            continue;
-        const QString dokument = rows->Value(4).toString();
-        const VatUeKontrahent k = KrajINumerVatUe(czesc, rows->Value(5).toString(), rows->Value(6).toString(), ue, dokument);
+        const VatUeCzesc czesc = typ == kTypWDT ? VatUeCzesc::C : typ == kTypWNT ? VatUeCzesc::D : VatUeCzesc::E;
+        const QString krajKontrahenta = rows->Value(2).toString();
+        const QString numerKontrahenta = rows->Value(3).toString();
+        const VatUeKontrahent k = KrajINumerVatUe(czesc, krajKontrahenta, numerKontrahenta, ue, QString());
         if (!k.blad.isEmpty()) {
-            wynik.komunikaty << VatUeKomunikat{QStringLiteral("E"), QStringLiteral("KontrahentVATUE"), k.blad};
+            // The documents of a contractor that cannot be listed, each named.
+            QVariantMap p = params;
+            p.insert(QStringLiteral("typ"), typ);
+            p.insert(QStringLiteral("tr"), rows->Value(1));
+            p.insert(QStringLiteral("kraj"), krajKontrahenta);
+            p.insert(QStringLiteral("numer"), numerKontrahenta);
+            for (auto docs = connection.Query(QStringLiteral("select ") + dokument + zrodlo +
+                                                  QStringLiteral(" and z.typ_vat = :typ and coalesce(z.trojstronna, 0) = :tr "
+                                                                 "and ") +
+                                                  kraj + QStringLiteral(" = :kraj and ") + numer +
+                                                  QStringLiteral(" = :numer order by 1"),
+                                              p);
+                 docs && !docs->AtEnd(); docs->Next())
+                wynik.komunikaty << VatUeKomunikat{
+                    QStringLiteral("E"), QStringLiteral("KontrahentVATUE"),
+                    KrajINumerVatUe(czesc, krajKontrahenta, numerKontrahenta, ue, docs->Value(0).toString()).blad};
             continue;
         }
         VatUeWiersz r;
@@ -324,8 +341,11 @@ VatUeWynik SumVatUeRows(TADOConnection& connection, const QList<int>& companies,
         r.trojstronna = czesc != VatUeCzesc::E && rows->Value(1).toInt() != 0;
         const QString klucz = r.Klucz();
         grupy.insert(klucz, r);
-        sumy[klucz] += groszeKwoty(rows->Value(3));
+        sumy[klucz] += rows->Value(4).toLongLong();
     }
+    // Messages in the order of the documents.
+    std::stable_sort(wynik.komunikaty.begin(), wynik.komunikaty.end(),
+                     [](const VatUeKomunikat& a, const VatUeKomunikat& b) { return a.tekst < b.tekst; });
     for (auto it = grupy.begin(); it != grupy.end(); ++it) {
         VatUeWiersz r = it.value();
         const qint64 suma = sumy.value(it.key());
