@@ -79,3 +79,5 @@ int RunDeclDetailsBenchmarks(int argc, char** argv);
 int RunDeclRegisterBenchmarks(int argc, char** argv);
 // The search base: the rebuild of the ledger kind and saves with their metric rows.
 int RunSearchBaseBenchmarks(int argc, char** argv);
+// The JPK_V7M file of a month: made and checked against a bare writer loop.
+int RunJpkFileBenchmarks(int argc, char** argv);

@@ -9,7 +9,7 @@ packages=(
     qt6-webengine-dev libqt6webenginecore6-bin
     postgresql
     libxlsxwriter-dev libsodium-dev libxml2-dev
-    libxmlsec1-dev libssl-dev libp11-dev softhsm2
+    libxmlsec1-dev libssl-dev libp11-dev softhsm2 libzip-dev
     libcurl4-openssl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     qt6-translations-l10n

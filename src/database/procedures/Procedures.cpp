@@ -37,6 +37,7 @@
 #include "database/procedures/VatUeDeclaration.h"
 #include "database/procedures/DeclarationRecords.h"
 #include "database/procedures/DeclarationOpening.h"
+#include "database/procedures/DeclarationTransfer.h"
 #include "database/procedures/DeclarationDates.h"
 #include "database/procedures/DeductionProportion.h"
 #include "database/procedures/BadDebts.h"
@@ -129,6 +130,7 @@ void RegisterDatabaseCode()
     RegisterStartupCheckProcedures();
     RegisterDeclarationRecordProcedures();
     RegisterDeclarationOpeningProcedures();
+    RegisterDeclarationTransferProcedures();
     RegisterJpkReadinessProcedures();
     RegisterSmsProcedures();
     RegisterNoticeProcedures();

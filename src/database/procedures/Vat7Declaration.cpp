@@ -62,6 +62,83 @@ qint64 sumaGroszy(const QVariant& sum)
     return sum.isNull() ? 0 : qint64(std::llround(sum.toDouble() * 100.0));
 }
 
+// art. 63 § 1 of the Tax Ordinance: below 50 grosze dropped, from 50 up; a negative amount mirrors
+// a positive one.
+qint64 caleZlote(qint64 grosze)
+{
+    const qint64 zl = (std::llabs(grosze) + 50) / 100;
+    return grosze < 0 ? -zl : zl;
+}
+
+const char* const kPozycjeIRejestry =
+    " from KP_VAT_REJESTR_POZYCJE p join KP_REJESTR_VAT r on r.ID = p.ID_Rejestru";
+const char* const kStronaOkresu =
+    " and p.IDUzytkownika = 0 and p.DataObowiazkuVAT between :od and :do and p.TrybRejestru = ";
+
+// Output: the amounts of each rate of the entries behind the positions, the entry itself or, for
+// an entry with VAT positions of its own, those of them in the register and period; grouped by
+// the given columns (the register's link first), then two sums per rate block.
+QString zapytanieSprzedazy(const QString& groupBy, const QString& ofSide)
+{
+    QStringList sums;
+    for (const EntryRateBlock& block : EntryRateBlocks()) {
+        const QString column = QString::fromLatin1(block.column);
+        sums << QStringLiteral("sum(z.n") + column + u')';
+        sums << (block.hasVat ? QStringLiteral("sum(z.v") + column + u')' : QStringLiteral("0"));
+    }
+    const QString select = QStringLiteral("select ") + groupBy + QStringLiteral(", ") + sums.join(QStringLiteral(", "));
+    const QString positions = QString::fromLatin1(kPozycjeIRejestry);
+    return select + positions + QStringLiteral(" join KP_ZAPIS z on z.ID = p.IDZapisu") + ofSide +
+           QStringLiteral("1 and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID and "
+                          "c.IDDokumentuNadrzednego <> 0) group by ") +
+           groupBy + QStringLiteral(" union all ") + select + positions +
+           QStringLiteral(" join KP_ZAPIS z on z.IDDokumentuNadrzednego = p.IDZapisu and z.IDDokumentuNadrzednego <> 0 "
+                          "and z.ID_REJESTRU_VAT = p.ID_Rejestru and z.DATA_NALICZENIA_VAT between :od and :do") +
+           ofSide + QStringLiteral("1 group by ") + groupBy;
+}
+
+// One row of the output query: the link at the column, the rate sums after it, placed into the
+// declaration's positions (in grosze); a rate the declaration has no position for is named.
+void umiescSprzedaz(const dormo::db::Cursor& row, int linkColumn, QMap<QString, qint64>& grosz,
+                    QStringList& unplaced)
+{
+    const std::vector<EntryRateBlock>& blocks = EntryRateBlocks();
+    const int link = row.Value(linkColumn).toInt();
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        const qint64 net = sumaGroszy(row.Value(int(linkColumn + 1 + 2 * b)));
+        const qint64 vat = sumaGroszy(row.Value(int(linkColumn + 2 + 2 * b)));
+        if (net == 0 && vat == 0)
+            continue;
+        if (link == 4 || link == 5) {
+            grosz[podstawaNaleznego(link)] += net;
+            grosz[podatekNalezny(link)] += vat;
+            continue;
+        }
+        const QString column = QString::fromLatin1(blocks[b].column);
+        const MiejsceStawkiVat7* place = nullptr;
+        for (const MiejsceStawkiVat7& p : kMiejscaStawekVat7)
+            if (column == QLatin1String(p.column))
+                place = &p;
+        if (!place || (vat != 0 && !*place->tax)) {
+            unplaced << QString::fromUtf8(blocks[b].caption);
+            continue;
+        }
+        grosz[QString::fromLatin1(place->base)] += net;
+        if (*place->tax)
+            grosz[QString::fromLatin1(place->tax)] += vat;
+    }
+}
+
+// One row of the input side: the link at the column, the counted net and VAT after it.
+void umiescZakup(const dormo::db::Cursor& row, int linkColumn, QMap<QString, qint64>& grosz)
+{
+    const int link = row.Value(linkColumn).toInt();
+    if (link < 2 || link > 5)
+        return;
+    grosz[podstawaNaliczonego(link)] += sumaGroszy(row.Value(linkColumn + 1));
+    grosz[podatekNaliczony(link)] += sumaGroszy(row.Value(linkColumn + 2));
+}
+
 QString dzienIso(const QDate& d)
 {
     return d.toString(Qt::ISODate);
@@ -73,12 +150,6 @@ QDate dzienZTekstu(const QString& text)
 }
 
 } // namespace
-
-qint64 CaleZlote(qint64 grosze)
-{
-    const qint64 zl = (std::llabs(grosze) + 50) / 100;
-    return grosze < 0 ? -zl : zl;
-}
 
 QList<int> Vat7Companies(TADOConnection& connection, int company)
 {
@@ -98,69 +169,18 @@ Vat7Sums SumVat7Positions(TADOConnection& connection, const QList<int>& companie
     QMap<QString, qint64> grosz;
     QVariantMap params{{QStringLiteral("od"), dzienIso(from)}, {QStringLiteral("do"), dzienIso(to)}};
     const QString inCompanies = BoundIntList(QStringLiteral("f"), companies, params);
-    const QString positions =
-        QStringLiteral(" from KP_VAT_REJESTR_POZYCJE p join KP_REJESTR_VAT r on r.ID = p.ID_Rejestru");
-    const QString ofSide = QStringLiteral(" where p.ID_Firmy") + inCompanies +
-                           QStringLiteral(" and p.IDUzytkownika = 0 and p.DataObowiazkuVAT between :od and :do and "
-                                          "p.TrybRejestru = ");
-
-    // Output: the amounts of each rate of the entries behind the positions, the entry itself or,
-    // for an entry with VAT positions of its own, those of them in the register and period.
-    const std::vector<EntryRateBlock>& blocks = EntryRateBlocks();
-    QStringList sums;
-    for (const EntryRateBlock& block : blocks) {
-        const QString column = QString::fromLatin1(block.column);
-        sums << QStringLiteral("sum(z.n") + column + u')';
-        sums << (block.hasVat ? QStringLiteral("sum(z.v") + column + u')' : QStringLiteral("0"));
-    }
-    const QString select = QStringLiteral("select r.WARIANT_VAT7, ") + sums.join(QStringLiteral(", "));
-    const QString output =
-        select + positions +
-        QStringLiteral(" join KP_ZAPIS z on z.ID = p.IDZapisu") + ofSide +
-        QStringLiteral("1 and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID and "
-                       "c.IDDokumentuNadrzednego <> 0) group by r.WARIANT_VAT7 union all ") +
-        select + positions +
-        QStringLiteral(" join KP_ZAPIS z on z.IDDokumentuNadrzednego = p.IDZapisu and z.IDDokumentuNadrzednego <> 0 "
-                       "and z.ID_REJESTRU_VAT = p.ID_Rejestru and z.DATA_NALICZENIA_VAT between :od and :do") +
-        ofSide + QStringLiteral("1 group by r.WARIANT_VAT7");
-    for (auto rows = connection.Query(output, params); rows && !rows->AtEnd(); rows->Next()) {
-        const int link = rows->Value(0).toInt();
-        for (size_t b = 0; b < blocks.size(); ++b) {
-            const qint64 net = sumaGroszy(rows->Value(int(1 + 2 * b)));
-            const qint64 vat = sumaGroszy(rows->Value(int(2 + 2 * b)));
-            if (net == 0 && vat == 0)
-                continue;
-            if (link == 4 || link == 5) {
-                grosz[podstawaNaleznego(link)] += net;
-                grosz[podatekNalezny(link)] += vat;
-                continue;
-            }
-            const QString column = QString::fromLatin1(blocks[b].column);
-            const MiejsceStawkiVat7* place = nullptr;
-            for (const MiejsceStawkiVat7& p : kMiejscaStawekVat7)
-                if (column == QLatin1String(p.column))
-                    place = &p;
-            if (!place || (vat != 0 && !*place->tax)) {
-                result.unplaced << QString::fromUtf8(blocks[b].caption);
-                continue;
-            }
-            grosz[QString::fromLatin1(place->base)] += net;
-            if (*place->tax)
-                grosz[QString::fromLatin1(place->tax)] += vat;
-        }
-    }
+    const QString positions = QString::fromLatin1(kPozycjeIRejestry);
+    const QString ofSide = QStringLiteral(" where p.ID_Firmy") + inCompanies + QString::fromLatin1(kStronaOkresu);
+    const QString output = zapytanieSprzedazy(QStringLiteral("r.WARIANT_VAT7"), ofSide);
+    for (auto rows = connection.Query(output, params); rows && !rows->AtEnd(); rows->Next())
+        umiescSprzedaz(*rows, 0, grosz, result.unplaced);
 
     // Input: the part of each document the register counts.
     for (auto rows = connection.Query(QStringLiteral("select r.WARIANT_VAT7, sum(p.RWartoscNetto), sum(p.RWartoscVAT)") +
                                           positions + ofSide + QStringLiteral("2 group by r.WARIANT_VAT7"),
                                       params);
-         rows && !rows->AtEnd(); rows->Next()) {
-        const int link = rows->Value(0).toInt();
-        if (link < 2 || link > 5)
-            continue;
-        grosz[podstawaNaliczonego(link)] += sumaGroszy(rows->Value(1));
-        grosz[podatekNaliczony(link)] += sumaGroszy(rows->Value(2));
-    }
+         rows && !rows->AtEnd(); rows->Next())
+        umiescZakup(*rows, 0, grosz);
 
     // The corrections of art. 89a (entries naming the unpaid invoice) are in the rates above as
     // well; the declaration states them once more on their own.
@@ -175,9 +195,28 @@ Vat7Sums SumVat7Positions(TADOConnection& connection, const QList<int>& companie
     for (const char* name : kPozycjeZRejestrowVat7)
         result.positions.insert(QString::fromLatin1(name), 0);
     for (auto it = grosz.constBegin(); it != grosz.constEnd(); ++it)
-        result.positions[it.key()] = CaleZlote(it.value());
+        result.positions[it.key()] = caleZlote(it.value());
     result.unplaced.removeDuplicates();
     return result;
+}
+
+QHash<int, QMap<QString, qint64>> Vat7PositionFields(TADOConnection& connection, const QList<int>& companies,
+                                                     const QDate& from, const QDate& to, QStringList* unplaced)
+{
+    QHash<int, QMap<QString, qint64>> fields;
+    QStringList ignored;
+    QVariantMap params{{QStringLiteral("od"), dzienIso(from)}, {QStringLiteral("do"), dzienIso(to)}};
+    const QString ofSide = QStringLiteral(" where p.ID_Firmy") + BoundIntList(QStringLiteral("f"), companies, params) +
+                           QString::fromLatin1(kStronaOkresu);
+    for (auto rows = connection.Query(zapytanieSprzedazy(QStringLiteral("p.ID, r.WARIANT_VAT7"), ofSide), params);
+         rows && !rows->AtEnd(); rows->Next())
+        umiescSprzedaz(*rows, 1, fields[rows->Value(0).toInt()], unplaced ? *unplaced : ignored);
+    for (auto rows = connection.Query(QStringLiteral("select p.ID, r.WARIANT_VAT7, p.RWartoscNetto, p.RWartoscVAT") +
+                                          QString::fromLatin1(kPozycjeIRejestry) + ofSide + QStringLiteral("2"),
+                                      params);
+         rows && !rows->AtEnd(); rows->Next())
+        umiescZakup(*rows, 1, fields[rows->Value(0).toInt()]);
+    return fields;
 }
 
 qint64 Vat7CarriedSurplus(TADOConnection& connection, int company, const QDate& before)
@@ -192,7 +231,7 @@ qint64 Vat7CarriedSurplus(TADOConnection& connection, int company, const QDate& 
         return 0;
     bool ok = false;
     const double value = p62.toString().trimmed().replace(u',', u'.').toDouble(&ok);
-    return ok ? CaleZlote(qint64(std::llround(value * 100.0))) : 0;
+    return ok ? caleZlote(qint64(std::llround(value * 100.0))) : 0;
 }
 
 void RegisterVat7DeclarationFamily()

@@ -9,6 +9,7 @@
 // formulas.
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -32,13 +33,15 @@ QList<int> Vat7Companies(TADOConnection& connection, int company);
 // The sums of the period's register positions of the companies (positions as they stand).
 Vat7Sums SumVat7Positions(TADOConnection& connection, const QList<int>& companies, const QDate& from,
                           const QDate& to);
+// The amounts of each of the period's positions of the companies placed as the declaration places
+// them: position id (KP_VAT_REJESTR_POZYCJE) → declaration position ("P_19") → amount in grosze.
+// Output positions of a link with both sides and input positions of the same entry are separate
+// rows. Rates without a position are named in unplaced.
+QHash<int, QMap<QString, qint64>> Vat7PositionFields(TADOConnection& connection, const QList<int>& companies,
+                                                     const QDate& from, const QDate& to, QStringList* unplaced = nullptr);
 // P_62 of the company's latest proper VAT-7 of a period before the date, in whole złoty; 0 when
 // there is none.
 qint64 Vat7CarriedSurplus(TADOConnection& connection, int company, const QDate& before);
-
-// Grosze rounded to whole złoty (art. 63 § 1 of the Tax Ordinance): below 50 grosze dropped,
-// from 50 up; a negative amount mirrors a positive one.
-qint64 CaleZlote(qint64 grosze);
 
 // Registers the family "VAT7" with the declaration computation.
 void RegisterVat7DeclarationFamily();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -224,6 +225,14 @@ QDate poczatekWylacznie(TADOConnection& connection, int samochod, const QDate& d
     return poczatek;
 }
 
+// art. 63 § 1 of the Tax Ordinance: below 50 grosze dropped, from 50 up; a negative amount mirrors
+// a positive one.
+qint64 zaokraglijDoZlotych(qint64 grosze)
+{
+    const qint64 zl = (std::llabs(grosze) + 50) / 100;
+    return grosze < 0 ? -zl : zl;
+}
+
 } // namespace
 
 QString VatUeWiersz::Klucz() const
@@ -349,7 +358,7 @@ VatUeWynik SumVatUeRows(TADOConnection& connection, const QList<int>& companies,
     for (auto it = grupy.begin(); it != grupy.end(); ++it) {
         VatUeWiersz r = it.value();
         const qint64 suma = sumy.value(it.key());
-        r.kwota = CaleZlote(suma);
+        r.kwota = zaokraglijDoZlotych(suma);
         if (suma < 0) {
             wynik.komunikaty << VatUeKomunikat{
                 QStringLiteral("W"), QStringLiteral("UjemnaKwotaVATUE"),

@@ -161,6 +161,10 @@ void TFWyborKodu::LoadList(int kind)
                      {{QStringLiteral("rok"), MiesiacAktualny.Rok}},
                      QStringLiteral("Lista organizacji pożytku publicznego"));
         break;
+    case CompanyRegisterTypes:
+    case PartnerRegisterTypes:
+        loadRegisterTypes(kind);
+        break;
     default:
         break;
     }
@@ -296,6 +300,42 @@ void TFWyborKodu::loadCodeList(const QString& sql, const QVariantMap& params, co
         }
         addNode(group, rows->Value(1).toString(), rows->Value(2).toString());
     }
+}
+
+void TFWyborKodu::loadRegisterTypes(int kind)
+{
+    const QString select = QStringLiteral(
+        "select TD.nazwa, T.Opis, T.ID, T.Akronim, T.UdzialowiecProgramFirma from KP_D_EWIDENCJA_TYPY T left outer join "
+        "KP_D_EWIDENCJA_POWIAZANIA P on T.ID = P.IDTypuEwidencji left outer join KP_TYP_DEKLARACJI TD on TD.typ = "
+        "P.IDTypuDeklaracji ");
+    QString sql;
+    QVariantMap params;
+    if (kind == CompanyRegisterTypes) {
+        // Only the types valid over the whole window: an open start counts as 1899-12-30, an open
+        // end as 2099-12-30.
+        setWindowTitle(QStringLiteral("Lista pól deklaracji"));
+        sql = select + QStringLiteral("where UdzialowiecProgramFirma = 1 and coalesce(T.DataOd, '1899-12-30') <= :od and "
+                                      "coalesce(T.DataDo, '2099-12-30') >= :do_dnia order by TD.nazwa, T.Opis");
+        params = {{QStringLiteral("od"), ValidFrom.toString(Qt::ISODate)},
+                  {QStringLiteral("do_dnia"), ValidTo.toString(Qt::ISODate)}};
+    } else {
+        // "(M)" sorts as "(Z)".
+        sql = select + QStringLiteral("where UdzialowiecProgramFirma = -1 order by replace(T.Opis, '(M)', '(Z)'), T.Opis, TD.nazwa");
+    }
+    QString current;
+    QTreeWidgetItem* group = nullptr;
+    for (auto rows = wyborKoduQuery(sql, params); !rows->AtEnd(); rows->Next()) {
+        const QString declaration = rows->Value(0).toString();
+        if (!group || declaration != current) {
+            current = declaration;
+            group = addNode(nullptr, declaration + QStringLiteral("..."), QString());
+        }
+        addNode(group, rows->Value(1).toString(), rows->Value(2).toString());
+    }
+    ftvUrzedy->setColumnWidth(0, 600);
+    ftvUrzedy->setColumnHidden(1, true);
+    if (kind == CompanyRegisterTypes && ftvUrzedy->topLevelItemCount() > 0)
+        ftvUrzedy->topLevelItem(0)->setExpanded(true);
 }
 
 void TFWyborKodu::tmSQLTimer()

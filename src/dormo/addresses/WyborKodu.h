@@ -2,6 +2,7 @@
 // The official code-list picker: one official list of the database as a tree of groups and
 // codes; the user picks a row with a code and the caller reads its code and text.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,10 @@ public:
         PkdCodes = 7,
         SpecialAgriculturalSections = 8,
         PublicBenefitOrganisations = 9,
+        // The declaration register types of the company side valid over ValidFrom to ValidTo,
+        // and those of the partner side.
+        CompanyRegisterTypes = 10,
+        PartnerRegisterTypes = 11,
     };
 
     QTreeWidget* ftvUrzedy;
@@ -45,6 +50,9 @@ public:
     QPlainTextEdit* stOpis;
 
     int ListKind = 0;
+    // The days a company register type must be valid over (kind 10).
+    QDate ValidFrom{1899, 12, 30};
+    QDate ValidTo{2099, 12, 30};
     int CurrentKind = 0;
     QString SelectedCode;
     QString SelectedText;
@@ -82,5 +90,7 @@ private:
     void loadPkd();
     // Kinds 8 and 9: groups by the first word of column 0, the text column 1, the code column 2.
     void loadCodeList(const QString& sql, const QVariantMap& params, const QString& caption);
+    // Kinds 10 and 11: the register types grouped under the declaration each one feeds.
+    void loadRegisterTypes(int kind);
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& text, const QString& code);
 };

@@ -261,7 +261,8 @@ bool IsKindWithoutRowLock(int kind)
 
 bool IsCopyOnAddKind(int kind)
 {
-    static constexpr std::array kinds{8, 12, 21, 24, 28, 36, 47, 49, 53, 102, 103};
+    // 147: a declaration register row is added as a copy of the current one too.
+    static constexpr std::array kinds{8, 12, 21, 24, 28, 36, 47, 49, 53, 102, 103, 147};
     return listed(kinds, kind);
 }
 

@@ -104,6 +104,21 @@ void RunBeforeCommit(int kind, TADOCommand* command, const QString& id)
     if (found != beforeCommits().end() && found->second) found->second(command, id);
 }
 
+TBeforeCommitScope::TBeforeCommitScope(int kind, TBeforeCommit action) : m_kind(kind)
+{
+    const auto found = beforeCommits().find(kind);
+    if (found != beforeCommits().end()) m_previous = found->second;
+    beforeCommits()[kind] = [previous = m_previous, action = std::move(action)](TADOCommand* command, const QString& id) {
+        if (previous) previous(command, id);
+        if (action) action(command, id);
+    };
+}
+
+TBeforeCommitScope::~TBeforeCommitScope()
+{
+    RegisterBeforeCommit(m_kind, m_previous);
+}
+
 TNewRecordHandOver& NewRecordHandOver(int kind)
 {
     static std::map<int, TNewRecordHandOver> handOvers;

@@ -94,6 +94,20 @@ void AfterRecordInserted(int kind, TADOCommand* command, const QString& id);
 using TBeforeCommit = std::function<void(TADOCommand* command, const QString& id)>;
 void RegisterBeforeCommit(int kind, TBeforeCommit action);
 void RunBeforeCommit(int kind, TADOCommand* command, const QString& id);
+// A caller's own action for the adds and edits of a kind that run while it lives (after the
+// kind's registered one, in the same transaction); the action before it comes back at its end.
+class TBeforeCommitScope
+{
+public:
+    TBeforeCommitScope(int kind, TBeforeCommit action);
+    ~TBeforeCommitScope();
+    TBeforeCommitScope(const TBeforeCommitScope&) = delete;
+    TBeforeCommitScope& operator=(const TBeforeCommitScope&) = delete;
+
+private:
+    int m_kind;
+    TBeforeCommit m_previous;
+};
 
 // --- Deleting -------------------------------------------------------------------------------
 

@@ -12,6 +12,9 @@
 #include "dormo/declarations/TypDeklaracjiB.h"
 #include "dormo/declarations/Urzad_SkarbowyKodB.h"
 #include "dormo/declarations/ZaliczkaPIT.h"
+#include "dormo/declarations/EwidencjaDeklaracji.h"
+#include "dormo/declarations/PrzychodWLatach.h"
+#include "dormo/declarations/ZeznanieRoczne.h"
 #include "platform/db/ADOConnection.h"
 
 void NadajGrupyPol(TPolaDeklaracji& pola)
@@ -50,6 +53,9 @@ void RegisterDeclarations()
     RegisterDeclarationRegister();
     RegisterDeclarationDetails();
     Dormos::RegisterAdvanceDeclarationFamilies();
+    Dormos::RegisterAnnualReturnFamilies();
+    RegisterRevenueOfPreviousYears();
+    RegisterDeclarationRegisters();
     // The declaration register's command for the current partner's PIT-RC forms.
     RegisterWindow(QStringLiteral("mZweryfikujPITRC"), [](QWidget*) { return ZweryfikujPITRCUdzialowca(); });
     // A declaration's values, messages, amounts and verification go with it, in the delete's

@@ -1044,11 +1044,6 @@ void TFDeklaracjaB::BDelClickD()
         DataM->RefreshBrowsers(true, {89, 90, 91, 92, 180});
 }
 
-void TFDeklaracjaB::BPrzelewClick()
-{
-    ShowNotYetAvailable(QStringLiteral("Przelew"));
-}
-
 void TFDeklaracjaB::mSkrotyKlawiaturoweClick()
 {
     OpenDeclarationByShortcut(0);

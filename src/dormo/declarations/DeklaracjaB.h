@@ -91,6 +91,21 @@ public:
     // Prints the current row: the declaration, or with receipt its official receipt.
     void PrintDeclaration(bool receipt);
 
+    // The transfer that pays a declaration ("Przelew", DeklaracjaBPrzelew.cpp). The amount stored
+    // in the declaration's transfer field; the 49-character tax-transfer text and the title for
+    // the date of the texts (its year picks the symbols and wordings), the identifier's digits and
+    // kind ("NIP" or "PESEL"); nipIoss gives a VII-DO its identification of the liability.
+    static double KwotaPrzelewu(int idDeklaracji, const QString& pole, int idWzorca);
+    static QString FormularzPodatkowy(int typ, int rok, const QDate& data, const QString& cyfry, bool calyKwartal,
+                                      const QString& rodzajIdentyfikatora, const QString& nipIoss = {});
+    static QString TytulPrzelewu(int typ, int rok, const QDate& data, const QString& cyfry, bool calyKwartal,
+                                 const QString& rodzajIdentyfikatora);
+    // Whether the company of the current partner's account for income-tax transfers still lists
+    // the partner in its latest share snapshot up to the end of the accounting month.
+    static bool CzyRachunekPIT5Aktualny();
+    // The transfer of a flat-rate tax computation (PIT-RC), never linked to it.
+    void PrzelewRyczaltu();
+
     // Whether a keypad shortcut may create the type in the current context.
     bool DeclarationIsOnTheList(int typ) const;
     // Ctrl with the keypad key (Qt key of the digit 0-9): 0 binds the digits, 1-9 create.

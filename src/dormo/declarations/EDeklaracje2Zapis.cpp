@@ -134,6 +134,14 @@ void ZacznijNowaDeklaracje(const QString& formularz)
     formsAddModule(formularz);
     formsAddValue(QStringLiteral("PWlasciwa"), QStringLiteral("1"));
     formsAddValue(QStringLiteral("PTrybAutomatyczny"), QStringLiteral("1"));
+    // The attachments the form file lists come with a new declaration: the books fill them.
+    QStringList zalaczniki;
+    const auto& modules = dormo::forms::SilnikFormularzy().Modules();
+    if (!modules.empty())
+        for (size_t i = 1; i < modules.back().form->modules.size(); ++i)
+            zalaczniki << modules.back().form->modules[i].name;
+    for (const QString& zalacznik : zalaczniki)
+        formsAddModule(zalacznik);
 }
 
 int OdczytajDeklaracje(int idDeklaracji, bool upo, bool drukuj)

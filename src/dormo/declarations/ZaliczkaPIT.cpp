@@ -33,13 +33,7 @@ constexpr int kNajem = 2;
 
 QString iso(const QDate& day) { return day.toString(Qt::ISODate); }
 
-qint64 grosze(const QVariant& value)
-{
-    if (value.isNull())
-        return 0;
-    // The value as the engine holds it (numeric text or a number): exact to the grosz.
-    return std::llround(value.toString().trimmed().replace(u',', u'.').toDouble() * 100.0);
-}
+qint64 grosze(const QVariant& value) { return GroszePola(value); }
 
 // The sum of the partner's items of a register dated within the days, in grosze.
 qint64 sumaRejestru(TADOConnection& connection, int idUdzialowca, int rejestr, const QDate& od, const QDate& doDnia)
@@ -95,11 +89,7 @@ QDate dzien(const QString& text) { return QDate::fromString(text.left(10), Qt::I
 
 void setAmount(dormo::database::DeclarationFamilyCall& call, const QString& name, qint64 value, bool zloty)
 {
-    call.SetValue(name, zloty ? QString::number(value)
-                              : QStringLiteral("%1%2.%3")
-                                    .arg(value < 0 ? QStringLiteral("-") : QString())
-                                    .arg(std::abs(value) / 100)
-                                    .arg(std::abs(value) % 100, 2, 10, QLatin1Char('0')));
+    call.SetValue(name, TekstKwoty(value, zloty));
 }
 
 void advanceFamily(dormo::database::DeclarationFamilyCall& call, bool liniowy)
@@ -154,6 +144,23 @@ void flatRateFamily(dormo::database::DeclarationFamilyCall& call, bool narastaja
 
 } // namespace
 
+qint64 GroszePola(const QVariant& value)
+{
+    if (value.isNull())
+        return 0;
+    // The value as the engine holds it (numeric text or a number): exact to the grosz.
+    return std::llround(value.toString().trimmed().replace(u',', u'.').toDouble() * 100.0);
+}
+
+QString TekstKwoty(qint64 value, bool zloty)
+{
+    return zloty ? QString::number(value)
+                 : QStringLiteral("%1%2.%3")
+                       .arg(value < 0 ? QStringLiteral("-") : QString())
+                       .arg(std::abs(value) / 100)
+                       .arg(std::abs(value) % 100, 2, 10, QLatin1Char('0'));
+}
+
 qint64 CaleZlote(qint64 grosze)
 {
     const qint64 whole = std::abs(grosze) / 100;
@@ -193,26 +200,36 @@ TRyczaltPITRC ObliczPITRC(TADOConnection& connection, int idUdzialowca, const QD
     return r;
 }
 
+std::vector<TDzialalnoscUdzialowca> DzialalnosciUdzialowca(TADOConnection& connection, int idUdzialowca, const QDate& to)
+{
+    std::vector<TDzialalnoscUdzialowca> result;
+    const QDate start(to.year(), 1, 1);
+    const QDate before = to.addDays(1);
+    for (const int rodzaj : {kKsiega, kNajem}) {
+        for (const auto& [firma, udzial] : udzialy(connection, idUdzialowca, rodzaj, to)) {
+            const TKwotyKolumn sums = SumyKolumn(connection, firma, start, before, false);
+            TDzialalnoscUdzialowca d;
+            d.IdFirmy = firma;
+            d.Udzial = udzial;
+            d.Najem = rodzaj == kNajem;
+            d.Przychod = wedlugUdzialu(d.Najem ? sums.value(1) : PrzychodKsiegi(sums), udzial);
+            d.Koszty = wedlugUdzialu(d.Najem ? sums.value(2) : KosztyKsiegi(sums), udzial);
+            result.push_back(d);
+        }
+    }
+    return result;
+}
+
 TZaliczkaPIT5 ObliczZaliczkePIT5(TADOConnection& connection, int idUdzialowca, const QDate& to, bool liniowy)
 {
     TZaliczkaPIT5 z;
     const QDate start(to.year(), 1, 1);
-    const QDate before = to.addDays(1);
     bool ksiega = false;
     bool najem = false;
-    for (const int rodzaj : {kKsiega, kNajem}) {
-        for (const auto& [firma, udzial] : udzialy(connection, idUdzialowca, rodzaj, to)) {
-            const TKwotyKolumn sums = SumyKolumn(connection, firma, start, before, false);
-            if (rodzaj == kKsiega) {
-                ksiega = true;
-                z.Przychod += wedlugUdzialu(PrzychodKsiegi(sums), udzial);
-                z.Koszty += wedlugUdzialu(KosztyKsiegi(sums), udzial);
-            } else {
-                najem = true;
-                z.Przychod += wedlugUdzialu(sums.value(1), udzial);
-                z.Koszty += wedlugUdzialu(sums.value(2), udzial);
-            }
-        }
+    for (const TDzialalnoscUdzialowca& d : DzialalnosciUdzialowca(connection, idUdzialowca, to)) {
+        (d.Najem ? najem : ksiega) = true;
+        z.Przychod += d.Przychod;
+        z.Koszty += d.Koszty;
     }
     z.TylkoNajem = najem && !ksiega;
     z.StratyLatUbieglych = sumaRejestru(connection, idUdzialowca, kStratyLatUbieglych, start, to);
@@ -221,12 +238,15 @@ TZaliczkaPIT5 ObliczZaliczkePIT5(TADOConnection& connection, int idUdzialowca, c
     const qint64 base = z.Dochod() - z.StratyLatUbieglych - z.Zwolniony - z.Skladki;
     z.Podstawa = CaleZlote(qMax<qint64>(base, 0));
     // Linear: 19 % of the base (art. 30c); the scale: the year's scale with its reducing amount.
-    z.Podatek = liniowy ? CaleZlote(z.Podstawa * 19)
-                        : CaleZlote(std::llround(
-                              dormo::database::PodatekWgSkali(connection, double(z.Podstawa), to.year()) * 100.0));
+    z.Podatek = liniowy ? CaleZlote(z.Podstawa * 19) : CaleZlote(PodatekWgSkaliWGroszach(connection, z.Podstawa, to.year()));
     z.ZaliczkiNalezne = zaliczkiNalezne(connection, idUdzialowca, QDate(to.year(), to.month(), 1));
     z.DoZaplaty = qMax<qint64>(z.Podatek - z.ZaliczkiNalezne, 0);
     return z;
+}
+
+qint64 PodatekWgSkaliWGroszach(TADOConnection& connection, qint64 podstawaZl, int rok)
+{
+    return std::llround(dormo::database::PodatekWgSkali(connection, double(podstawaZl), rok) * 100.0);
 }
 
 void RegisterAdvanceDeclarationFamilies()

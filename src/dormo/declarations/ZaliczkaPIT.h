@@ -10,7 +10,11 @@
 // latest proper advance form of the year. Amounts are whole grosze (qint64) until the base and
 // the tax, which are whole złoty (art. 63 § 1 of the Tax Ordinance).
 
+#include <vector>
+
 #include <QDate>
+#include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 class TADOConnection;
@@ -33,6 +37,21 @@ struct TZaliczkaPIT5
     qint64 Dochod() const { return qMax<qint64>(Przychod - Koszty, 0); }
 };
 
+// One company of the partner's in the year to `to`: its revenue and costs kept as a ledger (or as
+// a rental register, Najem) from 1 January to `to`, times the share in force at `to`, in grosze.
+struct TDzialalnoscUdzialowca
+{
+    int IdFirmy = 0;
+    double Udzial = 0; // percent
+    bool Najem = false;
+    qint64 Przychod = 0;
+    qint64 Koszty = 0;
+};
+std::vector<TDzialalnoscUdzialowca> DzialalnosciUdzialowca(TADOConnection& connection, int idUdzialowca, const QDate& to);
+
+// The tax by the year's scale (with its reducing amount) of a base in whole złoty, in grosze.
+qint64 PodatekWgSkaliWGroszach(TADOConnection& connection, qint64 podstawaZl, int rok);
+
 // The advance of the partner for the period ending on `to` (the year is to's). Reads are bound and
 // a failing one raises: an advance is never computed from an answer that stands for an error.
 TZaliczkaPIT5 ObliczZaliczkePIT5(TADOConnection& connection, int idUdzialowca, const QDate& to, bool liniowy);
@@ -52,6 +71,11 @@ struct TRyczaltPITRC
 };
 TRyczaltPITRC ObliczPITRC(TADOConnection& connection, int idUdzialowca, const QDate& od, const QDate& doDnia,
                           bool narastajaco);
+
+// A form's amount as stored (numeric text) in grosze, and an amount in grosze (or whole złoty) as
+// a form holds it.
+qint64 GroszePola(const QVariant& value);
+QString TekstKwoty(qint64 value, bool zloty);
 
 // The whole złoty of an amount in grosze by art. 63 § 1: under 50 grosze down, from 50 up.
 qint64 CaleZlote(qint64 grosze);

@@ -1393,16 +1393,7 @@ void TFDokumentFinansowy::PrepareForm(bool prepare)
             m_zlecajacy->SetID(TAktualnaFirma::ID);
 
         if (takeRequest) {
-            const double base = TransferRequest::PrzelewKwota;
-            const double foreign = TransferRequest::PrzelewKwotaWal;
-            if (base != 0 && foreign != 0)
-                KwotaEdit->SetAmounts(foreign, base);
-            else if (base != 0)
-                KwotaEdit->SetKwotaWWalucieBazowej(base);
-            else if (foreign != 0)
-                KwotaEdit->SetKwotaWWalucieObcej(foreign);
-            else
-                KwotaEdit->Clear();
+            applyRequestedAmounts();
             EOpis->setText(TransferRequest::PrzelewOpis);
             ETytulem->setText(TransferRequest::PrzelewTytulem);
             TransferRequest::PrzelewData = QDate();
@@ -1482,6 +1473,10 @@ void TFDokumentFinansowy::PrepareForm(bool prepare)
         UstawCiagPodatkowy(field("Ciag_Podatkowy")->AsString());
         ENumer->setText(field("Numer")->AsString());
         KwotaEdit->SetAmounts(field("Kwota_Wal")->AsFloat(), field("Kwota")->AsFloat());
+        // Opened again with the caller's values (a declaration's transfer reloaded with the amount
+        // computed anew): only the amounts replace the stored ones.
+        if (Mode == 2 && takeRequest && (TransferRequest::PrzelewKwota != 0 || TransferRequest::PrzelewKwotaWal != 0))
+            applyRequestedAmounts();
         if (Mode == 2) {
             CDrukuj->setText(QStringLiteral("Drukuj po aktualizacji"));
             CDrukuj->setChecked(TransferRequest::DrukujPoAktualizacji);
@@ -1521,6 +1516,20 @@ void TFDokumentFinansowy::PrepareForm(bool prepare)
                         QStringLiteral(" zobowiązanego ( bez kresek)"));
     PrzeliczPozostalo(false);
     PokazStatusRachunku();
+}
+
+void TFDokumentFinansowy::applyRequestedAmounts()
+{
+    const double base = TransferRequest::PrzelewKwota;
+    const double foreign = TransferRequest::PrzelewKwotaWal;
+    if (base != 0 && foreign != 0)
+        KwotaEdit->SetAmounts(foreign, base);
+    else if (base != 0)
+        KwotaEdit->SetKwotaWWalucieBazowej(base);
+    else if (foreign != 0)
+        KwotaEdit->SetKwotaWWalucieObcej(foreign);
+    else
+        KwotaEdit->Clear();
 }
 
 void TFDokumentFinansowy::BOKClick()

@@ -365,6 +365,8 @@ protected:
 
 private:
     void PodmiotZmieniony(TPodmiot* sender);
+    // The amounts the caller set: both when both are given, else the one given; none clears.
+    void applyRequestedAmounts();
     void kindClicked(int kind);
     void chooseAccount(TPodmiot* party, int kind, bool forPayer);
     // Pays the entries with what is left of the document, and shows the new rows.

@@ -254,61 +254,72 @@ QString TFRyczaltOblicz::CiagPodatkowy(const QString& nip, int rok, QChar litera
 
 void TFRyczaltOblicz::BPrzelewClick()
 {
-    using findocs::TransferRequest;
     CheckAccess(QStringLiteral("KP.Ud.Op.ObliczPodZrycz.Przel"), true, 0);
-    const int rok = MiesiacAktualny.Rok;
-    const int miesiac = MiesiacAktualny.Miesiac;
-    TransferRequest::PrzelewOpis =
-        QStringLiteral("Płaci : ") + TAktualnyUdzialowiec::Nazwisko + u' ' + TAktualnyUdzialowiec::Imie1;
     BrowserMode = editConnection()
                       .Scalar(QStringLiteral("select coalesce(id_konta_firmy_dla_pit5, 0) from KP_UDZIALOWIEC where "
                                              "ID = :id"),
                               {{QStringLiteral("id"), TAktualnyUdzialowiec::ID}})
                       .toInt();
     BrowserModeText = QStringLiteral("PIT");
+    QChar litera = u'P';
+    switch (RodzajOkresu()) {
+    case flattax::TRodzajOkresu::Miesiac: litera = u'M'; break;
+    case flattax::TRodzajOkresu::Rok: litera = u'R'; break;
+    case flattax::TRodzajOkresu::Kwartal: litera = u'K'; break;
+    case flattax::TRodzajOkresu::PolRoku: break;
+    }
+    PrzelewPodatkuRyczaltowego(KwotaDoZaplaty, litera, MiesiacAktualny.Rok, MiesiacAktualny.Miesiac);
+}
+
+void OkresPrzelewuRyczaltu(QChar litera, int rok, int miesiac, QString& okres, QString& numer)
+{
+    static const char* const kwartaly[] = {"pierwszy", "drugi", "trzeci", "czwarty"};
+    okres.clear();
+    numer.clear();
+    if (litera == u'M') {
+        okres = QDate(rok, miesiac, 1).toString(QStringLiteral("MM/yyyy"));
+        numer = QStringLiteral("%1").arg(miesiac, 2, 10, QChar(u'0'));
+    } else if (litera == u'R') {
+        okres = QStringLiteral("rok %1").arg(rok);
+    } else if (litera == u'K') {
+        okres = QStringLiteral("%1 kwartał roku %2").arg(QString::fromLatin1(kwartaly[(miesiac - 1) / 3])).arg(rok);
+        numer = QStringLiteral("0%1").arg((miesiac - 1) / 3 + 1);
+    } else {
+        okres = (miesiac <= 6 ? QStringLiteral("pierwsze półrocze roku %1") : QStringLiteral("drugie półrocze roku %1"))
+                    .arg(rok);
+        numer = miesiac <= 6 ? QStringLiteral("01") : QStringLiteral("02");
+    }
+}
+
+int PrzelewPodatkuRyczaltowego(double kwota, QChar litera, int rok, int miesiac)
+{
+    using findocs::TransferRequest;
+    TransferRequest::PrzelewOpis =
+        QStringLiteral("Płaci : ") + TAktualnyUdzialowiec::Nazwisko + u' ' + TAktualnyUdzialowiec::Imie1;
     TransferRequest::BrowserText = QStringLiteral("PIT");
     TransferRequest::PrzelewWaluta = QStringLiteral("PLN");
     TransferRequest::PrzelewKurs = 0;
     TransferRequest::PrzelewPrzelicznik = 1;
-    TransferRequest::PrzelewKwota = KwotaDoZaplaty;
+    TransferRequest::PrzelewKwota = kwota;
     TransferRequest::PrzelewKwotaWal = 0;
     TransferRequest::TypOdbiorcy = QStringLiteral("U");
 
-    QChar litera = u'P';
     QString okres;
     QString numer;
-    static const char* const kwartaly[] = {"pierwszy", "drugi", "trzeci", "czwarty"};
-    switch (RodzajOkresu()) {
-    case flattax::TRodzajOkresu::Miesiac:
-        litera = u'M';
-        okres = QDate(rok, miesiac, 1).toString(QStringLiteral("MM/yyyy"));
-        numer = QStringLiteral("%1").arg(miesiac, 2, 10, QChar(u'0'));
-        break;
-    case flattax::TRodzajOkresu::Rok:
-        litera = u'R';
-        okres = QStringLiteral("rok %1").arg(rok);
-        break;
-    case flattax::TRodzajOkresu::Kwartal:
-        litera = u'K';
-        okres = QStringLiteral("%1 kwartał roku %2").arg(QString::fromLatin1(kwartaly[(miesiac - 1) / 3])).arg(rok);
-        numer = QStringLiteral("0%1").arg((miesiac - 1) / 3 + 1);
-        break;
-    case flattax::TRodzajOkresu::PolRoku:
-        okres = (miesiac <= 6 ? QStringLiteral("pierwsze półrocze roku %1") : QStringLiteral("drugie półrocze roku %1"))
-                    .arg(rok);
-        numer = miesiac <= 6 ? QStringLiteral("01") : QStringLiteral("02");
-        break;
-    }
+    OkresPrzelewuRyczaltu(litera, rok, miesiac, okres, numer);
     TransferRequest::PrzelewTytulem = QStringLiteral("Opłata podatku ryczałtowego za ") + okres + QStringLiteral(", NIP: ") +
                                       TAktualnyUdzialowiec::NIP;
-    TransferRequest::PrzelewCiagPodatkowy = CiagPodatkowy(TAktualnyUdzialowiec::NIP, rok, litera, numer);
+    TransferRequest::PrzelewCiagPodatkowy = TFRyczaltOblicz::CiagPodatkowy(TAktualnyUdzialowiec::NIP, rok, litera, numer);
     TransferRequest::PrzelewTyp = 1;
 
     const QString id = DataM->InsertRecordInTransaction(TFDokumentFinansowy::Kind, nullptr, nullptr, true, 0, true);
     bool ok = false;
     const int documentId = id.toInt(&ok);
-    if (ok && documentId > 0 && TransferRequest::DrukujPoDodaniu)
+    if (!ok || documentId <= 0)
+        return 0;
+    if (TransferRequest::DrukujPoDodaniu)
         DrukujPrzelew(documentId);
+    return documentId;
 }
 
 void RegisterFlatTax()

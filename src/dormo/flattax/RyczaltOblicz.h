@@ -49,5 +49,13 @@ protected:
     void accept() override;
 };
 
+// The title's period text and the period number of the tax-transfer text of a flat-rate tax
+// period: its kind letter (M month, K quarter, P half-year, R year), its year and a month within it.
+void OkresPrzelewuRyczaltu(QChar litera, int rok, int miesiac, QString& okres, QString& numer);
+// Opens the financial-document editor to add the transfer of the current partner's flat-rate tax
+// of that period, the amount preset, and prints it when the editor asks to; the new document's
+// id, 0 when nothing was saved.
+int PrzelewPodatkuRyczaltowego(double kwota, QChar litera, int rok, int miesiac);
+
 // The main window's "TFRyczaltOblicz".
 void RegisterFlatTax();

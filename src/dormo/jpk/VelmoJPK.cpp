@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,11 +13,15 @@
 #include <QTemporaryFile>
 
 #include "dormo/bookkeeping/CompanyTax.h"
+#include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/jpk/FirmaBazyJPK.h"
+#include "dormo/jpk/JPK.h"
+#include "dormo/jpk/PlikJPK.h"
+#include "dormo/jpk/WysylkaJPK.h"
 #include "dormo/jpk/PytanieOJPKVAT.h"
 #include "platform/base/Context.h"
 #include "platform/base/Folders.h"
@@ -29,7 +34,6 @@
 
 namespace {
 
-const QString kSekcja = QStringLiteral("Velmo JPK");
 
 QString startDetached(const QString& program, const QStringList& arguments)
 {
@@ -57,7 +61,7 @@ QStringList& plikiDoUsuniecia()
 
 QString ustawienie(const QString& key)
 {
-    return TIniFile(dormo::LoginIniPath()).ReadString(kSekcja, key, QString()).trimmed();
+    return TVelmoJPK::Ustawienie(key);
 }
 
 QString folders(QString (TFolders::*folder)() const)
@@ -99,6 +103,13 @@ QString tekstBledu(int code)
 
 } // namespace
 
+QString TVelmoJPK::Ustawienie(const QString& key, const QString& def)
+{
+    const QString value =
+        TIniFile(dormo::LoginIniPath()).ReadString(QStringLiteral("Velmo JPK"), key, QString()).trimmed();
+    return value.isEmpty() ? def : value;
+}
+
 TVelmoJPK::Starter TVelmoJPK::SetStarter(Starter next)
 {
     Starter previous = starter();
@@ -113,8 +124,12 @@ QString TVelmoJPK::FolderProgramu()
 
 QString TVelmoJPK::SciezkaProgramu()
 {
-    const QString configured = ustawienie(QStringLiteral("Program"));
-    return configured.isEmpty() ? FolderProgramu() + QStringLiteral("/dravik") : configured;
+    return ustawienie(QStringLiteral("Program"));
+}
+
+bool TVelmoJPK::Wbudowany()
+{
+    return SciezkaProgramu().isEmpty();
 }
 
 QStringList TVelmoJPK::GetDBaseJPKList()
@@ -128,6 +143,8 @@ QStringList TVelmoJPK::GetDBaseJPKList()
 
 bool TVelmoJPK::CzyZainstalowany() const
 {
+    if (Wbudowany())
+        return true;
     const QFileInfo program(SciezkaProgramu());
     return program.isFile() && program.isExecutable();
 }
@@ -211,6 +228,13 @@ void TVelmoJPK::Uruchom(TDateTime dataOd, TDateTime dataDo)
 {
     SprawdzUprawnienia();
     sprawdzInstalacje();
+    if (Wbudowany()) {
+        TFJPK okno;
+        okno.DataOd = dataOd.Date();
+        okno.DataDo = dataDo.Date();
+        okno.ShowModal();
+        return;
+    }
     // The program read the file of the previous start long ago.
     UsunPlikiParametrow();
     const QString path = zapiszPlikParametrow(xmlRemoveCtrlChars(ParametryXML(dataOd, dataDo)));
@@ -234,6 +258,10 @@ void TVelmoJPK::ImportujIWyslij(TDateTime dataOd, TDateTime dataDo)
 {
     SprawdzUprawnienia();
     sprawdzInstalacje();
+    if (Wbudowany()) {
+        ocenWynik(ImportujIWyslijWbudowany(dataOd.Date(), dataDo.Date()), dataOd, dataDo);
+        return;
+    }
     const QString program = SciezkaProgramu();
     const QString path = zapiszPlikParametrow(ParametryXML(dataOd, dataDo));
     struct Removal
@@ -258,14 +286,42 @@ void TVelmoJPK::ImportujIWyslij(TDateTime dataOd, TDateTime dataDo)
     if (process.exitStatus() != QProcess::NormalExit)
         throw EQuenta(QStringLiteral("Program Velmo JPK zakończył się nieoczekiwanie (") + program +
                       QStringLiteral("):\n") + process.errorString());
-    const int result = process.exitCode();
-    if (result == KodPrzerwania)
+    ocenWynik(process.exitCode() == KodPrzerwania ? WynikPrzerwania : process.exitCode(), dataOd, dataDo);
+}
+
+void TVelmoJPK::ocenWynik(int result, TDateTime dataOd, TDateTime dataDo)
+{
+    if (result == WynikPrzerwania)
         throw EQuenta(QStringLiteral("Przerwano pracę kreatora!"));
     if (result != 0)
         throw EQuenta(tekstBledu(result));
     if (CzyZainstalowany() && MsgBox(QStringLiteral("Czy chcesz teraz uruchomić Velmo JPK?"), QStringLiteral("Pytanie"),
                                      MB_YESNO | MB_ICONQUESTION) == IDYES)
         Uruchom(dataOd, dataDo);
+}
+
+int TVelmoJPK::ImportujIWyslijWbudowany(const QDate& dataOd, const QDate& dataDo)
+{
+    TPlikJPK plik(*DataM->EditConnection, TAktualnaFirma::ID, dataOd, dataDo);
+    const QString brak = plik.BrakDeklaracji();
+    if (!brak.isEmpty()) {
+        MsgBoxAlert(brak);
+        return WynikBrakDeklaracji;
+    }
+    QByteArray xml;
+    QBuffer bufor(&xml);
+    bufor.open(QIODevice::WriteOnly);
+    plik.Zapisz(bufor);
+    const int bledy = TPlikJPK::LiczbaBledow(plik.Sprawdz(xml));
+    if (bledy) {
+        MsgBoxAlert(QStringLiteral("Plik %1 za okres %2 - %3 nie jest zgodny ze schematem (błędów: %4) i nie został "
+                                   "wysłany.\nBłędy są na liście błędów weryfikacji w informacjach JPK.")
+                        .arg(plik.Wariant().KodSystemowy, plik.DataOd().toString(QStringLiteral("dd.MM.yyyy")),
+                             plik.DataDo().toString(QStringLiteral("dd.MM.yyyy")))
+                        .arg(bledy));
+        return WynikBledySchematu;
+    }
+    return TWysylkaJPK::Wyslij(plik, xml);
 }
 
 void TVelmoJPK::UruchomDlaBiezacegoOkresu()

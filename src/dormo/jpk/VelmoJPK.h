@@ -6,10 +6,13 @@
 // parameters XML, so nothing about the connection shows on any process's command line. With the
 // option "--importuj-i-wyslij" before the path, the program imports the period's data and sends
 // the file; its exit code is the result: 0 done, KodPrzerwania the user broke its wizard off,
-// anything else an error code.
+// anything else an error code. Without a configured program this program's own serves: its
+// window "JPK" for the period, and its import and send, which builds and checks the period's
+// JPK_V7 file itself.
 
 #include <functional>
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +26,11 @@ public:
     static constexpr const char* OpcjaImportuIWysylki = "--importuj-i-wyslij";
     static constexpr const char* WersjaBazy = "9.20.0";
     static constexpr int KodProgramu = 2;
+    // Results of an import and send: the user broke it off, the declaration part is needed and
+    // there is no proper declaration, the file breaks its schema.
+    static constexpr int WynikPrzerwania = -100;
+    static constexpr int WynikBrakDeklaracji = 1;
+    static constexpr int WynikBledySchematu = 2;
 
     TVelmoJPK() = default;
     ~TVelmoJPK() = default;
@@ -31,8 +39,12 @@ public:
 
     // The program's folder in the maker's common folder, "Velmo JPK".
     static QString FolderProgramu();
-    // The configured program; without a setting, "dravik" in the program's folder.
+    // The configured program; empty without a setting: then this program's own JPK window and
+    // import-and-send serve (Wbudowany).
     static QString SciezkaProgramu();
+    static bool Wbudowany();
+    // A setting of the section "Velmo JPK" of login.ini; def when it is empty.
+    static QString Ustawienie(const QString& key, const QString& def = {});
     // The JPK databases this workstation knows, in the order the setting names them.
     static QStringList GetDBaseJPKList();
 
@@ -57,7 +69,13 @@ public:
     using Starter = std::function<QString(const QString& program, const QStringList& arguments)>;
     static Starter SetStarter(Starter next);
 
+    // Our own import and send of the period: the file built, checked and sent; its result (0 sent,
+    // one of the results above, or the gateway's status code), after telling the user why.
+    static int ImportujIWyslijWbudowany(const QDate& dataOd, const QDate& dataDo);
+
 private:
+    // Judges an import and send's result: success offers to start the program for the period.
+    void ocenWynik(int result, TDateTime dataOd, TDateTime dataDo);
     // Writes the XML into a new owner-only file in the user's temporary folder; its path.
     static QString zapiszPlikParametrow(const QString& xml);
     void sprawdzInstalacje() const;

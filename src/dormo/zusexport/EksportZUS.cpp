@@ -9,6 +9,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "platform/base/HandleException.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/base/UiService.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/tools/OpcjeSystemowe.h"
@@ -87,20 +88,19 @@ QString TEksportZUS::NazwaPlikuZgloszen(const QDate& today)
     return QStringLiteral("Zgl_") + today.toString(QStringLiteral("yyyyMMdd"));
 }
 
-bool TEksportZUS::EksportujZgloszenie(const QDate& od, const QDate& doDnia)
+template <typename Entry>
+const Entry& TEksportZUS::entry(const Entry& e, const char* what) const
 {
-    THandleException::SaveToEventLog(QStringLiteral("Eksport ZUS - Zgłoszenie - Start"));
-    const StopLine stop(QStringLiteral("Eksport ZUS - Zgłoszenie - Stop"));
-    Przygotuj();
-    ZaladujBiblioteke();
-    if (!m_exporter->ZgloszenieZUS)
-        throw EQuenta(QStringLiteral("Biblioteka ") + NazwaBiblioteki() + QStringLiteral(" nie eksportuje zgłoszeń."));
-    const QByteArray text =
-        m_exporter->ZgloszenieZUS(m_owner, *DataM->EditConnection, TAktualnaFirma::ID, od, doDnia);
+    if (!e)
+        throw EQuenta(QStringLiteral("Biblioteka ") + NazwaBiblioteki() + QStringLiteral(" nie eksportuje ") +
+                      QString::fromUtf8(what) + QLatin1Char('.'));
+    return e;
+}
+
+bool TEksportZUS::save(const QByteArray& text, const QString& folder, const QString& name)
+{
     if (text.isEmpty())
         return false;
-    const QString folder = DataM->ReadIni(QStringLiteral("EksportyZUS"), QStringLiteral("Zgloszenia_DIR"), QString());
-    const QString name = NazwaPlikuZgloszen(QDate::currentDate());
     QString path = UiService::Current().SaveFileName(QStringLiteral("Zapisz jako"),
                                                      folder.isEmpty() ? name : QDir(folder).filePath(name), Filtr());
     if (path.isEmpty())
@@ -110,4 +110,60 @@ bool TEksportZUS::EksportujZgloszenie(const QDate& od, const QDate& doDnia)
         path += QStringLiteral(".xml");
     saveToFile(path, text);
     return true;
+}
+
+bool TEksportZUS::EksportujZgloszenie(const QDate& od, const QDate& doDnia)
+{
+    THandleException::SaveToEventLog(QStringLiteral("Eksport ZUS - Zgłoszenie - Start"));
+    const StopLine stop(QStringLiteral("Eksport ZUS - Zgłoszenie - Stop"));
+    Przygotuj();
+    ZaladujBiblioteke();
+    const QByteArray text = entry(m_exporter->ZgloszenieZUS, "zgłoszeń")(m_owner, *DataM->EditConnection,
+                                                                          TAktualnaFirma::ID, od, doDnia);
+    return save(text, DataM->ReadIni(QStringLiteral("EksportyZUS"), QStringLiteral("Zgloszenia_DIR"), QString()),
+                NazwaPlikuZgloszen(QDate::currentDate()));
+}
+
+QString TEksportZUS::folderOf(bool czyFirma) const
+{
+    const QVariant folder =
+        czyFirma ? DataM->EditConnection->Scalar(QStringLiteral("select KP_KDU_PATH from FIRMA where ID_FIRMY = :id"),
+                                                 {{QStringLiteral("id"), TAktualnaFirma::ID}})
+                 : DataM->EditConnection->Scalar(QStringLiteral("select KP_KDU_PATH from KP_UDZIALOWIEC where ID = :id"),
+                                                 {{QStringLiteral("id"), TAktualnyUdzialowiec::ID}});
+    return folder.toString().trimmed();
+}
+
+bool TEksportZUS::EksportujRozliczenie(bool czyFirma, TWartosciZUS& wartosci)
+{
+    THandleException::SaveToEventLog(QStringLiteral("Eksport ZUS - Rozliczenie - Start"));
+    const StopLine stop(QStringLiteral("Eksport ZUS - Rozliczenie - Stop"));
+    Przygotuj();
+    ZaladujBiblioteke();
+    const QDate first(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1);
+    const QDate last = first.addMonths(1).addDays(-1);
+    const QByteArray text = entry(m_exporter->RozliczenieZUS, "rozliczeń")(
+        m_owner, *DataM->EditConnection, czyFirma ? TAktualnaFirma::ID : TAktualnyUdzialowiec::ID, czyFirma, first,
+        last, wartosci, TAktualnyUzytkownik::ID);
+    return save(text, folderOf(czyFirma), NazwaPlikuRozliczenia(first));
+}
+
+bool TEksportZUS::EksportujMalyZUSPlus(bool czyFirma)
+{
+    THandleException::SaveToEventLog(QStringLiteral("Eksport ZUS - Mały ZUS Plus - Start"));
+    Przygotuj();
+    ZaladujBiblioteke();
+    const int year = MiesiacAktualny.Rok;
+    const QByteArray text = entry(m_exporter->MalyZUSPlus, "danych Małego ZUS Plus")(
+        m_owner, *DataM->EditConnection, czyFirma ? TAktualnaFirma::ID : TAktualnyUdzialowiec::ID, czyFirma,
+        QDate(year, 1, 1), QDate(year, 12, 31));
+    // The partners' file starts in the current partner's folder; without a current partner
+    // (a company's partners) in the company's.
+    return save(text, folderOf(czyFirma && TAktualnyUdzialowiec::ID == 0),
+                QStringLiteral("MZUSP_") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+}
+
+QString TEksportZUS::NazwaPlikuRozliczenia(const QDate& first)
+{
+    return QStringLiteral("Rozl_") + first.toString(QStringLiteral("yyyy-MM-dd"));
 }

@@ -57,15 +57,6 @@ void writeIfAny(QXmlStreamWriter& xml, const QString& name, const QString& value
         xml.writeTextElement(name, value.trimmed());
 }
 
-void writePayer(QXmlStreamWriter& xml, const TPlatnikZUS& platnik)
-{
-    xml.writeStartElement(QStringLiteral("II"));
-    writeIfAny(xml, QStringLiteral("p1"), platnik.Nip);
-    writeIfAny(xml, QStringLiteral("p2"), platnik.Regon);
-    writeIfAny(xml, QStringLiteral("p6"), platnik.Nazwa);
-    xml.writeEndElement();
-}
-
 void writeInsured(QXmlStreamWriter& xml, const TZgloszenieZUS& z)
 {
     xml.writeStartElement(QStringLiteral("III"));
@@ -106,7 +97,7 @@ void writeDocument(QXmlStreamWriter& xml, const TPlatnikZUS& platnik, const TZgl
     xml.writeStartElement(QStringLiteral("I"));
     xml.writeTextElement(QStringLiteral("p1"), QStringLiteral("01"));
     xml.writeEndElement();
-    writePayer(xml, platnik);
+    ZapiszPlatnika(xml, platnik);
     writeInsured(xml, z);
     if (z.Dokument == u"ZUSZWUA") {
         xml.writeStartElement(QStringLiteral("IV"));
@@ -140,7 +131,9 @@ void writeDocument(QXmlStreamWriter& xml, const TPlatnikZUS& platnik, const TZgl
     xml.writeEndElement();
 }
 
-QString digits(const QString& text)
+} // namespace
+
+QString Cyfry(const QString& text)
 {
     QString out;
     for (QChar c : text)
@@ -148,8 +141,6 @@ QString digits(const QString& text)
             out += c;
     return out;
 }
-
-} // namespace
 
 const QString& ZgloszeniaSql()
 {
@@ -207,9 +198,13 @@ TPlatnikZUS Platnik(TADOConnection& connection, int idFirmy)
 {
     const dormo::db::Recordset rows = connection.Query(
         QStringLiteral("select NIP, REGON, NAZWA from FIRMA where ID_FIRMY = :id"), {{QStringLiteral("id"), idFirmy}});
+    TPlatnikZUS platnik;
     if (!rows || rows->AtEnd())
-        return {};
-    return {digits(rows->Value(0).toString()), digits(rows->Value(1).toString()), rows->Value(2).toString().trimmed()};
+        return platnik;
+    platnik.Nip = Cyfry(rows->Value(0).toString());
+    platnik.Regon = Cyfry(rows->Value(1).toString());
+    platnik.Nazwa = rows->Value(2).toString().trimmed();
+    return platnik;
 }
 
 TWersjaKEDU WersjaKEDU(TADOConnection& connection, const QDate& day)
@@ -223,11 +218,8 @@ TWersjaKEDU WersjaKEDU(TADOConnection& connection, const QDate& day)
     return {rows->Value(0).toString(), rows->Value(1).toString()};
 }
 
-QByteArray PlikKEDU(const TWersjaKEDU& wersja, const TPlatnikZUS& platnik, const QList<TZgloszenieZUS>& zgloszenia,
-                    const QDate& wypelniono)
+void ZacznijKEDU(QXmlStreamWriter& xml, const TWersjaKEDU& wersja)
 {
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(2);
     xml.writeStartDocument();
@@ -241,6 +233,26 @@ QByteArray PlikKEDU(const TWersjaKEDU& wersja, const TPlatnikZUS& platnik, const
     xml.writeTextElement(QStringLiteral("wersja"), QString::fromUtf8(WersjaProgramu));
     xml.writeEndElement();
     xml.writeEndElement();
+}
+
+void ZapiszPlatnika(QXmlStreamWriter& xml, const TPlatnikZUS& platnik)
+{
+    xml.writeStartElement(QStringLiteral("II"));
+    writeIfAny(xml, QStringLiteral("p1"), platnik.Nip);
+    writeIfAny(xml, QStringLiteral("p2"), platnik.Regon);
+    writeIfAny(xml, QStringLiteral("p3"), platnik.Pesel);
+    writeIfAny(xml, QStringLiteral("p6"), platnik.Nazwa);
+    writeIfAny(xml, QStringLiteral("p7"), platnik.Nazwisko);
+    writeIfAny(xml, QStringLiteral("p8"), platnik.Imie);
+    xml.writeEndElement();
+}
+
+QByteArray PlikKEDU(const TWersjaKEDU& wersja, const TPlatnikZUS& platnik, const QList<TZgloszenieZUS>& zgloszenia,
+                    const QDate& wypelniono)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    ZacznijKEDU(xml, wersja);
     int id = 0;
     for (const TZgloszenieZUS& z : zgloszenia)
         writeDocument(xml, platnik, z, ++id, wypelniono);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+class QXmlStreamWriter;
 class TADOConnection;
 
 struct TZgloszenieZUS
@@ -34,11 +35,16 @@ struct TZgloszenieZUS
     QString Braki; // what the document lacks, ", " between; empty: nothing
 };
 
+// The payer: a company by NIP, REGON and short name; a partner settling for himself also by
+// PESEL, surname and first name.
 struct TPlatnikZUS
 {
     QString Nip;
     QString Regon;
     QString Nazwa;
+    QString Pesel;
+    QString Nazwisko;
+    QString Imie;
 };
 
 struct TWersjaKEDU
@@ -65,6 +71,13 @@ TWersjaKEDU WersjaKEDU(TADOConnection& connection, const QDate& day);
 // (yyyy-MM-dd) whatever the user's locale. Every registration must be complete.
 QByteArray PlikKEDU(const TWersjaKEDU& wersja, const TPlatnikZUS& platnik, const QList<TZgloszenieZUS>& zgloszenia,
                     const QDate& wypelniono);
+
+// The digits of a text (a NIP or REGON as ZUS writes it).
+QString Cyfry(const QString& text);
+// Opens the document: the root KEDU in the version's namespace and the header naming this program.
+void ZacznijKEDU(QXmlStreamWriter& xml, const TWersjaKEDU& wersja);
+// The payer block (II) of a document.
+void ZapiszPlatnika(QXmlStreamWriter& xml, const TPlatnikZUS& platnik);
 
 // The program's name and version in the file's header.
 inline constexpr char ProducentProgramu[] = "Velmo";

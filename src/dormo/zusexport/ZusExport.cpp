@@ -1,7 +1,10 @@
 #include "dormo/zusexport/ZusExport.h"
 
+#include "dormo/partners/MalyZUSPlus.h"
 #include "dormo/zusexport/EksportZUS.h"
 #include "dormo/zusexport/PracownikZgloszenieB.h"
+#include "dormo/zusexport/RozliczenieZUS.h"
+#include "dormo/zusexport/RozliczenieZUSPolecenia.h"
 #include "dormo/zusexport/ZgloszeniaZUS.h"
 #include "platform/quenta/EQuenta.h"
 
@@ -26,10 +29,46 @@ QByteArray keduRegistrations(QWidget*, TADOConnection& connection, int idFirmy, 
                                today);
 }
 
+// The month's settlement of a company or a partner as one KEDU file; the values get the
+// contributions of the file.
+QByteArray keduSettlement(QWidget*, TADOConnection& connection, int id, bool czyFirma, const QDate& first,
+                          const QDate& last, TWartosciZUS& wartosci, int)
+{
+    const TRozliczenieZUS rozliczenie =
+        czyFirma ? zusexport::RozliczenieFirmy(connection, id, first, last, wartosci[0], wartosci[1])
+                 : zusexport::RozliczenieUdzialowca(connection, id, first, last, wartosci[0], wartosci[1]);
+    zusexport::WypelnijWartosci(rozliczenie, wartosci);
+    if (rozliczenie.Pusty())
+        return {};
+    const QDate today = QDate::currentDate();
+    return zusexport::PlikRozliczenia(zusexport::WersjaKEDU(connection, today),
+                                      czyFirma ? zusexport::Platnik(connection, id)
+                                               : zusexport::PlatnikUdzialowiec(connection, id),
+                                      rozliczenie, first, today);
+}
+
+// The yearly figures of the partners to whom Mały ZUS Plus applies and is due in the year.
+QByteArray keduSmallBusiness(QWidget*, TADOConnection& connection, int id, bool czyFirma, const QDate& od, const QDate&)
+{
+    const int rok = od.year();
+    QList<TDaneMalegoZUS> dane;
+    for (const TDaneMalegoZUS& d : zusexport::DaneMalegoZUS(connection, id, czyFirma, rok))
+        if (Dormos::MalyZUSPlus::KP_MZUSP_CzyObowiazuje(connection, d.Osoba.Id, rok) &&
+            Dormos::MalyZUSPlus::KP_MZUSP_CzyPrzysluguje(connection, d.Osoba.Id, rok, d.Przychod))
+            dane << d;
+    if (dane.isEmpty())
+        return {};
+    const QDate today = QDate::currentDate();
+    return zusexport::PlikMalegoZUS(zusexport::WersjaKEDU(connection, today), dane, today);
+}
+
 } // namespace
 
 void RegisterZusExport()
 {
     RegisterRegistrationsBrowser();
-    RegisterZusExporter(QStringLiteral("KEDU"), {.ZgloszenieZUS = keduRegistrations});
+    RegisterZusSettlement();
+    RegisterZusExporter(QStringLiteral("KEDU"), {.ZgloszenieZUS = keduRegistrations,
+                                                 .RozliczenieZUS = keduSettlement,
+                                                 .MalyZUSPlus = keduSmallBusiness});
 }

@@ -251,7 +251,7 @@ TEST(ObjectTypeRegistryTest, KindSetsHoldExactlyTheirKinds)
 {
     const QSet<int> semaphore{2, 3, 4, 5, 45, 137};
     const QSet<int> withoutLock{39, 40, 41, 42, 43, 44, 46, 121, 123, 169, 182};
-    const QSet<int> copyOnAdd{8, 12, 21, 24, 28, 36, 47, 49, 53, 102, 103};
+    const QSet<int> copyOnAdd{8, 12, 21, 24, 28, 36, 47, 49, 53, 102, 103, 147};
     for (int kind = -1; kind <= 400; ++kind) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(IsSemaphoreGuardedKind(kind), semaphore.contains(kind));

@@ -558,9 +558,10 @@ TEST_F(DeclarationRegister, TheRepairMenuMarksAPitRcAsNotVerified)
     ASSERT_EQ(list->mZmienNaNiezweryfikowany->text(), QStringLiteral("Zmień status formularza PIT-RC na niezweryfikowany"));
     list->mZmienNaNiezweryfikowany->trigger();
     EXPECT_EQ(Count(QStringLiteral("select ZWERYFIKOWANA from KP_D_PITRCV where ID_DEKLARACJI = 681")), 0);
-    // "Przelew" is not built yet and says so.
-    Ui->ExpectMessage(QStringLiteral("Przelew"));
+    // "Przelew" of this proper VAT-7 without its receipt asks first; cancelled, nothing opens.
+    Ui->QueueAnswer(QStringLiteral("nie posiada UPO. Czy kontynuować?"), IDCANCEL);
     list->BPrzelew->click();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_DOKUMENT_FINANSOWY")), 0);
 }
 
 // "Operacje deklaracji": the status and filing commands over the marked declarations.

@@ -76,9 +76,7 @@ protected:
     void SetUp() override
     {
         JpkFixture::SetUp();
-        RegisterDeclarations();
-        RegisterJpkBridge();
-        CzyJestPolaczenieZInternetem = [] { return true; };
+        RegisterJpkProgram();
         ASSERT_TRUE(m_dir.isValid());
         // Plain starts wait for the stand-in here, so the test can read what it recorded.
         m_previousStarter = TVelmoJPK::SetStarter([](const QString& program, const QStringList& arguments) {

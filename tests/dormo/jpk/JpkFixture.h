@@ -8,9 +8,12 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/declarations/Declarations.h"
 #include "dormo/jpk/InformacjaJPKB.h"
 #include "dormo/jpk/JpkChecks.h"
+#include "dormo/jpk/VelmoJPK.h"
 #include "dormo/vatregisters/VatRegisterWindows.h"
+#include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/EntryBuilder.h"
@@ -35,6 +38,31 @@ protected:
         for (QWidget* w : OpenChildWindows())
             delete w;
         SignedInCompany::TearDown();
+    }
+
+    // The declarations and the JPK program's commands, the VAT-7 reaching the Internet.
+    void RegisterJpkProgram()
+    {
+        RegisterDeclarations();
+        RegisterJpkBridge();
+        CzyJestPolaczenieZInternetem = [] { return true; };
+    }
+    // The administrator may use the JPK program; the company is a taxpayer the JPK file can name:
+    // a valid NIP, the seat's e-mail and tax office ("1471").
+    void JpkTaxpayer()
+    {
+        Db().Exec(QStringLiteral("update KP_UZYTKOWNIK set ALLOWJPK = 1 where ID = 1000001"));
+        SignInAs(QStringLiteral("Administrator"), AdministratorPassword());
+        EnterCompany(Current.Company);
+        Db().Exec(QStringLiteral("update FIRMA set NIP = '5261040828', NAZWA_PELNA = 'Test & Syn sp. z o.o.' where "
+                                 "ID_FIRMY = :f"),
+                  {{QStringLiteral("f"), Current.Company}});
+        Db().Exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, KOD_US) values (9101, 'US Testowy', '1471')"));
+        Db().Exec(QStringLiteral("delete from ADRESY_FIRMY where ID_FIRMY = :f and TYP_ADRESU = 'S'"),
+                  {{QStringLiteral("f"), Current.Company}});
+        Db().Exec(QStringLiteral("insert into ADRESY_FIRMY (ID_ADRESY_FIRMY, ID_FIRMY, TYP_ADRESU, KP_DATA_OD, "
+                                 "E_MAIL, ID_URZEDU_SKARBOWEGO) values (9102, :f, 'S', '2020-01-01', 'biuro@test.pl', 9101)"),
+                  {{QStringLiteral("f"), Current.Company}});
     }
 
     int FirstRegister(int company)

@@ -1,0 +1,442 @@
+#include "dormo/jpk/PlikJPK.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QIODevice>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include "database/procedures/BoundLists.h"
+#include "database/procedures/Vat7Declaration.h"
+#include "database/procedures/VatRegisterPositions.h"
+#include "dormo/bookkeeping/VatSettlement.h"
+#include "dormo/core/Globals.h"
+#include "dormo/vatcodes/KodyTransakcji.h"
+#include "platform/base/Folders.h"
+#include "platform/base/Walidator.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/forms/FormXml.h"
+#include "platform/quenta/EQuenta.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+constexpr int kSchematV7 = 8;
+
+QString naIso(const QDate& d)
+{
+    return d.toString(Qt::ISODate);
+}
+
+QString naTekst(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QDate dzien(const QVariant& v)
+{
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+QString kwota(qint64 grosze)
+{
+    const qint64 a = grosze < 0 ? -grosze : grosze;
+    return (grosze < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + u'.' +
+           QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+QDate poczatekKwartalu(const QDate& d)
+{
+    return QDate(d.year(), (d.month() - 1) / 3 * 3 + 1, 1);
+}
+
+// Codes of a record in the order the structure lists them.
+const char* const kKodySprzedazy[] = {"GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_05", "GTU_06", "GTU_07",
+                                      "GTU_08", "GTU_09", "GTU_10", "GTU_11", "GTU_12", "GTU_13", "WSTO_EE",
+                                      "IED",    "TP",     "TT_WNT", "TT_D",   "MR_T",   "MR_UZ",  "I_42",
+                                      "I_63",   "B_SPV",  "B_SPV_DOSTAWA", "B_MPV_PROWIZJA"};
+// Taxes of the control rows: the output tax fields less those the buyer's corrections lower.
+const int kPodatekNalezny[] = {16, 18, 20, 24, 26, 28, 30, 32, 33, 34};
+const int kPodatekNaliczony[] = {41, 43, 44, 45, 46, 47};
+
+// The position's fields ("P_19") as the record's ("K_19") within the side's range.
+qint64 pole(const QMap<QString, qint64>& fields, int k)
+{
+    return fields.value(QStringLiteral("P_") + QString::number(k));
+}
+
+struct Kontrahent
+{
+    QString kraj; // written only for a country other than Poland
+    QString numer;
+    bool zlyNumer = false;
+};
+
+Kontrahent kontrahent(const QString& kodKraju, const QString& nip)
+{
+    Kontrahent k;
+    QString numer = nip;
+    numer.remove(u' ').remove(u'-');
+    QString kraj = kodKraju.trimmed().toUpper();
+    // A number written with its country's prefix ("PL 526-104-08-28") names the country when the
+    // record does not.
+    const bool prefiks = numer.size() > 2 && numer.at(0).isLetter() && numer.at(1).isLetter();
+    if (prefiks && kraj.isEmpty())
+        kraj = numer.left(2).toUpper();
+    if (prefiks && numer.startsWith(kraj, Qt::CaseInsensitive))
+        numer = numer.mid(2);
+    const bool polski = kraj.isEmpty() || kraj == u"PL";
+    if (!polski && kraj.size() == 2)
+        k.kraj = kraj;
+    if (numer.isEmpty()) {
+        k.numer = QStringLiteral("brak");
+        return k;
+    }
+    k.numer = numer;
+    k.zlyNumer = polski && !TWalidator::NIP::IsValid(numer);
+    return k;
+}
+
+} // namespace
+
+TWariantJPK TWariantJPK::DlaMiesiaca(const QDate& month, bool kwartalny)
+{
+    TWariantJPK w;
+    w.Kwartalny = kwartalny;
+    if (month >= QDate(2026, 2, 1))
+        w.Wersja = 3;
+    else if (month >= QDate(2022, 1, 1))
+        w.Wersja = 2;
+    else
+        return w;
+    w.KodSystemowy = (kwartalny ? QStringLiteral("JPK_V7K (") : QStringLiteral("JPK_V7M (")) +
+                     QString::number(w.Wersja) + u')';
+    // The namespaces of the structures as published.
+    if (w.Wersja == 2)
+        w.Namespace = kwartalny ? QStringLiteral("http://crd.gov.pl/wzor/2021/12/27/11149/")
+                                : QStringLiteral("http://crd.gov.pl/wzor/2021/12/27/11148/");
+    else
+        w.Namespace = kwartalny ? QStringLiteral("http://crd.gov.pl/wzor/2025/12/19/14089/")
+                                : QStringLiteral("http://crd.gov.pl/wzor/2025/12/19/14090/");
+    w.Xsd = (kwartalny ? QStringLiteral("JPK_V7K_") : QStringLiteral("JPK_V7M_")) + QString::number(w.Wersja) +
+            QStringLiteral(".xsd");
+    return w;
+}
+
+QString TWariantJPK::SciezkaXsd() const
+{
+    return TFolders().GetAplikacji() + QStringLiteral("/Formularze/XSD/") + Xsd;
+}
+
+TPlikJPK::TPlikJPK(TADOConnection& connection, int company, const QDate& dataOd, const QDate& dataDo)
+    : m_connection(connection), m_firma(company), m_od(dataOd), m_do(dataDo)
+{
+    // A quarter's declaration goes in the file of the quarter's last month.
+    if (m_od.isValid() && m_do.isValid() && m_od < m_do && m_do == QDate(m_do.year(), m_do.month(), m_do.daysInMonth()) &&
+        (m_od.year() != m_do.year() || m_od.month() != m_do.month()) && m_od.day() == 1)
+        m_od = QDate(m_do.year(), m_do.month(), 1);
+    if (!m_od.isValid() || !m_do.isValid() || m_do < m_od || m_od.year() != m_do.year() ||
+        m_od.month() != m_do.month())
+        throw EQuenta(QStringLiteral("Plik JPK_V7 obejmuje jeden miesiąc; wskazany okres ") + naTekst(m_od) +
+                      QStringLiteral(" - ") + naTekst(m_do) + QStringLiteral(" nim nie jest."));
+    const QDate miesiac(m_od.year(), m_od.month(), 1);
+    m_wariant = TWariantJPK::DlaMiesiaca(miesiac, Dormos::OkresVAT(m_connection, m_firma, miesiac).Kwartalny);
+    if (m_wariant.Wersja == 0)
+        throw EQuenta(QStringLiteral("Dla okresu ") + naTekst(m_od) + QStringLiteral(" - ") + naTekst(m_do) +
+                      QStringLiteral(" nie ma struktury JPK_V7 (obowiązuje od 01.01.2022)."));
+
+    // The readiness record of the period: the latest, made when there is none.
+    const QVariantMap okres{{QStringLiteral("f"), m_firma},
+                            {QStringLiteral("s"), kSchematV7},
+                            {QStringLiteral("od"), naIso(m_od)},
+                            {QStringLiteral("do_dnia"), naIso(m_do)}};
+    auto record = m_connection.Query(
+        QStringLiteral("select ID_INFORMACJE_SCHEMAT_JPK, TYP_KOREKTY from INFORMACJE_SCHEMAT_JPK where ID_FIRMY = :f "
+                       "and KOD_SCHEMATU = :s and DATA_OD = :od and DATA_DO = :do_dnia "
+                       "order by ID_INFORMACJE_SCHEMAT_JPK desc limit 1"),
+        okres);
+    if (record && !record->AtEnd()) {
+        m_idInformacji = record->Value(0).toInt();
+        m_typKorekty = record->Value(1).toInt();
+    } else {
+        auto added = m_connection.ExecProc(QStringLiteral("KP_MODYFIKUJ_INFORMACJE_JPK"),
+                                           {0, 2, TAktualnyUzytkownik::ID, 0, m_firma, 0, QString(), kSchematV7, m_od,
+                                            m_do, 0});
+        if (!added || added->AtEnd())
+            throw Exception(QStringLiteral("Nie utworzono informacji JPK za okres ") + naTekst(m_od) +
+                            QStringLiteral(" - ") + naTekst(m_do));
+        m_idInformacji = added->Value(0).toInt();
+    }
+
+    // The declaration part: in every monthly file, in a quarterly file of the quarter's last
+    // month (the declaration of the whole quarter); never in a correction of the records only.
+    m_czescDeklaracyjna = m_typKorekty != 3 && (!m_wariant.Kwartalny || m_od.month() % 3 == 0);
+    if (!m_czescDeklaracyjna)
+        return;
+    const QDate start = m_wariant.Kwartalny ? poczatekKwartalu(m_od) : miesiac;
+    auto deklaracja = m_connection.Query(
+        QStringLiteral("select D.ID, D.E_Deklaracja from KP_DEKLARACJA D join KP_WZORZEC_DEKLARACJI W on W.ID = "
+                       "D.ID_WZORCA where W.TYP = 3 and D.ID_UDZIALOWCA = :f and D.UdzialowiecFirma = 1 and "
+                       "D.WLASCIWA = 1 and substr(D.MIESIAC_ROK, 1, 10) = :od order by D.Data desc, D.ID desc limit 1"),
+        {{QStringLiteral("f"), m_firma}, {QStringLiteral("od"), naIso(start)}});
+    if (deklaracja && !deklaracja->AtEnd()) {
+        m_idDeklaracji = deklaracja->Value(0).toInt();
+        m_xmlDeklaracji = deklaracja->Value(1).toString();
+    }
+}
+
+QString TPlikJPK::BrakDeklaracji() const
+{
+    if (!m_czescDeklaracyjna || (m_idDeklaracji != 0 && !m_xmlDeklaracji.trimmed().isEmpty()))
+        return {};
+    const QDate start = m_wariant.Kwartalny ? poczatekKwartalu(m_od) : m_od;
+    return QStringLiteral("Plik ") + m_wariant.KodSystemowy + QStringLiteral(" za okres ") + naTekst(m_od) +
+           QStringLiteral(" - ") + naTekst(m_do) + QStringLiteral(" wymaga części deklaracyjnej, a za okres ") +
+           naTekst(start) + QStringLiteral(" - ") + naTekst(m_do) +
+           (m_wariant.Kwartalny ? QStringLiteral(" nie ma właściwej deklaracji VAT-7K") :
+                                  QStringLiteral(" nie ma właściwej deklaracji VAT-7")) +
+           QStringLiteral(".\nUtwórz i zapisz deklarację, a następnie utwórz plik JPK ponownie.");
+}
+
+QString TPlikJPK::NazwaPliku() const
+{
+    return (m_wariant.Kwartalny ? QStringLiteral("JPK_V7K_") : QStringLiteral("JPK_V7M_")) +
+           QString::number(m_wariant.Wersja) + u'_' + m_od.toString(QStringLiteral("yyyy-MM")) + QStringLiteral(".xml");
+}
+
+void TPlikJPK::Zapisz(QIODevice& out)
+{
+    const QString brak = BrakDeklaracji();
+    if (!brak.isEmpty())
+        throw EQuenta(brak);
+    m_ostrzezenia.clear();
+    m_wierszeSprzedazy = 0;
+    m_wierszeZakupu = 0;
+
+    // The positions as they stand after a rebuild of the period.
+    const QList<int> firmy = dormo::database::Vat7Companies(m_connection, m_firma);
+    for (const int firma : firmy)
+        dormo::database::OdbudujPozycjeRejestruVAT(m_connection, firma, 0, 0, m_od, m_do);
+    const QHash<int, QMap<QString, qint64>> kwoty =
+        dormo::database::Vat7PositionFields(m_connection, firmy, m_od, m_do);
+
+    QXmlStreamWriter w(&out);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeDefaultNamespace(m_wariant.Namespace);
+    w.writeStartElement(m_wariant.Namespace, QStringLiteral("JPK"));
+
+    w.writeStartElement(QStringLiteral("Naglowek"));
+    w.writeStartElement(QStringLiteral("KodFormularza"));
+    w.writeAttribute(QStringLiteral("kodSystemowy"), m_wariant.KodSystemowy);
+    w.writeAttribute(QStringLiteral("wersjaSchemy"), QStringLiteral("1-0E"));
+    w.writeCharacters(QStringLiteral("JPK_VAT"));
+    w.writeEndElement();
+    w.writeTextElement(QStringLiteral("WariantFormularza"), QString::number(m_wariant.Wersja));
+    w.writeTextElement(QStringLiteral("DataWytworzeniaJPK"),
+                       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")));
+    w.writeTextElement(QStringLiteral("NazwaSystemu"), QStringLiteral("Velmo Dormo"));
+    w.writeStartElement(QStringLiteral("CelZlozenia"));
+    w.writeAttribute(QStringLiteral("poz"), QStringLiteral("P_7"));
+    w.writeCharacters(QString::number(CelZlozenia()));
+    w.writeEndElement();
+    const QVariantMap firma{{QStringLiteral("f"), m_firma}, {QStringLiteral("od"), naIso(m_od)}};
+    const QString urzad =
+        m_connection
+            .Scalar(QStringLiteral("select U.KOD_US from ADRESY_FIRMY A join URZEDY U on U.ID_URZEDU = "
+                                   "A.ID_URZEDU_SKARBOWEGO where A.ID_FIRMY = :f and A.TYP_ADRESU = 'S' and "
+                                   "substr(A.KP_DATA_OD, 1, 10) <= :od order by A.KP_DATA_OD desc limit 1"),
+                    firma)
+            .toString()
+            .trimmed();
+    w.writeTextElement(QStringLiteral("KodUrzedu"), urzad);
+    w.writeTextElement(QStringLiteral("Rok"), QString::number(m_od.year()));
+    w.writeTextElement(QStringLiteral("Miesiac"), QString::number(m_od.month()));
+    w.writeEndElement();
+
+    w.writeStartElement(QStringLiteral("Podmiot1"));
+    w.writeAttribute(QStringLiteral("rola"), QStringLiteral("Podatnik"));
+    w.writeStartElement(QStringLiteral("OsobaNiefizyczna"));
+    auto podmiot = m_connection.Query(
+        QStringLiteral("select F.NIP, coalesce(nullif(trim(F.NAZWA_PELNA), ''), F.NAZWA), (select A.E_MAIL from "
+                       "ADRESY_FIRMY A where A.ID_FIRMY = F.ID_FIRMY and A.TYP_ADRESU = 'S' and substr(A.KP_DATA_OD, 1, "
+                       "10) <= :od order by A.KP_DATA_OD desc limit 1) from FIRMA F where F.ID_FIRMY = :f"),
+        firma);
+    if (!podmiot || podmiot->AtEnd())
+        throw Exception(QStringLiteral("Firma ID:%1 nie istnieje").arg(m_firma));
+    w.writeTextElement(QStringLiteral("NIP"), podmiot->Value(0).toString().remove(u'-').remove(u' '));
+    w.writeTextElement(QStringLiteral("PelnaNazwa"), podmiot->Value(1).toString().trimmed());
+    w.writeTextElement(QStringLiteral("Email"), podmiot->Value(2).toString().trimmed());
+    w.writeEndElement();
+    w.writeEndElement();
+
+    if (m_czescDeklaracyjna) {
+        // The declaration's own element, as the declaration wrote it.
+        QXmlStreamReader r(m_xmlDeklaracji);
+        int glebokosc = 0;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() && (glebokosc > 0 || r.name() == u"Deklaracja")) {
+                ++glebokosc;
+                w.writeCurrentToken(r);
+            } else if (glebokosc > 0) {
+                if (r.isEndElement())
+                    --glebokosc;
+                w.writeCurrentToken(r);
+                if (glebokosc == 0)
+                    break;
+            }
+        }
+        if (r.hasError())
+            throw EQuenta(QStringLiteral("Deklaracja ID:%1 ma niepoprawny XML: ").arg(m_idDeklaracji) + r.errorString());
+    }
+
+    w.writeStartElement(QStringLiteral("Ewidencja"));
+    QVariantMap params{{QStringLiteral("od"), naIso(m_od)}, {QStringLiteral("do_dnia"), naIso(m_do)}};
+    const QString wFirmach = dormo::database::BoundIntList(QStringLiteral("f"), firmy, params);
+    for (const int strona : {1, 2}) {
+        params.insert(QStringLiteral("strona"), strona);
+        const bool sprzedaz = strona == 1;
+        qint64 podatek = 0;
+        int lp = 0;
+        auto rows = m_connection.Query(
+            QStringLiteral("select p.ID, p.IDZapisu, p.Kontrahent_nazwa, p.Kontrahent_kod_kraju, p.NIP_VAT, "
+                           "p.NR_DOKUMENTU, p.DATA_WYSTAWIENIA_FAKTURY, p.DataObowiazkuVAT, p.data_odbioru_faktury, "
+                           "p.RODZAJ_TRANSAKCJI_HANDLOWEJ, p.KSEF_ID from KP_VAT_REJESTR_POZYCJE p where p.ID_Firmy") +
+                wFirmach +
+                QStringLiteral(" and p.IDUzytkownika = 0 and p.DataObowiazkuVAT between :od and :do_dnia and "
+                               "p.TrybRejestru = :strona order by p.DataObowiazkuVAT, p.Nr_Zapisu_rejestru, p.ID"),
+            params);
+        for (; rows && !rows->AtEnd(); rows->Next()) {
+            const auto pola = kwoty.constFind(rows->Value(0).toInt());
+            if (pola == kwoty.constEnd() || pola->isEmpty())
+                continue;
+            ++lp;
+            const int zapis = rows->Value(1).toInt();
+            const QString dokument = rows->Value(5).toString().trimmed();
+            const Kontrahent k = kontrahent(rows->Value(3).toString(), rows->Value(4).toString());
+            if (k.zlyNumer)
+                m_ostrzezenia << TUwagaJPK{0, m_wariant.KodSystemowy,
+                                           (sprzedaz ? QStringLiteral("Wiersz sprzedaży ") : QStringLiteral("Wiersz zakupu ")) +
+                                               QString::number(lp) + QStringLiteral(" (dokument ") + dokument +
+                                               QStringLiteral("): nieprawidłowy numer NIP kontrahenta ") + k.numer +
+                                               u'.',
+                                           QStringLiteral("KP_ZAPIS"), zapis, 139};
+            const QDate wystawienie = dzien(rows->Value(6)).isValid() ? dzien(rows->Value(6)) : dzien(rows->Value(7));
+            const QStringList kody = ReadCodeText(rows->Value(9).toString());
+            const auto ma = [&kody](const char* kod) { return IndexOfCode(kody, QString::fromLatin1(kod)) >= 0; };
+            const QString ksef = rows->Value(10).toString().trimmed();
+            const QString nazwa = rows->Value(2).toString().trimmed();
+
+            w.writeStartElement(sprzedaz ? QStringLiteral("SprzedazWiersz") : QStringLiteral("ZakupWiersz"));
+            w.writeTextElement(sprzedaz ? QStringLiteral("LpSprzedazy") : QStringLiteral("LpZakupu"), QString::number(lp));
+            if (!k.kraj.isEmpty())
+                w.writeTextElement(QStringLiteral("KodKrajuNadaniaTIN"), k.kraj);
+            w.writeTextElement(sprzedaz ? QStringLiteral("NrKontrahenta") : QStringLiteral("NrDostawcy"), k.numer);
+            w.writeTextElement(sprzedaz ? QStringLiteral("NazwaKontrahenta") : QStringLiteral("NazwaDostawcy"),
+                               nazwa.isEmpty() ? QStringLiteral("brak") : nazwa);
+            w.writeTextElement(sprzedaz ? QStringLiteral("DowodSprzedazy") : QStringLiteral("DowodZakupu"), dokument);
+            w.writeTextElement(sprzedaz ? QStringLiteral("DataWystawienia") : QStringLiteral("DataZakupu"),
+                               naIso(wystawienie));
+            const QDate druga = sprzedaz ? dzien(rows->Value(7)) : dzien(rows->Value(8));
+            if (druga.isValid() && druga != wystawienie)
+                w.writeTextElement(sprzedaz ? QStringLiteral("DataSprzedazy") : QStringLiteral("DataWplywu"), naIso(druga));
+            const QString typ = sprzedaz ? (ma("RO") ? QStringLiteral("RO") : ma("WEW") ? QStringLiteral("WEW")
+                                                                          : ma("FP")    ? QStringLiteral("FP")
+                                                                                        : QString())
+                                         : (ma("MK") ? QStringLiteral("MK") : ma("VAT_RR") ? QStringLiteral("VAT_RR")
+                                                                          : ma("WEW")      ? QStringLiteral("WEW")
+                                                                                           : QString());
+            if (m_wariant.Wersja >= 3) {
+                // The invoice's KSeF number, or why it has none: issued in the emergency mode and
+                // not numbered yet, not an invoice at all, an invoice outside KSeF.
+                if (!ksef.isEmpty())
+                    w.writeTextElement(QStringLiteral("NrKSeF"), ksef);
+                else if (ma("OFF"))
+                    w.writeTextElement(QStringLiteral("OFF"), QStringLiteral("1"));
+                else if (ma("DI") || typ == u"RO" || typ == u"WEW")
+                    w.writeTextElement(QStringLiteral("DI"), QStringLiteral("1"));
+                else
+                    w.writeTextElement(QStringLiteral("BFK"), QStringLiteral("1"));
+            }
+            if (!typ.isEmpty())
+                w.writeTextElement(sprzedaz ? QStringLiteral("TypDokumentu") : QStringLiteral("DokumentZakupu"), typ);
+            if (sprzedaz) {
+                for (const char* kod : kKodySprzedazy)
+                    if (ma(kod))
+                        w.writeTextElement(QString::fromLatin1(kod), QStringLiteral("1"));
+            } else if (ma("IMP")) {
+                w.writeTextElement(QStringLiteral("IMP"), QStringLiteral("1"));
+            }
+            for (int nr = sprzedaz ? 10 : 40; nr <= (sprzedaz ? 36 : 47); ++nr)
+                if (const qint64 a = pole(*pola, nr); a != 0)
+                    w.writeTextElement(QStringLiteral("K_") + QString::number(nr), kwota(a));
+            for (const int nr : kPodatekNalezny)
+                if (sprzedaz)
+                    podatek += pole(*pola, nr);
+            if (sprzedaz)
+                podatek -= pole(*pola, 35) + pole(*pola, 36);
+            else
+                for (const int nr : kPodatekNaliczony)
+                    podatek += pole(*pola, nr);
+            w.writeEndElement();
+        }
+        w.writeStartElement(sprzedaz ? QStringLiteral("SprzedazCtrl") : QStringLiteral("ZakupCtrl"));
+        w.writeTextElement(sprzedaz ? QStringLiteral("LiczbaWierszySprzedazy") : QStringLiteral("LiczbaWierszyZakupow"),
+                           QString::number(lp));
+        w.writeTextElement(sprzedaz ? QStringLiteral("PodatekNalezny") : QStringLiteral("PodatekNaliczony"),
+                           kwota(podatek));
+        w.writeEndElement();
+        (sprzedaz ? m_wierszeSprzedazy : m_wierszeZakupu) = lp;
+    }
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    if (w.hasError())
+        throw Exception(QStringLiteral("Nie udało się zapisać pliku ") + NazwaPliku() + QStringLiteral(": ") +
+                        out.errorString());
+}
+
+QList<TUwagaJPK> TPlikJPK::Sprawdz(const QByteArray& xml)
+{
+    QList<TUwagaJPK> uwagi;
+    for (const dormo::forms::SchemaError& e : dormo::forms::ValidateAgainstSchema(xml, m_wariant.SciezkaXsd()))
+        uwagi << TUwagaJPK{2, m_wariant.KodSystemowy,
+                           QStringLiteral("Wiersz %1 pliku: ").arg(e.line) + e.text.trimmed(), QString(), 0, 0};
+    uwagi << m_ostrzezenia;
+    const int bledy = LiczbaBledow(uwagi);
+    m_connection.RunInTransaction([&](TADOConnection& c) {
+        c.Exec(QStringLiteral("delete from INFORMACJE_JPK_BLEDY_WALIDACJI where ID_INFORMACJE_SCHEMAT_JPK = :id"),
+               {{QStringLiteral("id"), m_idInformacji}});
+        for (const TUwagaJPK& u : uwagi)
+            c.Exec(QStringLiteral("insert into INFORMACJE_JPK_BLEDY_WALIDACJI (ID_INFORMACJE_SCHEMAT_JPK, PRG_KOD, "
+                                  "RODZAJ, ZRODLO, KOMUNIKAT, TABELA, ID_TABELI, TYP_OBIEKTU) values (:id, 2, :rodzaj, "
+                                  ":zrodlo, :komunikat, :tabela, :id_tabeli, :typ)"),
+                   {{QStringLiteral("id"), m_idInformacji},
+                    {QStringLiteral("rodzaj"), u.Rodzaj},
+                    {QStringLiteral("zrodlo"), u.Zrodlo},
+                    {QStringLiteral("komunikat"), u.Komunikat.left(1000)},
+                    {QStringLiteral("tabela"), u.Tabela.isEmpty() ? QVariant() : QVariant(u.Tabela)},
+                    {QStringLiteral("id_tabeli"), u.IdTabeli ? QVariant(u.IdTabeli) : QVariant()},
+                    {QStringLiteral("typ"), u.TypObiektu ? QVariant(u.TypObiektu) : QVariant()}});
+        c.Exec(QStringLiteral("update INFORMACJE_SCHEMAT_JPK set STAN_JPK = :stan where ID_INFORMACJE_SCHEMAT_JPK = :id"),
+               {{QStringLiteral("stan"), bledy ? 3 : 4}, {QStringLiteral("id"), m_idInformacji}});
+        return true;
+    });
+    return uwagi;
+}
+
+int TPlikJPK::LiczbaBledow(const QList<TUwagaJPK>& uwagi)
+{
+    int n = 0;
+    for (const TUwagaJPK& u : uwagi)
+        n += u.Rodzaj != 0 ? 1 : 0;
+    return n;
+}
+
+void TPlikJPK::UstawStanJPK(int stan)
+{
+    m_connection.Exec(
+        QStringLiteral("update INFORMACJE_SCHEMAT_JPK set STAN_JPK = :stan where ID_INFORMACJE_SCHEMAT_JPK = :id"),
+        {{QStringLiteral("stan"), stan}, {QStringLiteral("id"), m_idInformacji}});
+}

@@ -1,0 +1,278 @@
+// The JPK_V7 file of a month made by this program, as a user reaches it with no other JPK program
+// named: "Velmo JPK" opens the window "JPK", which makes the file from the VAT registers and the
+// period's proper VAT-7 and checks it against its structure's schema; "Wyślij plik JPK" makes and
+// checks it and answers with the result code when it cannot go.
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include "dormo/declarations/Declarations.h"
+#include "dormo/declarations/FormularzDeklaracji.h"
+#include "dormo/jpk/JPK.h"
+#include "dormo/jpk/PlikJPK.h"
+#include "dormo/jpk/VelmoJPK.h"
+#include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
+#include "JpkFixture.h"
+
+namespace {
+
+const char* const kProperMissing = "nie ma właściwej deklaracji VAT-7";
+
+class JpkFileTest : public JpkFixture
+{
+protected:
+    void SetUp() override
+    {
+        JpkFixture::SetUp();
+        RegisterJpkProgram();
+        JpkTaxpayer();
+        SetUpDone();
+    }
+
+    int Rejestr(int wariant)
+    {
+        const QVariantMap p{{QStringLiteral("f"), Current.Company}, {QStringLiteral("w"), wariant}};
+        const QString jaki = QStringLiteral("select min(ID) from KP_REJESTR_VAT where ID_FIRMY = :f and WARIANT_VAT7 = "
+                                            ":w and coalesce(WARIANT_WSTO, 0) = 0");
+        if (Db().Scalar(jaki, p).toInt() == 0)
+            Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU) "
+                                     "values (:f, 'Rejestr ' || :w, :w, 3)"),
+                      p);
+        return Db().Scalar(jaki, p).toInt();
+    }
+
+    // A sales invoice at 23 % or at 8 % (200,50 gives 16,04 of VAT), its contractor's NIP.
+    void Sprzedaz(int id, const QDate& dzien, double netto23, double netto8, const QString& nip = QStringLiteral("7680002466"))
+    {
+        EntryBuilder::Main(id, Current.Company, dzien)
+            .InRegister(Rejestr(1), id, dzien)
+            .Set(QStringLiteral("typ_vat"), 1)
+            .Set(QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("Odbiorca %1").arg(id))
+            .Set(QStringLiteral("KONTRAHENT_NIP"), nip)
+            .Set(QStringLiteral("N23"), netto23)
+            .Set(QStringLiteral("V23"), netto23 * 0.23)
+            .Set(QStringLiteral("N8"), netto8)
+            .Set(QStringLiteral("V8"), netto8 == 200.5 ? 16.04 : netto8 * 0.08)
+            .Write(Db());
+    }
+
+    void Zakup(int id, const QDate& dzien, double netto)
+    {
+        EntryBuilder::Main(id, Current.Company, dzien)
+            .InRegister(Rejestr(2), id, dzien, QDate(dzien.year(), dzien.month(), 1))
+            .Set(QStringLiteral("KIERUNEK"), 2)
+            .Set(QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("Dostawca"))
+            .Set(QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("PL 526-104-08-28"))
+            .Set(QStringLiteral("N23"), netto)
+            .Set(QStringLiteral("V23"), netto * 0.23)
+            .Write(Db());
+    }
+
+    // February's proper VAT-7 carries 50 złoty on.
+    void Luty()
+    {
+        Db().Exec(QStringLiteral("insert into KP_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, UdzialowiecFirma, "
+                                 "MIESIAC_ROK, WLASCIWA, Data, Wzorzec) values (500, 1001, :f, 1, '2026-02-01', 1, "
+                                 "'2026-02-01', 'VAT-7')"),
+                  {{QStringLiteral("f"), Current.Company}});
+        Db().Exec(QStringLiteral("insert into KP_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC, POLE_ODNOSNIKA) "
+                                 "values (500, 'P_62', '50', '010')"));
+    }
+
+    // The month's VAT-7 made and saved through the main window's command, made the proper one.
+    void Vat7()
+    {
+        Ui->QueueAnswer(QStringLiteral("Czy przeprowadzić weryfikację statusu VAT kontrahentów przed "
+                                       "utworzeniem/otwarciem deklaracji?"),
+                        IDNO);
+        Ui->QueueForm<TFFormularzDeklaracji>([](TFFormularzDeklaracji& f) { f.BOK->click(); });
+        RunCommand(QStringLiteral("mVAT7"));
+        Db().Exec(QStringLiteral("update KP_DEKLARACJA set WLASCIWA = 1 where ID = (select max(ID) from "
+                                 "KP_DEKLARACJA)"));
+    }
+
+    // "Velmo JPK": the window makes the file of the current month; the file and the window's
+    // findings.
+    struct Okno
+    {
+        QByteArray plik;
+        QStringList uwagi;
+        QString stan;
+    };
+    Okno VelmoJpk()
+    {
+        Okno wynik;
+        Ui->QueueForm<TFJPK>([&wynik](TFJPK& okno) {
+            okno.btUtworz->click();
+            wynik.plik = okno.Plik();
+            for (int r = 0; r < okno.dbgBledy->rowCount(); ++r)
+                wynik.uwagi << okno.dbgBledy->item(r, 1)->text();
+            wynik.stan = okno.lbStan->text();
+            okno.BAnuluj->click();
+        });
+        RunCommand(QStringLiteral("mVelmoJPK"));
+        return wynik;
+    }
+
+    // The texts of the elements of that name in the file, in order.
+    static QStringList Teksty(const QByteArray& xml, const QString& nazwa)
+    {
+        QStringList t;
+        QXmlStreamReader r(xml);
+        while (!r.atEnd())
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == nazwa)
+                t << r.readElementText(QXmlStreamReader::IncludeChildElements);
+        EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+        return t;
+    }
+    static QString Atrybut(const QByteArray& xml, const QString& element, const QString& atrybut)
+    {
+        QXmlStreamReader r(xml);
+        while (!r.atEnd())
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == element)
+                return r.attributes().value(atrybut).toString();
+        return {};
+    }
+
+    QString Stan(const QString& od)
+    {
+        return Db()
+            .Scalar(QStringLiteral("select STAN_JPK || '|' || TYP_KOREKTY from INFORMACJE_SCHEMAT_JPK where ID_FIRMY = :f "
+                                   "and KOD_SCHEMATU = 8 and DATA_OD = :od"),
+                    {{QStringLiteral("f"), Current.Company}, {QStringLiteral("od"), od}})
+            .toString();
+    }
+};
+
+TEST_F(JpkFileTest, TheMonthsFileCarriesARowPerInvoiceTheControlRowsAndTheProperDeclaration)
+{
+    Month(2026, 3);
+    Luty();
+    Sprzedaz(101, QDate(2026, 3, 10), 1000.0, 0);
+    Sprzedaz(102, QDate(2026, 3, 12), 0, 200.5);
+    Zakup(103, QDate(2026, 3, 5), 500.0);
+    Vat7();
+
+    const Okno okno = VelmoJpk();
+    const QByteArray& xml = okno.plik;
+    EXPECT_EQ(okno.uwagi, QStringList()) << xml.toStdString();
+    EXPECT_EQ(okno.stan, QStringLiteral("Stan: zweryfikowany"));
+    EXPECT_EQ(Atrybut(xml, QStringLiteral("KodFormularza"), QStringLiteral("kodSystemowy")), QStringLiteral("JPK_V7M (3)"));
+    EXPECT_EQ(Teksty(xml, QStringLiteral("CelZlozenia")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("KodUrzedu")), QStringList{QStringLiteral("1471")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("PelnaNazwa")), QStringList{QStringLiteral("Test & Syn sp. z o.o.")});
+    // Two invoices, two rows, each at its rate; neither has a KSeF number.
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_19")), QStringList{QStringLiteral("1000.00")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_20")), QStringList{QStringLiteral("230.00")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_17")), QStringList{QStringLiteral("200.50")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_18")), QStringList{QStringLiteral("16.04")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("BFK")).size(), 3);
+    EXPECT_EQ(Teksty(xml, QStringLiteral("NrKontrahenta")), QStringList({QStringLiteral("7680002466"), QStringLiteral("7680002466")}));
+    EXPECT_EQ(Teksty(xml, QStringLiteral("LiczbaWierszySprzedazy")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("PodatekNalezny")), QStringList{QStringLiteral("246.04")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("NrDostawcy")), QStringList{QStringLiteral("5261040828")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_42")), QStringList{QStringLiteral("500.00")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_43")), QStringList{QStringLiteral("115.00")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("LiczbaWierszyZakupow")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("PodatekNaliczony")), QStringList{QStringLiteral("115.00")});
+    // The declaration part is the proper VAT-7's.
+    EXPECT_EQ(Teksty(xml, QStringLiteral("P_51")), QStringList{QStringLiteral("81")});
+    EXPECT_EQ(Stan(QStringLiteral("2026-03-01")), QStringLiteral("4|0"));
+}
+
+TEST_F(JpkFileTest, EachMonthGetsItsStructureAndAQuarterlyFileItsDeclarationInTheQuartersLastMonth)
+{
+    struct Przypadek
+    {
+        bool kwartalny;
+        int miesiac;
+        const char* kodSystemowy;
+        const char* deklaracja; // kodSystemowy of the declaration part, empty without one
+    };
+    const Przypadek przypadki[] = {
+        {false, 1, "JPK_V7M (2)", "VAT-7 (22)"},
+        {true, 1, "JPK_V7K (2)", ""},
+        {true, 2, "JPK_V7K (3)", ""},
+        {true, 3, "JPK_V7K (3)", "VAT-7K (17)"},
+    };
+    Sprzedaz(201, QDate(2026, 1, 15), 100.0, 0);
+    Sprzedaz(202, QDate(2026, 2, 15), 50.0, 0);
+    Sprzedaz(203, QDate(2026, 3, 31), 30.0, 0);
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.kodSystemowy);
+        Db().Exec(QStringLiteral("delete from KP_DEKLARACJA"));
+        VatSettlement(p.kwartalny);
+        Month(2026, p.miesiac);
+        if (*p.deklaracja)
+            Vat7();
+        const Okno okno = VelmoJpk();
+        EXPECT_EQ(okno.uwagi, QStringList()) << okno.plik.toStdString();
+        EXPECT_EQ(Atrybut(okno.plik, QStringLiteral("KodFormularza"), QStringLiteral("kodSystemowy")),
+                  QString::fromLatin1(p.kodSystemowy));
+        EXPECT_EQ(Atrybut(okno.plik, QStringLiteral("KodFormularzaDekl"), QStringLiteral("kodSystemowy")),
+                  QString::fromLatin1(p.deklaracja));
+        EXPECT_EQ(Teksty(okno.plik, QStringLiteral("LiczbaWierszySprzedazy")), QStringList{QStringLiteral("1")});
+    }
+}
+
+TEST_F(JpkFileTest, CorrectionsCarryTheRecordsAloneOrWithTheDeclaration)
+{
+    // TYP_KOREKTY → CelZlozenia and whether the declaration part goes with the records.
+    const struct
+    {
+        int korekta;
+        const char* cel;
+        bool deklaracja;
+    } przypadki[] = {{1, "2", true}, {2, "2", true}, {3, "2", false}};
+    Month(2026, 3);
+    Sprzedaz(301, QDate(2026, 3, 10), 1000.0, 0);
+    Vat7();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.korekta);
+        Db().Exec(QStringLiteral("delete from INFORMACJE_SCHEMAT_JPK"));
+        Record(Current.Company, 8, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), 0, p.korekta);
+        const Okno okno = VelmoJpk();
+        EXPECT_EQ(okno.uwagi, QStringList());
+        EXPECT_EQ(Teksty(okno.plik, QStringLiteral("CelZlozenia")), QStringList{QString::fromLatin1(p.cel)});
+        EXPECT_EQ(Teksty(okno.plik, QStringLiteral("Deklaracja")).size(), p.deklaracja ? 1 : 0);
+        EXPECT_EQ(Teksty(okno.plik, QStringLiteral("K_19")), QStringList{QStringLiteral("1000.00")});
+    }
+    // Records only need no declaration at all.
+    Db().Exec(QStringLiteral("delete from KP_DEKLARACJA"));
+    EXPECT_EQ(Teksty(VelmoJpk().plik, QStringLiteral("LiczbaWierszySprzedazy")), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(JpkFileTest, SendingRefusesAMonthWithoutItsDeclarationAFileTheSchemaRefusesAndWarnsOfABadNumber)
+{
+    Month(2026, 3);
+    Sprzedaz(401, QDate(2026, 3, 10), 1000.0, 0, QStringLiteral("1234567890"));
+
+    // No proper VAT-7 of March: the period named, nothing made, the result 1.
+    Ui->ExpectMessage(QStringLiteral("za okres 01.03.2026 - 31.03.2026"));
+    Ui->ExpectMessage(QStringLiteral("Aplikacja Velmo JPK zwróciła błąd (1)!"));
+    RunCommand(QStringLiteral("mWyslijCyklicznyJPK_VAT"));
+    EXPECT_TRUE(Ui->Messages().first().contains(QString::fromUtf8(kProperMissing)));
+
+    // With the declaration but no tax office: the schema's error, the result 2, the record to
+    // verify again; the contractor's number a warning naming its row and entry.
+    Vat7();
+    Db().Exec(QStringLiteral("update URZEDY set KOD_US = null where ID_URZEDU = 9101"));
+    Ui->ExpectMessage(QStringLiteral("nie jest zgodny ze schematem (błędów: "));
+    Ui->ExpectMessage(QStringLiteral("Aplikacja Velmo JPK zwróciła błąd (2)!"));
+    RunCommand(QStringLiteral("mWyslijCyklicznyJPK_VAT"));
+    EXPECT_EQ(Stan(QStringLiteral("2026-03-01")), QStringLiteral("3|0"));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select RODZAJ || '|' || KOMUNIKAT || '|' || TABELA || '|' || ID_TABELI || '|' "
+                                         "|| TYP_OBIEKTU from INFORMACJE_JPK_BLEDY_WALIDACJI where TYP_OBIEKTU is not null"))
+                  .toString(),
+              QStringLiteral("0|Wiersz sprzedaży 1 (dokument FV/401): nieprawidłowy numer NIP kontrahenta 1234567890."
+                             "|KP_ZAPIS|401|139"));
+    EXPECT_GT(Db().Scalar(QStringLiteral("select count(*) from INFORMACJE_JPK_BLEDY_WALIDACJI where RODZAJ = 2 and "
+                                         "KOMUNIKAT like '%KodUrzedu%'"))
+                  .toInt(),
+              0);
+}
+
+} // namespace
