@@ -68,6 +68,7 @@ int RunPartnersBenchmarks(int argc, char** argv);
 int RunVatListBenchmarks(int argc, char** argv);
 int RunMailBenchmarks(int argc, char** argv);
 int RunVat7Benchmarks(int argc, char** argv);
+int RunVatUeBenchmarks(int argc, char** argv);
 int RunDataChecksBenchmarks(int argc, char** argv);
 int RunVatSummaryBenchmarks(int argc, char** argv);
 int RunEDeclarationsBenchmarks(int argc, char** argv);

@@ -34,6 +34,7 @@
 #include "database/procedures/CarCosts.h"
 #include "database/procedures/DeclarationCompute.h"
 #include "database/procedures/Vat7Declaration.h"
+#include "database/procedures/VatUeDeclaration.h"
 #include "database/procedures/DeclarationRecords.h"
 #include "database/procedures/DeclarationOpening.h"
 #include "database/procedures/DeclarationTransfer.h"
@@ -125,6 +126,7 @@ void RegisterDatabaseCode()
     RegisterCarCostProcedures();
     RegisterDeclarationComputeProcedures();
     RegisterVat7DeclarationFamily();
+    RegisterVatUeDeclarationFamilies();
     RegisterStartupCheckProcedures();
     RegisterDeclarationRecordProcedures();
     RegisterDeclarationOpeningProcedures();

@@ -404,12 +404,18 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
         przygotujSilnik(dane, proceduraWzorca(IdWzorcaDeklaracji(dane.IdDeklaracji)));
         idWzorca = OdczytajDeklaracje(dane.IdDeklaracji, d.DrukujUPO, d.Drukuj);
     }
+    // The correction names the information it corrects, which its computation compares with.
+    if (typ == 13 && !eFormularz && dane.IdKorygowanejVATUE > 0)
+        formsAddValue(QStringLiteral("UEKdoUEK"), QString::number(dane.IdKorygowanejVATUE));
     // 21. Vehicles of a VAT-26.
     if (typ == 57 && !d.Drukuj) {
         const QString pojazdy = WybierzSamochodyVAT26();
         if (pojazdy == u"0")
             return 0;
         dane.IdPojazdow = pojazdy;
+        // The chosen vehicles stay with the declaration, so it is computed again from them.
+        if (!eFormularz)
+            formsAddValue(QStringLiteral("Pojazdy"), pojazdy);
     }
     // 22. The template's extra message.
     if (!PokazKomunikatDodatkowy(idWzorca))
@@ -466,8 +472,8 @@ void UstawKontekstFormularza(const TDaneKryterialne& dane)
         dataB = a;
     } else if (typZ(typ, {8, 39, 43, 501, 504, 505, 506, 507, 508})) {
         wartosc = dane.IdPracownika;
-    } else if (typZ(typ, {10, 15, 22, 23, 24, 36, 45, 46, 48, 50, 59})) {
-        // the period as it stands
+    } else if (typZ(typ, {10, 15, 22, 23, 24, 36, 45, 46, 48, 50, 57, 59})) {
+        // the period as it stands (the vehicles notice: its company's first expenses from it)
     } else if (typ == 13) {
         wartosc = dane.IdKorygowanejVATUE;
     } else if (typZ(typ, {16, 17, 40, 58, 18, 19, 20, 41})) {

@@ -112,6 +112,10 @@ ModuleDefinition parseModule(const QJsonObject& o)
             d.source = f.value(QStringLiteral("zrodlo")).toString();
             d.formulaText = f.value(QStringLiteral("formula")).toString();
             d.xmlPath = f.value(QStringLiteral("xml")).toString();
+            d.rowPath = f.value(QStringLiteral("wiersz")).toString();
+            if (!d.rowPath.isEmpty() && (!d.table || !d.xmlPath.startsWith(d.rowPath + u'/')))
+                throw FormError(QStringLiteral("Pole %1: wiersz %2 nie jest elementem nad jego pozycją w tabeli")
+                                    .arg(d.name, d.rowPath));
             const QJsonObject attributes = f.value(QStringLiteral("atrybuty")).toObject();
             for (auto it = attributes.begin(); it != attributes.end(); ++it)
                 d.xmlAttributes.append({it.key(), it.value().toString()});

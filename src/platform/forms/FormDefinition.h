@@ -22,6 +22,8 @@
 //           "etykieta": "Przychód",
 //           "rodzaj": "grosze",          grosze | zlote | calkowita | tekst | data | wybor | flaga
 //           "tabela": false,             rows P_10[1], P_10[2] …
+//           "wiersz": "Poz/Grupa1",      a table's row element: the tables naming the same one
+//                                        write their row n together in one such element
 //           "zrodlo": "kontekst.rok",    a value of the context the host gave
 //           "formula": "P_11 + P_12",    see Formula.h
 //           "xml": "PozycjeSzczegolowe/P_10", "atrybuty": { "poz": "P_7" },
@@ -74,6 +76,7 @@ struct FieldDefinition
     QString source;
     QString formulaText;
     QString xmlPath;
+    QString rowPath; // a table's row element, shared by the tables of one row
     QList<std::pair<QString, QString>> xmlAttributes;
     bool required = false;
     QString minimum;

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamWriter>
 
 #include "platform/db/Parameters.h"
@@ -507,13 +508,49 @@ QString TSilnikFormularzy::buildXml()
         w.writeCharacters(number ? number->ToText(f.Places()) : value);
         w.writeEndElement();
     };
+    // Tables sharing a row element: row n of each inside one element, rows in their numbers'
+    // order, a row without any value left out.
+    QSet<QString> writtenRows;
+    auto writeRows = [&](const ModuleInstance& m, const QString& rowPath) {
+        std::vector<const FieldDefinition*> columns;
+        for (const auto& f : m.definition->fields)
+            if (f.rowPath == rowPath)
+                columns.push_back(&f);
+        int rows = 0;
+        for (const auto& [name, value] : m.values) {
+            const int bracket = name.indexOf(u'[');
+            if (bracket <= 0 || !name.endsWith(u']'))
+                continue;
+            const int field = m.definition->IndexOf(name.left(bracket));
+            if (field >= 0 && m.definition->fields[size_t(field)].rowPath == rowPath)
+                rows = std::max(rows, QStringView(name).mid(bracket + 1, name.size() - bracket - 2).toInt());
+        }
+        QStringList parent = rowPath.split(u'/', Qt::SkipEmptyParts);
+        parent.removeLast();
+        for (int row = 1; row <= rows; ++row) {
+            const QString suffix = QStringLiteral("[%1]").arg(row);
+            bool any = false;
+            for (const FieldDefinition* f : columns)
+                any = any || !m.Value(f->name + suffix).trimmed().isEmpty();
+            if (!any)
+                continue;
+            moveTo(parent);
+            for (const FieldDefinition* f : columns)
+                element(*f, m.Value(f->name + suffix));
+        }
+    };
     // Every official form opens with its header, also one whose positions are all further on.
     moveTo({QStringLiteral("Naglowek")});
     for (const auto& m : m_modules)
         for (const auto& f : m.definition->fields) {
             if (f.xmlPath.isEmpty())
                 continue;
-            if (f.table) {
+            if (f.table && !f.rowPath.isEmpty()) {
+                if (!writtenRows.contains(f.rowPath)) {
+                    writtenRows.insert(f.rowPath);
+                    writeRows(m, f.rowPath);
+                }
+            } else if (f.table) {
                 const QString prefix = f.name + u'[';
                 for (const auto& [name, value] : m.values)
                     if (name.startsWith(prefix))
