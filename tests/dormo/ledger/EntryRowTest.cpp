@@ -41,13 +41,14 @@ TEST_F(EntryRowTest, EveryCatalogueColumnIsATableColumnAndEveryTableColumnIsWrit
         EXPECT_NE(column.Polecenia, 0u) << column.Nazwa.toStdString();
     }
     // Columns the entry form never writes: kept by settlements, KSeF status, sales summaries, the
-    // VAT-to-receipt link, the art. 24d recalculation of their own windows and the group changes'
-    // count of booking-date changes.
+    // VAT-to-receipt link, the art. 24d recalculation of their own windows, the group changes'
+    // count of booking-date changes and the import an entry came in with.
     const QSet<QString> notWritten{QStringLiteral("pozostalo_wal"),       QStringLiteral("id_fv_do_par"),
                                    QStringLiteral("zest_sprzed"),         QStringLiteral("ksef_status"),
                                    QStringLiteral("ksef_status_czynnosc"), QStringLiteral("ksef_status_blad"),
                                    QStringLiteral("ksef_tryb"),           QStringLiteral("kwotadowyksiegowan"),
-                                   QStringLiteral("datawyksiegowan"),     QStringLiteral("trg")};
+                                   QStringLiteral("datawyksiegowan"),     QStringLiteral("trg"),
+                                   QStringLiteral("id_transakcji")};
     for (const QString& name : table)
         EXPECT_TRUE(written.contains(name) || notWritten.contains(name)) << name.toStdString();
     // Every rate with an amount column has its net column and twin.
