@@ -50,6 +50,7 @@ TFJPK::TFJPK(QWidget* owner) : TFFormatka(owner)
     column->addWidget(lbOkres);
     lbPlik = new QLabel(QStringLiteral("Plik nie został jeszcze utworzony."), Client);
     lbPlik->setObjectName(QStringLiteral("lbPlik"));
+    lbPlik->setWordWrap(true);
     column->addWidget(lbPlik);
     lbStan = new QLabel(Client);
     lbStan->setObjectName(QStringLiteral("lbStan"));
@@ -78,6 +79,7 @@ TFJPK::TFJPK(QWidget* owner) : TFFormatka(owner)
     reUPO->setObjectName(QStringLiteral("reUPO"));
     reUPO->setReadOnly(true);
     column->addWidget(reUPO, 1);
+    resize(760, 520);
 
     connect(btUtworz, &QPushButton::clicked, this, &TFJPK::btUtworzClick);
     connect(btSprawdz, &QPushButton::clicked, this, &TFJPK::btSprawdzClick);
