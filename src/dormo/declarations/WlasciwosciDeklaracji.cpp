@@ -9,12 +9,10 @@
 #include "dormo/declarations/Declarations.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/ledger/BufferMoves.h"
-#include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/tools/DataCzas.h"
 #include "platform/vcl/DateTime.h"
-#include "platform/vcl/Exception.h"
 
 namespace {
 
@@ -96,20 +94,6 @@ const char* const kSzczegolyRyczaltu = "select ID, Typ, NazwaWzorca, Wlasciwa, I
                                        "SumaZaliczekWplaconych, Nadplata, DoZaplaty, IDWzorca, POP_26I, "
                                        "POP_26I_LEFT from KP_D_PRZEGLADARKA where ID = :id";
 
-// A statement of the panel: a failure leaves its cause in the event log and reads as no rows, so
-// the rest of the declaration still shows.
-dormo::db::Recordset panelRows(const char* sql, const QVariant& id, const char* where)
-{
-    TADOConnection* connection = DataM ? DataM->BrowseConnection : nullptr;
-    if (!connection) return {};
-    try {
-        return connection->Query(QString::fromUtf8(sql), {{QStringLiteral("id"), id}});
-    } catch (const Exception& e) {
-        THandleException::SaveToEventLog(e, QString::fromLatin1(where));
-        return {};
-    }
-}
-
 bool hasRow(const dormo::db::Recordset& rows)
 {
     return rows && !rows->AtEnd();
@@ -138,12 +122,12 @@ QString isoDay(const TDateTime& day)
 // no number there (a value that is not a number names no declaration).
 QString korygowana(int id)
 {
-    const dormo::db::Recordset field = panelRows(kKorygowana, id, "ShowDeclaration");
+    const dormo::db::Recordset field = TFrWlasciwosciObiektu::PanelRows(kKorygowana, id, "ShowDeclaration");
     if (!hasRow(field)) return {};
     bool number = false;
     const qlonglong corrected = field->Value(0).toString().trimmed().toLongLong(&number);
     if (!number) return {};
-    const dormo::db::Recordset text = panelRows(kOpisKorygowanej, corrected, "ShowDeclaration");
+    const dormo::db::Recordset text = TFrWlasciwosciObiektu::PanelRows(kOpisKorygowanej, corrected, "ShowDeclaration");
     return hasRow(text) ? text->Value(0).toString() : QString();
 }
 
@@ -241,7 +225,7 @@ const Szczegoly kPITRC{kSzczegolyRyczaltu,
 void showDetails(TFrWlasciwosciObiektu& panel, int id, QTreeWidgetItem* details, const Szczegoly& family,
                  bool withArt26i)
 {
-    const dormo::db::Recordset rows = panelRows(family.Sql, id, family.Where);
+    const dormo::db::Recordset rows = TFrWlasciwosciObiektu::PanelRows(family.Sql, id, family.Where);
     if (!hasRow(rows)) {
         panel.HideRow(details);
         return;
@@ -310,16 +294,16 @@ void ShowDeclarationDetails(TFrWlasciwosciObiektu& panel, int id, int templateTy
 void ShowDeclaration(TFrWlasciwosciObiektu& panel, int id, QTreeWidgetItem* parent)
 {
     TWaitCursor wait;
-    const dormo::db::Recordset main = panelRows(kDeklaracja, id, "ShowDeclaration");
-    const dormo::db::Recordset attachments = panelRows(kZalaczniki, id, "ShowDeclaration");
-    const dormo::db::Recordset sources = panelRows(kWieleZrodel, id, "ShowDeclaration");
+    const dormo::db::Recordset main = TFrWlasciwosciObiektu::PanelRows(kDeklaracja, id, "ShowDeclaration");
+    const dormo::db::Recordset attachments = TFrWlasciwosciObiektu::PanelRows(kZalaczniki, id, "ShowDeclaration");
+    const dormo::db::Recordset sources = TFrWlasciwosciObiektu::PanelRows(kWieleZrodel, id, "ShowDeclaration");
     const bool severalSources = hasRow(sources) && sources->Value(0).toInt() != 0;
     if (!hasRow(main)) return;
     const dormo::db::Cursor& row = *main;
     const int type = value(row, "TYP").toInt();
     bool verified = false;
     if (type == 505) {
-        const dormo::db::Recordset check = panelRows(kPITRCV, id, "ShowDeclaration");
+        const dormo::db::Recordset check = TFrWlasciwosciObiektu::PanelRows(kPITRCV, id, "ShowDeclaration");
         verified = hasRow(check) && check->Value(0).toInt() != 0;
     }
     const int status = value(row, "STATUS_KOD").toInt();

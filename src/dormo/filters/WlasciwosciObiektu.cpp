@@ -549,4 +549,16 @@ void TFrWlasciwosciObiektu::ShowFinancialDocument(int id, QTreeWidgetItem* paren
     AddFieldRow(party, row, QStringLiteral("ADRES_PLATNIKA"), 1, QStringLiteral("Adres płatnika"));
 }
 
+dormo::db::Recordset TFrWlasciwosciObiektu::PanelRows(const char* sql, const QVariant& id, const char* where)
+{
+    TADOConnection* connection = DataM ? DataM->BrowseConnection : nullptr;
+    if (!connection) return {};
+    try {
+        return connection->Query(QString::fromUtf8(sql), {{QStringLiteral("id"), id}});
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(e, QString::fromLatin1(where));
+        return {};
+    }
+}
+
 #include "moc_WlasciwosciObiektu.cpp"

@@ -111,6 +111,10 @@ public:
     // the verb registers it. A verb without a handler does nothing. Returns the one it replaced.
     using VerbHandler = std::function<void(TFrWlasciwosciObiektu& panel, int objectId)>;
     static VerbHandler RegisterVerb(int verbId, VerbHandler handler);
+    // The rows of one of a filling's statements (its one parameter :id) on the browsing
+    // connection; one that fails reads as no rows and leaves its cause, named by where, in the
+    // event log, so the rest of the object still shows.
+    static dormo::db::Recordset PanelRows(const char* sql, const QVariant& id, const char* where);
 
 public Q_SLOTS:
     void TimerTimer();

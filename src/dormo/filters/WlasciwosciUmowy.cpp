@@ -7,9 +7,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
-#include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
-#include "platform/vcl/Exception.h"
 
 namespace {
 
@@ -47,19 +45,6 @@ const char* const kBillSql = BILL_COLUMNS "where ID = :id and TYP_NAGLOWKA = 2";
 
 #undef BILL_COLUMNS
 
-// The rows of a statement; one that fails gives none and leaves its cause in the event log.
-dormo::db::Recordset readRows(const char* sql, int id, const char* where)
-{
-    TADOConnection* connection = DataM ? DataM->BrowseConnection : nullptr;
-    if (!connection) return {};
-    try {
-        return connection->Query(QString::fromUtf8(sql), {{QStringLiteral("id"), id}});
-    } catch (const Exception& e) {
-        THandleException::SaveToEventLog(e, QString::fromLatin1(where));
-        return {};
-    }
-}
-
 bool hasRow(const dormo::db::Recordset& rows)
 {
     return rows && !rows->AtEnd();
@@ -73,9 +58,9 @@ void TFrWlasciwosciObiektu::ShowCivilContract(int id)
 {
     TWaitCursor wait;
     // All three before anything is shown.
-    const dormo::db::Recordset contract = readRows(kContractSql, id, "TFrWlasciwosciObiektu::ShowCivilContract");
-    const dormo::db::Recordset bills = readRows(kBillsSql, id, "TFrWlasciwosciObiektu::ShowCivilContract bills");
-    const dormo::db::Recordset posted = readRows(kPostedSql, id, "TFrWlasciwosciObiektu::ShowCivilContract posted");
+    const dormo::db::Recordset contract = TFrWlasciwosciObiektu::PanelRows(kContractSql, id, "TFrWlasciwosciObiektu::ShowCivilContract");
+    const dormo::db::Recordset bills = TFrWlasciwosciObiektu::PanelRows(kBillsSql, id, "TFrWlasciwosciObiektu::ShowCivilContract bills");
+    const dormo::db::Recordset posted = TFrWlasciwosciObiektu::PanelRows(kPostedSql, id, "TFrWlasciwosciObiektu::ShowCivilContract posted");
     if (!hasRow(contract)) return;
     const dormo::db::Cursor& row = *contract;
 
@@ -121,7 +106,7 @@ void TFrWlasciwosciObiektu::ShowCivilContract(int id)
 void TFrWlasciwosciObiektu::ShowContractBill(int id)
 {
     TWaitCursor wait;
-    const dormo::db::Recordset bill = readRows(kBillSql, id, "TFrWlasciwosciObiektu::ShowContractBill");
+    const dormo::db::Recordset bill = TFrWlasciwosciObiektu::PanelRows(kBillSql, id, "TFrWlasciwosciObiektu::ShowContractBill");
     if (!hasRow(bill)) return;
     QTreeWidgetItem* top = AddTopCategory(QStringLiteral("Rachunek umowy"));
     addBillBlock(top, *bill, false);
