@@ -5,7 +5,10 @@
 // booking date (the date, the record kind it implies and the date counter raised on every marked
 // entry) and a merge of transaction codes (mode 1: one prepared update per entry, the receipt
 // flags after it, in one transaction), each against plain SQL doing the same with the keys in a
-// temporary table. Goal: 1.5x.
+// temporary table; the one-stop-shop changes of the same entries (an EU rate assigned, the VAT
+// recomputed from it, the OSS register assigned and removed) and the PPK date of the positions of
+// 200 payroll lists of 1,000 positions each (only employees with PPK at the date), against plain
+// SQL doing the same updates. Goal: 1.5x.
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,6 +24,7 @@
 #include "database/procedures/LedgerNumbering.h"
 #include "dormo/core/Data.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
@@ -33,13 +37,20 @@ constexpr int kCompanies = 200;
 constexpr int kCompany = 7;
 constexpr int kMarked = 10000;
 constexpr int kMarkedFirst = 2000001;
+constexpr int kOssFirst = 3000001;
+constexpr int kOssRegister = 900001;
+constexpr int kEmployees = 1000;
+constexpr int kFirstEmployee = 500000;
+constexpr int kLists = 200;
+constexpr int kFirstList = 60000;
 
 BenchProgram& program()
 {
     static BenchProgram p([](TADOConnection& c) {
         InsertLedgerBenchCompany(c, BenchEntries(kEntries), kCompanies);
         // The marked entries: sales of March 2026 of company 7.
-        c.Exec(QStringLiteral("with recursive n(x) as (select 0 union all select x + 1 from n where x < :last) "
+        for (const int first : {kMarkedFirst, kOssFirst})
+            c.Exec(QStringLiteral("with recursive n(x) as (select 0 union all select x + 1 from n where x < :last) "
                               "insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, RodzajDzial, DATA_ZAPISU, "
                               "DATA_NALICZENIA_VAT, KIERUNEK, KOLUMNA, wartosc_kolumny1, SYM_WALUTY, NR_DOKUMENTU, "
                               "KWOTA_ZAPISU, WARTOSC_NETTO, WARTOSC_VAT, typ_vat, STATUS, RENUMERUJ) select :first + x, "
@@ -47,8 +58,34 @@ BenchProgram& program()
                               "'2026-03-' || substr('0' || (1 + x % 28), -2), 1, 7, 10, 'PLN', 'FS/' || x, 10, 10, "
                               "2.3, 1, 0, 1 from n"),
                {{QStringLiteral("last"), kMarked - 1},
-                {QStringLiteral("first"), kMarkedFirst},
+                {QStringLiteral("first"), first},
                 {QStringLiteral("firma"), kCompany}});
+        // The second marked set: OSS sales to German buyers.
+        c.Exec(QStringLiteral("update KP_ZAPIS set WARIANT_WSTO = 2, KONTRAHENT_KOD_KRAJU = 'DE', typ_vat = 0, "
+                              "WARTOSC_NETTO_WAL = 10.5 + ID % 100 where ID between :first and :last"),
+               {{QStringLiteral("first"), kOssFirst}, {QStringLiteral("last"), kOssFirst + kMarked - 1}});
+        c.Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID, ID_FIRMY, NAZWA, RODZAJ_DOKUMENTU_TEKST, WARIANT_VAT7, "
+                              "WARIANT_WSTO) values (:id, :firma, 'OSS', 'sprzedaż', 0, 2)"),
+               {{QStringLiteral("id"), kOssRegister}, {QStringLiteral("firma"), kCompany}});
+        // 1,000 employees of the company, every other one in PPK since 2024, and 200 lists of
+        // March 2025 with one position per employee.
+        c.Exec(QStringLiteral("insert into KP_PPK_FIRMA (ID_FIRMY, DATA_OD) values (:firma, '2020-01-01')"),
+               {{QStringLiteral("firma"), kCompany}});
+        c.Exec(QStringLiteral("with recursive n(x) as (select 0 union all select x + 1 from n where x < :last) "
+                              "insert into PRACOWNIK (ID_PRACOWNIKA, ID_FIRMY, NAZWISKO, IMIE_1) select :first + x, :firma, "
+                              "'P' || x, 'Jan' from n"),
+               {{QStringLiteral("last"), kEmployees - 1}, {QStringLiteral("first"), kFirstEmployee}, {QStringLiteral("firma"), kCompany}});
+        c.Exec(QStringLiteral("insert into KP_PPK_PRACOWNIK (ID_PRACOWNIKA, DATA_PRZYSTAPIENIA) select ID_PRACOWNIKA, "
+                              "'2024-01-01' from PRACOWNIK where ID_PRACOWNIKA >= :first and ID_PRACOWNIKA % 2 = 0"),
+               {{QStringLiteral("first"), kFirstEmployee}});
+        c.Exec(QStringLiteral("with recursive n(x) as (select 0 union all select x + 1 from n where x < :last) "
+                              "insert into KP_LISTA_PLAC (ID, ID_FIRMY, NUMER, DATA_LISTY) select :first + x, :firma, "
+                              "'LP ' || x, '2025-03-31' from n"),
+               {{QStringLiteral("last"), kLists - 1}, {QStringLiteral("first"), kFirstList}, {QStringLiteral("firma"), kCompany}});
+        c.Exec(QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, BRUTTO) "
+                              "select L.ID * 10000 + P.ID_PRACOWNIKA - :employee, P.ID_PRACOWNIKA, L.ID, 1, 1000 "
+                              "from KP_LISTA_PLAC L, PRACOWNIK P where L.ID >= :list and P.ID_PRACOWNIKA >= :employee"),
+               {{QStringLiteral("list"), kFirstList}, {QStringLiteral("employee"), kFirstEmployee}});
         c.Exec(QStringLiteral("analyze"));
         TAktualnaFirma::ID = kCompany;
         MiesiacAktualny = {3, 2026};
@@ -59,18 +96,18 @@ BenchProgram& program()
 // Each change writes a remark no run wrote before, so every marked entry differs from it.
 int round = 0;
 
-QList<int> marked()
+QList<int> marked(int first = kMarkedFirst)
 {
     QList<int> ids;
     for (int i = 0; i < kMarked; ++i)
-        ids << kMarkedFirst + i;
+        ids << first + i;
     return ids;
 }
 
-QString markedText()
+QString markedText(int first = kMarkedFirst)
 {
     QStringList ids;
-    for (int id : marked())
+    for (int id : marked(first))
         ids << QString::number(id);
     return ids.join(u',');
 }
@@ -280,6 +317,175 @@ void CodesMerge_Program(benchmark::State& state)
     }
 }
 
+// Each run assigns the other of two German rates, so every marked entry changes.
+int nextRate()
+{
+    return ++round % 2 ? 17 : 18;
+}
+
+void OssRate_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    const QList<int> ids = marked(kOssFirst);
+    for (auto _ : state) {
+        plainKeys(db, ids);
+        const int rate = nextRate();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("update KP_ZAPIS set ID_STAWKI_VAT_UE = ? where ID in (select ID from PLAIN_KEYS) and "
+                                 "(ID_STAWKI_VAT_UE <> ? or ID_STAWKI_VAT_UE is null) and id_firmy_abs = ?"));
+        q.addBindValue(rate);
+        q.addBindValue(rate);
+        q.addBindValue(kCompany);
+        if (!q.exec() || q.numRowsAffected() != kMarked) qFatal("plain rate failed");
+    }
+}
+
+void OssRate_Program(benchmark::State& state)
+{
+    program();
+    TFZmianyGrupowe dialog(nullptr);
+    dialog.SetSelection(markedText(kOssFirst));
+    dialog.FillEuVatRates();
+    dialog.rgWypelnijStawkeVAT->SetItemIndex(1);
+    for (auto _ : state) {
+        dialog.cbStawkaVATUE->setCurrentIndex(dialog.cbStawkaVATUE->findData(nextRate()));
+        bool done = false;
+        DataM->EditConnection->RunInTransaction([&](TADOConnection&) { return done = dialog.ChangeOss(); });
+        if (!done) qFatal("the rate change failed");
+    }
+}
+
+// The rate is changed outside the timing, so the recomputation writes every marked entry.
+void nextRateUntimed(benchmark::State& state)
+{
+    state.PauseTiming();
+    DataM->EditConnection->Exec(QStringLiteral("update KP_ZAPIS set ID_STAWKI_VAT_UE = :r where ID between :first and :last"),
+                                {{QStringLiteral("r"), nextRate()},
+                                 {QStringLiteral("first"), kOssFirst},
+                                 {QStringLiteral("last"), kOssFirst + kMarked - 1}});
+    state.ResumeTiming();
+}
+
+void OssRecalculate_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    const QList<int> ids = marked(kOssFirst);
+    for (auto _ : state) {
+        nextRateUntimed(state);
+        plainKeys(db, ids);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("update KP_ZAPIS set WARTOSC_VAT_WAL = (select KP_RoundedShare(KP_ZAPIS.WARTOSC_NETTO_WAL, "
+                                 "S.STAWKA, 100) from STAWKA_VAT_UE S where S.ID_VATUE = KP_ZAPIS.ID_STAWKI_VAT_UE) where ID in "
+                                 "(select ID from PLAIN_KEYS) and ID_STAWKI_VAT_UE is not null and coalesce(WARIANT_WSTO, 0) > 0 "
+                                 "and id_firmy_abs = ?"));
+        q.addBindValue(kCompany);
+        if (!q.exec() || q.numRowsAffected() != kMarked) qFatal("plain recalculation failed");
+    }
+}
+
+void OssRecalculate_Program(benchmark::State& state)
+{
+    program();
+    TFZmianyGrupowe dialog(nullptr);
+    dialog.SetSelection(markedText(kOssFirst));
+    for (auto _ : state) {
+        nextRateUntimed(state);
+        if (!dialog.RecalculateEuVat()) qFatal("the recalculation failed");
+    }
+}
+
+void OssRegister_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    const QList<int> ids = marked(kOssFirst);
+    for (auto _ : state) {
+        plainKeys(db, ids);
+        QSqlQuery q(db);
+        if (++round % 2) {
+            q.prepare(QStringLiteral("update KP_ZAPIS set ID_REJESTRU_VAT = ? where ID in (select ID from PLAIN_KEYS) and "
+                                     "(ID_REJESTRU_VAT <> ? or ID_REJESTRU_VAT is null) and id_firmy_abs = ? and "
+                                     "coalesce(WARIANT_WSTO, 0) = (select coalesce(WARIANT_WSTO, 0) from KP_REJESTR_VAT where "
+                                     "ID = ?)"));
+            q.addBindValue(kOssRegister);
+            q.addBindValue(kOssRegister);
+            q.addBindValue(kCompany);
+            q.addBindValue(kOssRegister);
+        } else {
+            q.prepare(QStringLiteral("update KP_ZAPIS set ID_REJESTRU_VAT = null where ID in (select ID from PLAIN_KEYS) and "
+                                     "id_firmy_abs = ?"));
+            q.addBindValue(kCompany);
+        }
+        if (!q.exec() || q.numRowsAffected() != kMarked) qFatal("plain register failed");
+    }
+}
+
+void OssRegister_Program(benchmark::State& state)
+{
+    program();
+    TFZmianyGrupowe dialog(nullptr);
+    dialog.SetSelection(markedText(kOssFirst));
+    dialog.FillOssRegisters();
+    dialog.cbListaRejestrowWSTO->setCurrentIndex(dialog.cbListaRejestrowWSTO->findData(kOssRegister));
+    for (auto _ : state) {
+        dialog.rgWypelnijIDRejestruVAT->SetItemIndex(++round % 2 ? 1 : 3);
+        bool done = false;
+        DataM->EditConnection->RunInTransaction([&](TADOConnection&) { return done = dialog.ChangeOss(); });
+        if (!done) qFatal("the register change failed");
+    }
+}
+
+QString listsText()
+{
+    QStringList ids;
+    for (int i = 0; i < kLists; ++i)
+        ids << QString::number(kFirstList + i);
+    return ids.join(u',');
+}
+
+// Each run dates the contributions in another month, so every position of a participant changes.
+QDate nextPpkDay()
+{
+    return QDate(2025, 1 + ++round % 2, 1);
+}
+
+void PayrollListsPpk_Plain(benchmark::State& state)
+{
+    QSqlDatabase db = PlainDatabase(program());
+    QList<int> lists;
+    for (int i = 0; i < kLists; ++i)
+        lists << kFirstList + i;
+    for (auto _ : state) {
+        const QString day = nextPpkDay().toString(Qt::ISODate);
+        if (!db.transaction()) qFatal("plain transaction failed");
+        plainKeys(db, lists);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral(
+            "update KP_POZYCJA_LISTY_PLAC set DATA_PPK = ? where TYP_NAGLOWKA = 1 and ID_NAGLOWKA in (select L.ID from "
+            "KP_LISTA_PLAC L where L.ID in (select ID from PLAIN_KEYS) and L.ID_FIRMY = ?) and (DATA_PPK <> ? or DATA_PPK is "
+            "null) and ID_PRACOWNIKA in (select P.ID_PRACOWNIKA from PRACOWNIK P join KP_PPK_FIRMA F on F.ID_FIRMY = "
+            "P.ID_FIRMY and F.DATA_OD <= ? join KP_PPK_PRACOWNIK U on U.ID_PRACOWNIKA = P.ID_PRACOWNIKA and "
+            "U.DATA_PRZYSTAPIENIA <= ? and (U.DATA_REZYGNACJI is null or U.DATA_REZYGNACJI > ?))"));
+        q.addBindValue(day);
+        q.addBindValue(kCompany);
+        for (int i = 0; i < 4; ++i)
+            q.addBindValue(day);
+        if (!q.exec() || q.numRowsAffected() != kLists * kEmployees / 2) qFatal("plain PPK dates failed");
+        if (!db.commit()) qFatal("plain commit failed");
+    }
+}
+
+void PayrollListsPpk_Program(benchmark::State& state)
+{
+    program();
+    TFZmianyGrupowe dialog(nullptr, listsText(), TFZmianyGrupowe::PageListyPlac);
+    for (auto _ : state) {
+        dialog.dtDataPPK_ListaPlac->setDate(nextPpkDay());
+        bool done = false;
+        DataM->EditConnection->RunInTransaction([&](TADOConnection&) { return done = dialog.WritePayrollListDates(2); });
+        if (!done) qFatal("the PPK dates failed");
+    }
+}
+
 } // namespace
 } // namespace bench_group_changes
 
@@ -290,5 +496,9 @@ int RunGroupChangesBenchmarks(int argc, char** argv)
     RegisterPair("RemarksChange", RemarksChange_Plain, RemarksChange_Program, 1.5, benchmark::kMillisecond, 1.0);
     RegisterPair("BookingDate", BookingDate_Plain, BookingDate_Program, 1.5, benchmark::kMillisecond, 1.0);
     RegisterPair("CodesMerge", CodesMerge_Plain, CodesMerge_Program, 1.5, benchmark::kMillisecond, 1.0);
+    RegisterPair("OssRate", OssRate_Plain, OssRate_Program, 1.5, benchmark::kMillisecond, 1.0);
+    RegisterPair("OssRecalculate", OssRecalculate_Plain, OssRecalculate_Program, 1.5, benchmark::kMillisecond, 1.0);
+    RegisterPair("OssRegister", OssRegister_Plain, OssRegister_Program, 1.5, benchmark::kMillisecond, 1.0);
+    RegisterPair("PayrollListsPpk", PayrollListsPpk_Plain, PayrollListsPpk_Program, 1.5, benchmark::kMillisecond, 1.0);
     return RunBenchmarks(argc, argv);
 }

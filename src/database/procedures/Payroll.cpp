@@ -194,6 +194,21 @@ std::optional<TDateTime> KP_PPK_McSklPracodawcy(TADOConnection& connection, int 
     return BeginOfNextMonth(data);
 }
 
+QList<int> PayrollListsOfPositions(TADOConnection& connection, const QList<int>& positions)
+{
+    QList<int> lists;
+    if (positions.isEmpty()) return lists;
+    QVariantMap params;
+    db::Recordset rows = connection.Query(
+        QStringLiteral("select distinct ID_NAGLOWKA from KP_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 1 and ") +
+            BoundIntArray(connection, QStringLiteral("ID"), positions, QStringLiteral("pozycje"), params) +
+            QStringLiteral(" order by ID_NAGLOWKA"),
+        params);
+    for (; rows && !rows->AtEnd(); rows->Next())
+        lists << rows->Value(0).toInt();
+    return lists;
+}
+
 void RegisterPayrollProcedures()
 {
     db::RegisterSqlFunction({.name = QStringLiteral("KP_BeginOfMonth"),

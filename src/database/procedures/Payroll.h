@@ -82,6 +82,9 @@ std::optional<ProcentySkladekPPK> VELMO_PPK_PROCENTY_SKLADEK(TADOConnection& con
 // company does not pay PPK at the date or he is no participant then.
 std::optional<TDateTime> KP_PPK_McSklPracodawcy(TADOConnection& connection, int idPracownika, TDateTime data);
 
+// The payroll lists (each once, in key order) that the positions of header type 1 belong to.
+QList<int> PayrollListsOfPositions(TADOConnection& connection, const QList<int>& positions);
+
 void RegisterPayrollProcedures();
 
 } // namespace dormo::database

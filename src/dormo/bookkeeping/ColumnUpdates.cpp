@@ -31,9 +31,9 @@ struct TWritableColumns
     std::initializer_list<const char*> Columns;
 };
 
-const std::array<TWritableColumns, 3>& writableColumns()
+const std::array<TWritableColumns, 5>& writableColumns()
 {
-    static const std::array<TWritableColumns, 3> list{{
+    static const std::array<TWritableColumns, 5> list{{
         {"KONTRAHENT",
          {"SYM_KRAJU", "ODBIORCA", "DOSTAWCA", "PLATNIK_VAT", "KontrahentUE", "KP_PLATNIK_VAT", "RODZAJ_TRANSAKCJI_HANDLOWEJ"}},
         {"KP_ZAPIS",
@@ -41,7 +41,9 @@ const std::array<TWritableColumns, 3>& writableColumns()
           "PrzedmiotOpodatkowania", "OPIS_ZDARZENIA", "DATA_ZAPISU", "DATA_NALICZENIA_VAT", "MIESIAC_ODLICZENIA_VAT",
           "RODZAJ_TRANSAKCJI_HANDLOWEJ", "ZWERYF_RODZ_TRANS_HAND", "WARIANT_WSTO", "TYP_OSS", "KRAJ_ROZP_WYS",
           "ID_STAWKI_VAT_UE", "PITKasowy", "FISKALNY", "NIEFISKALNY", "CZY_FV_DO_PAR", "KodOdliczeniaVAT",
-          "ODLICZENIE_VAT", "bez_odliczenia_typ", "TRG"}},
+          "ODLICZENIE_VAT", "bez_odliczenia_typ", "TRG", "WARTOSC_VAT_WAL", "ID_REJESTRU_VAT"}},
+        {"KP_POZYCJA_LISTY_PLAC", {"DATA_PPK"}},
+        {"KP_POZYCJA_DOWODU_WEWNETRZNEGO", {"Dodatkowe"}},
         {"KP_DEKLARACJA", {"DisableSilentCalc"}},
     }};
     return list;

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "platform/vcl/DateTime.h"
 
@@ -31,6 +33,44 @@ bool RunZmianyGrupowe(QWidget* owner, const TZmianyGrupoweWywolanie& call);
 
 class TWFDBGrid;
 // A list's "O&peracje" on its marked rows: without marks it only informs; otherwise the dialog
-// opens on the page with the marked keys, then the user may drop the marks and the open lists of
-// the kind read their rows again.
-void ZmianyGrupoweZaznaczonych(QWidget* owner, TWFDBGrid* grid, int page, int kind);
+// opens on the page with the marked keys (or the keys selectionOf gives for them), then the user
+// may drop the marks and the open lists of the kinds read their rows again.
+void ZmianyGrupoweZaznaczonych(QWidget* owner, TWFDBGrid* grid, int page, int kind,
+                               const std::function<QString(const QStringList&)>& selectionOf = {},
+                               const QList<int>& alsoRefreshed = {});
+
+// The quick changes of one field of the entries marked in the ledger's or a VAT register's list:
+// the remark, the transaction codes, the country code of the NIP number. Their dialogs belong to a
+// later layer, which installs the runner.
+enum class TSzybkaZmiana
+{
+    Uwagi,
+    KodyTransakcji,
+    KodKraju
+};
+
+struct TSzybkaZmianaWywolanie
+{
+    TSzybkaZmiana Rodzaj = TSzybkaZmiana::Uwagi;
+    // The marked keys, parenthesised.
+    QString Selection;
+    // Opened from a VAT register's list: the remark is the VAT one.
+    bool VatRemarks = false;
+    // The class of the codes offered (1, 4 or 5) and the date they are offered at.
+    int RodzajDokumentu = 0;
+    TDateTime DataKodow;
+};
+
+using TSzybkaZmianaRunner = std::function<void(QWidget* owner, const TSzybkaZmianaWywolanie& call)>;
+void SetSzybkaZmianaRunner(TSzybkaZmianaRunner runner);
+
+// The list's command: refuses an empty marking, classifies the marked entries' VAT kinds for the
+// codes (asking when the ledger's entries are of several), runs the dialog and lets the open lists
+// of entries read their rows again.
+void SzybkaZmianaZaznaczonych(QWidget* owner, TWFDBGrid* grid, TSzybkaZmiana rodzaj, bool fromVatRegister);
+
+class QMenu;
+// Puts the three quick changes into the list's operations menu; run wraps each command as the
+// list runs its handlers.
+void DodajSzybkieZmiany(QMenu* menu, QWidget* owner, TWFDBGrid* grid, bool fromVatRegister,
+                        const std::function<void(const std::function<void()>&)>& run);

@@ -103,6 +103,7 @@ void TFZapisKPVatB::PodlaczPokaz()
     mOpenAttachment = OperacjeMenu->addAction(QStringLiteral("Otwórz załącznik Pontivo"));
     mOpenAttachment->setObjectName(QStringLiteral("mOpenAttachmentClick"));
     connect(Operacjegrupowe1, &QAction::triggered, this, [this] { RunHandler([this] { Operacjegrupowe1Click(); }); });
+    DodajSzybkieZmiany(OperacjeMenu, this, DBGrid, false, [this](const std::function<void()>& f) { RunHandler(f); });
     for (QAction* a : {mOpenAttachment, mOpenAttachmentMenu})
         connect(a, &QAction::triggered, this, [this] { RunHandler([this] { mOpenAttachmentClick(); }); });
 

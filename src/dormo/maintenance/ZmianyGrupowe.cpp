@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -26,6 +28,9 @@
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/FrInfoBox.h"
+#include "dormo/maintenance/OpcjeUzupelnianiaUwag.h"
+#include "dormo/maintenance/ZmianaKodowGTU.h"
+#include "dormo/maintenance/ZmianaKoduKraju.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
@@ -39,6 +44,8 @@ namespace {
 
 constexpr int kEntriesKind = 8;
 constexpr int kContractorKind = 4;
+constexpr int kBillsKind = 121;
+constexpr int kPayrollListsKind = 47;
 constexpr int kItemsKind = 186;
 
 const char* const kNodeTexts[TFZmianyGrupowe::OptionCount] = {
@@ -212,8 +219,8 @@ void TFZmianyGrupowe::build(int startPage)
     layout->addWidget(pcAll);
     pcAll->addTab(buildEntriesPage(), QStringLiteral("Księga i rejestry"));
     pcAll->addTab(buildContractorsPage(), QStringLiteral("Kontrahenci"));
-    page(pcAll, "tbUmowyRachunki", QStringLiteral("Rachunki do umów"));
-    page(pcAll, "tbListyPlac", QStringLiteral("Listy płac"));
+    pcAll->addTab(buildBillsPage(), QStringLiteral("Rachunki do umów"));
+    pcAll->addTab(buildPayrollListsPage(), QStringLiteral("Listy płac"));
     pcAll->addTab(buildItemsPage(), QStringLiteral("Pozycje dowodów wewnętrznych"));
     HidePageTabs(pcAll);
     HidePageTabs(pcZmianyGrupowe);
@@ -273,6 +280,7 @@ QWidget* TFZmianyGrupowe::buildEntriesPage()
     UstalRodzTransHandl = new TFUstalRodzTransHandl(entries);
     pageLayouts[1]->addWidget(UstalRodzTransHandl);
     buildEntryOptions(pageLayouts);
+    buildOssOptions(pageLayouts[6]);
     ibKody = infoBox(entries, "ibKody");
     pageLayouts[1]->addWidget(ibKody);
     ibNIP = infoBox(entries, "ibNIP");
@@ -368,32 +376,6 @@ QWidget* TFZmianyGrupowe::buildContractorsPage()
     layout->addWidget(dbKontrahenci, 1);
     connect(cbListaKrajowKontrahenta, &QComboBox::currentTextChanged, this, [this] { cbListaKrajowKontrahentaChange(); });
     return contractors;
-}
-
-QWidget* TFZmianyGrupowe::buildItemsPage()
-{
-    auto* items = new QWidget(pcAll);
-    items->setObjectName(QStringLiteral("tbPDW"));
-    auto* pageLayout = new QVBoxLayout(items);
-    auto* group = new QGroupBox(QStringLiteral("Dodatkowy wyróżnik"), items);
-    auto* groupLayout = new QVBoxLayout(group);
-    rbDodatkoweBezZmian = new QRadioButton(QStringLiteral("pozostaw bez zmian"), group);
-    rbDodatkoweBezZmian->setObjectName(QStringLiteral("rbDodatkoweBezZmian"));
-    rbDodatkoweZListy = new QRadioButton(QStringLiteral("wybierz z listy"), group);
-    rbDodatkoweZListy->setObjectName(QStringLiteral("rbDodatkoweZListy"));
-    CDodatkowe = new QComboBox(group);
-    CDodatkowe->setObjectName(QStringLiteral("CDodatkowe"));
-    CDodatkowe->addItem(QStringLiteral("brak"), 0);
-    CDodatkowe->addItem(QStringLiteral("Składki ZUS podatnika lub współpracownika zaliczone do KUP"), 1);
-    groupLayout->addWidget(rbDodatkoweBezZmian);
-    groupLayout->addWidget(rbDodatkoweZListy);
-    groupLayout->addWidget(CDodatkowe);
-    pageLayout->addWidget(group);
-    pageLayout->addStretch();
-    rbDodatkoweBezZmian->setChecked(true);
-    CDodatkowe->setEnabled(false);
-    connect(rbDodatkoweZListy, &QRadioButton::toggled, CDodatkowe, &QWidget::setEnabled);
-    return items;
 }
 
 QString TFZmianyGrupowe::OptionCaption(int tag)
@@ -540,7 +522,10 @@ void TFZmianyGrupowe::PreparePage()
         openPreview();
         return;
     }
-    if (Page != PageZapisy) return;
+    if (Page != PageZapisy) {
+        prepareSmallPage();
+        return;
+    }
     for (int tag = 0; tag < OptionCount; ++tag)
         Node(tag)->setData(0, Qt::UserRole, tag);
     Node(OptionCount - 1)->setHidden(true);
@@ -570,6 +555,11 @@ void TFZmianyGrupowe::PreparePage()
                                         "względu na kontraheta oraz \"kasowość\" firmy"));
     FillCountries(cbListaKrajow);
     cbListaKrajowChange();
+    FillCountries(cbListaKrajowWSTO);
+    FillEuVatRates();
+    FillOssRegisters();
+    EDataNaliczeniaVAT->setDate(std::max(QDate::currentDate(), EarliestDate()));
+    pcIOSSOSS->setCurrentIndex(0);
     pcZmianyGrupowe->setCurrentIndex(0);
     ftDrzewoOpcji->setCurrentItem(Node(0));
     dsZaznaczone->SetConnection(&browseConnection());
@@ -582,8 +572,12 @@ void TFZmianyGrupowe::PreparePage()
 
 void TFZmianyGrupowe::openPreview()
 {
-    TWFDBGrid* grid = Page == PageKontrahenci ? dbKontrahenci : dbZaznaczone;
-    TWFADODataSet* data = Page == PageKontrahenci ? dsKontrahenci : dsZaznaczone;
+    const std::pair<TWFDBGrid*, TWFADODataSet*> pages[] = {{dbZaznaczone, dsZaznaczone},
+                                                           {dbKontrahenci, dsKontrahenci},
+                                                           {dbPlaceUmowy, dsPlaceUmowy},
+                                                           {dbListyPlac, dsListyPlac},
+                                                           {dbPDW, dsPDW}};
+    const auto [grid, data] = pages[Page];
     if (Page == PageKontrahenci)
         data->SqlMainFilter = QStringLiteral("ID_KONTRAHENTA") + Dormos::FillKeyTable(*data->Connection(), Keys());
     else
@@ -641,30 +635,63 @@ Dormos::TColumnCondition TFZmianyGrupowe::CompanyCondition()
     return Dormos::TColumnCondition(" and id_firmy_abs = :zmiany_firma", {{QStringLiteral("zmiany_firma"), TAktualnaFirma::ID}});
 }
 
+Dormos::TColumnCondition TFZmianyGrupowe::CompanyOf(Dormos::TSqlText condition)
+{
+    return Dormos::TColumnCondition(condition, {{QStringLiteral("zmiany_firma"), TAktualnaFirma::ID}});
+}
+
 int TFZmianyGrupowe::UpdateEntries(const QString& column, const Dormos::TColumnValue& value,
                                    const Dormos::TColumnCondition& extra)
 {
     return Dormos::UpdateColumnChecked(kEntriesKind, column, value, false, CompanyCondition().And(extra), Keys());
 }
 
-void TFZmianyGrupowe::checkRights()
+void TFZmianyGrupowe::CheckRightsOf(int page)
 {
-    const int kind = Page == PageZapisy ? kEntriesKind : Page == PageKontrahenci ? kContractorKind : kItemsKind;
-    CheckObjectOperationText(kind, QStringLiteral(".Edy"), -1);
+    const int kinds[] = {kEntriesKind, kContractorKind, kBillsKind, kPayrollListsKind, kItemsKind};
+    CheckObjectOperationText(kinds[page], QStringLiteral(".Edy"), -1);
 }
 
-void TFZmianyGrupowe::checkEntriesNotLocked()
+void TFZmianyGrupowe::checkRights()
 {
-    if (CheckAccess(QString::fromLatin1(kLiftLocksRight), false, 0)) return;
+    CheckRightsOf(Page);
+}
+
+void TFZmianyGrupowe::checkPageNotLocked()
+{
+    CheckNotLocked(Page, Keys());
+}
+
+void TFZmianyGrupowe::CheckNotLocked(int page, const QList<int>& keys)
+{
+    // Where each page's records keep their company and their date; contractors have no period.
+    struct TOkres
+    {
+        const char* From;
+        const char* Company;
+        const char* Date;
+    };
+    static const TOkres periods[] = {
+        {"KP_ZAPIS R where R.ID", "R.id_firmy_abs", "R.DATA_ZAPISU"},
+        {nullptr, nullptr, nullptr},
+        {"KP_POZYCJA_LISTY_PLAC R join KP_UMOWA U on U.ID = R.ID_NAGLOWKA where R.TYP_NAGLOWKA = 2 and R.ID", "U.ID_FIRMY",
+         "R.RACHUNEK_DATA"},
+        {"KP_LISTA_PLAC R where R.ID", "R.ID_FIRMY", "R.DATA_LISTY"},
+        {"KP_POZYCJA_DOWODU_WEWNETRZNEGO R join KP_DOWOD_WEWNETRZNY D on D.ID = R.ID_Dowodu_Wewnetrznego where R.ID",
+         "D.ID_Firmy", "D.Data"},
+    };
+    const TOkres& period = periods[page];
+    if (!period.From || CheckAccess(QString::fromLatin1(kLiftLocksRight), false, 0)) return;
     TADOConnection& db = editConnection();
-    const QString in = Dormos::FillKeyTable(db, Keys());
-    // The months are those of the current company's marked entries: another company's are
-    // never changed, so their locks do not stop the run.
+    const QString in = Dormos::FillKeyTable(db, keys);
+    // The months are those of the current company's marked records: another company's are never
+    // changed, so their locks do not stop the run.
     const int locked =
-        db.Scalar(QStringLiteral("select count(*) from KP_ZAPIS Z where Z.ID") + in +
-                      QStringLiteral(" and Z.id_firmy_abs = :firma and exists (select 1 from KP_BLOKOWANIE_OKRESOW B "
-                                     "where B.IDFirmy = :firma and B.CzyFirma = 1 and "
-                                     "B.Data = substr(Z.DATA_ZAPISU, 1, 7) || '-01')"),
+        db.Scalar(QStringLiteral("select count(*) from ") + QLatin1String(period.From) + in + QStringLiteral(" and ") +
+                      QLatin1String(period.Company) +
+                      QStringLiteral(" = :firma and exists (select 1 from KP_BLOKOWANIE_OKRESOW B where B.IDFirmy = :firma "
+                                     "and B.CzyFirma = 1 and B.Data = substr(") +
+                      QLatin1String(period.Date) + QStringLiteral(", 1, 7) || '-01')"),
                   {{QStringLiteral("firma"), TAktualnaFirma::ID}})
             .toInt();
     if (locked > 0) throw EQuenta(TekstOkresZablokowany);
@@ -693,7 +720,7 @@ void TFZmianyGrupowe::BOKClick()
             const auto change = entriesChanges().find(tag);
             if (IsTicked(tag) && change != entriesChanges().end() && change->second.Check) change->second.Check(*this);
         }
-        checkEntriesNotLocked();
+        checkPageNotLocked();
     } else if (Page == PageKontrahenci) {
         checkRights();
         const int country = rgKodKraju->ItemIndex();
@@ -702,8 +729,12 @@ void TFZmianyGrupowe::BOKClick()
         if (rgPodlegaNIP->ItemIndex() == 1 && rgCzynnyVAT->ItemIndex() == 2)
             throw EQuenta(QStringLiteral("Błędna konfiguracja zmian: jeśli kontrahent jest czynnym podatnikiem VAT, musi "
                                          "podlegać ewidencji NIP."));
-    } else if (Page == PagePozycjeDW) {
+    } else {
         checkRights();
+        if (Page == PagePozycjeDW && rbPDW->ItemIndex() == 1 && !lbPDW->currentItem())
+            throw EQuenta(lbPDW, nullptr,
+                          QStringLiteral("Wybierz z listy rodzaj wyróżnika dodatkowego pozycji dowodu wewnętrznego."));
+        checkPageNotLocked();
     }
     try {
         ExecuteChanges();
@@ -731,11 +762,16 @@ void TFZmianyGrupowe::ExecuteChanges()
     case PageKontrahenci:
         ChangeContractors();
         break;
+    case PageRachunki:
+        ChangeBills();
+        break;
+    case PageListyPlac:
+        ChangePayrollLists();
+        break;
     case PagePozycjeDW:
-        changeItems();
+        ChangeInternalDocumentItems();
         break;
     default:
-        ShowNotYetAvailable(QStringLiteral("Zmiany grupowe"));
         break;
     }
 }
@@ -745,7 +781,6 @@ void TFZmianyGrupowe::changeEntries()
     // Each ticked group in its own transaction, in the order of the tags: a group that fails is
     // undone whole, the groups before it stay.
     int failed = 0;
-    QString stage;
     try {
         for (int tag = 0; tag < OptionCount - 1; ++tag) {
             if (!IsTicked(tag)) continue;
@@ -755,7 +790,7 @@ void TFZmianyGrupowe::changeEntries()
                 ++failed;
                 continue;
             }
-            stage = StageName(tag);
+            Stage = StageName(tag);
             bool done = false;
             editConnection().RunInTransaction([&](TADOConnection&) {
                 done = change->second.Run(*this);
@@ -766,7 +801,7 @@ void TFZmianyGrupowe::changeEntries()
     } catch (const EQuenta&) {
         throw;
     } catch (const Exception& e) {
-        throw Exception(QStringLiteral("Wystąpił błąd podczas zmiany danych w zapisach.(") + stage + QStringLiteral(")\n") +
+        throw Exception(QStringLiteral("Wystąpił błąd podczas zmiany danych w zapisach.(") + Stage + QStringLiteral(")\n") +
                         e.Message);
     }
     if (failed > 0)
@@ -828,25 +863,10 @@ void TFZmianyGrupowe::ChangeContractors()
                QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
 }
 
-void TFZmianyGrupowe::changeItems()
-{
-    if (!rbDodatkoweZListy->isChecked()) return;
-    const int marker = CDodatkowe->currentData().toInt();
-    TADOConnection& db = editConnection();
-    const QString in = Dormos::FillKeyTable(db, Keys());
-    // Only items of the current company's documents are changed, whatever ids arrive.
-    db.RunInTransaction([&](TADOConnection& c) {
-        c.Exec(QStringLiteral("update KP_POZYCJA_DOWODU_WEWNETRZNEGO set Dodatkowe = :marker where ID") + in +
-                   QStringLiteral(" and ID_Dowodu_Wewnetrznego in (select ID from KP_DOWOD_WEWNETRZNY where ID_FIRMY = "
-                                  ":firma)"),
-               {{QStringLiteral("marker"), marker}, {QStringLiteral("firma"), TAktualnaFirma::ID}});
-        return true;
-    });
-}
-
 void RegisterGroupChanges()
 {
     RegisterEntryGroupChanges();
+    RegisterOssGroupChange();
     SetZmianyGrupoweRunner([](QWidget* owner, const TZmianyGrupoweWywolanie& call) {
         if (call.Page == TFZmianyGrupowe::PageZapisy) {
             TFZmianyGrupowe dialog(owner);
@@ -859,6 +879,31 @@ void RegisterGroupChanges()
         }
         TFZmianyGrupowe dialog(owner, call.Selection, call.Page);
         dialog.ShowModal();
+    });
+    SetSzybkaZmianaRunner([](QWidget* owner, const TSzybkaZmianaWywolanie& call) {
+        switch (call.Rodzaj) {
+        case TSzybkaZmiana::Uwagi: {
+            TFOpcjeUzupelnianiaUwag dialog(owner);
+            dialog.Selection = call.Selection;
+            dialog.VatRemarks = call.VatRemarks;
+            dialog.ShowModal();
+            break;
+        }
+        case TSzybkaZmiana::KodyTransakcji: {
+            TFZmianaKodowGTU dialog(owner);
+            dialog.UstalRodzTransHandl->RodzajDokumentu = call.RodzajDokumentu;
+            dialog.UstalRodzTransHandl->Data = call.DataKodow;
+            dialog.Selection = QString(call.Selection).remove(u'(').remove(u')');
+            dialog.ShowModal();
+            break;
+        }
+        case TSzybkaZmiana::KodKraju: {
+            TFZmianaKoduKraju dialog(owner);
+            dialog.Selection = call.Selection;
+            dialog.ShowModal();
+            break;
+        }
+        }
     });
 }
 

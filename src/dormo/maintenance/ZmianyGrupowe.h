@@ -12,6 +12,7 @@
 #include <functional>
 
 #include <QColor>
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -26,6 +27,7 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QRadioButton;
 class QToolButton;
 class QTabWidget;
@@ -127,6 +129,20 @@ public:
     QLineEdit* EOpisZdarzenia;
     TRadioGroupZmian* rgPITKasowy;
     QToolButton* btInfoPITKasowy;
+    // Option 7: one-stop-shop data, on the sub-pages "Podstawowe" and "Dodatkowe".
+    QTabWidget* pcIOSSOSS;
+    TRadioGroupZmian* rgTypWSTO;
+    QComboBox* cbTypOSS;
+    QToolButton* InfoSkrotyOSS;
+    TRadioGroupZmian* rgWypelnijStawkeVAT;
+    QComboBox* cbStawkaVATUE;
+    QCheckBox* cbObliczVAT;
+    TRadioGroupZmian* rgDataObowiazku;
+    QDateEdit* EDataNaliczeniaVAT;
+    TRadioGroupZmian* rgWypelnijIDRejestruVAT;
+    QComboBox* cbListaRejestrowWSTO;
+    QComboBox* cbListaKrajowWSTO;
+    TRadioGroupZmian* rgWypelnijKrajRozpWys;
 
     // Contractors page.
     QComboBox* cbListaKrajowKontrahenta;
@@ -139,10 +155,23 @@ public:
     TWFADODataSet* dsKontrahenci;
     TWFDBGrid* dbKontrahenci;
 
+    // Contract bills page: the date the employer pays the bill's PPK contribution.
+    TRadioGroupZmian* rdDataWplatyPPK;
+    QDateEdit* dtDataWplatyPPKUZ;
+    TWFADODataSet* dsPlaceUmowy;
+    TWFDBGrid* dbPlaceUmowy;
+    // Payroll lists page: the same date for the positions of the lists.
+    TRadioGroupZmian* rbListyPlac;
+    QDateEdit* dtDataPPK_ListaPlac;
+    TWFADODataSet* dsListyPlac;
+    TWFDBGrid* dbListyPlac;
     // Internal-document items page: the additional marker, or left as it is.
-    QRadioButton* rbDodatkoweBezZmian;
-    QRadioButton* rbDodatkoweZListy;
-    QComboBox* CDodatkowe;
+    TRadioGroupZmian* rbPDW;
+    QListWidget* lbPDW;
+    TWFADODataSet* dsPDW;
+    TWFDBGrid* dbPDW;
+    // The earliest date the PPK and VAT obligation pickers accept.
+    static QDate EarliestDate() { return QDate(2021, 1, 7); }
 
     // The option pages' captions, by tag.
     static QString OptionCaption(int tag);
@@ -192,6 +221,12 @@ public:
     bool ChangeTransactionCodes(const QString& codes, int mode);
     // Whether a marked entry's contractor card holds a country other than the code.
     bool HasContractorsOfOtherCountry(const QString& code);
+    static bool HasContractorsOfOtherCountry(const QList<int>& keys, const QString& code);
+    // The codes (blank-delimited) of the current company's entries among the keys in the mode:
+    // 0 only the contractors' codes added, 1 supplemented, 2 replaced, 3 removed; then the
+    // receipt flags follow the codes. All or nothing; raises on a failure.
+    static void ApplyTransactionCodes(const QList<int>& keys, const QString& codes, int mode, bool contractor,
+                                      bool verified);
     // Whether the codes hold a document-type code ('d') / a code for documents without a KSeF
     // number ('e'), each code compared whole.
     static bool HasDocumentTypeCode(const QString& codes);
@@ -209,6 +244,31 @@ public:
     QString ChosenEntryCountry() const;
     // The stage a failure of the option's group is reported with.
     static QString StageName(int tag);
+    // The stage of the group running now (a group of several stages names each as it starts).
+    QString Stage;
+
+    // Option 7.
+    void FillEuVatRates();
+    void FillOssRegisters();
+    // The tax in the document's currency at each OSS/IOSS entry's EU rate: false after a failure
+    // was shown.
+    bool RecalculateEuVat();
+    void CheckOss();
+    bool ChangeOss();
+    void rgTypWSTOClick();
+    void rgWypelnijStawkeVATClick();
+    void rgDataObowiazkuClick();
+    void InfoSkrotyOSSClick();
+
+    // Pages 2 to 4.
+    void ChangeBills();
+    void ChangePayrollLists();
+    // The PPK dates of the marked lists' positions by the item of rbListyPlac (1 by each list's
+    // date, 2 the chosen date, 3 none): false after a failure was shown.
+    bool WritePayrollListDates(int item);
+    void ChangeInternalDocumentItems();
+    void FillExtraMarkers();
+    void tbListyPlacShow();
 
     // Fills the page's lists and opens its preview (done once as the dialog shows).
     void PreparePage();
@@ -220,6 +280,9 @@ public:
     // The condition every change of entries carries: the current company's entries only (those
     // in its buffer too), whatever keys the list handed over.
     static Dormos::TColumnCondition CompanyCondition();
+    // The condition given (the program's own text), with the current company bound to
+    // :zmiany_firma.
+    static Dormos::TColumnCondition CompanyOf(Dormos::TSqlText condition);
     // One column of the marked entries of the current company set to the value where it differs,
     // under the further condition: the number of entries changed, -1 after the failure was shown.
     int UpdateEntries(const QString& column, const Dormos::TColumnValue& value,
@@ -235,6 +298,15 @@ private:
     QWidget* buildEntriesPage();
     QWidget* buildContractorsPage();
     QWidget* buildItemsPage();
+    QWidget* buildBillsPage();
+    QWidget* buildPayrollListsPage();
+    void buildOssOptions(QVBoxLayout* page);
+    // The preview grid and data set of one of pages 2 to 4.
+    void openSmallPreview(TWFADODataSet* data, const QString& sql);
+    // Fills and opens page 2, 3 or 4.
+    void prepareSmallPage();
+    // Refuses the run when a marked record of the page lies in a locked month.
+    void checkPageNotLocked();
     // The option pages of the entries page, into the pages' layouts by tag.
     void buildEntryOptions(const QList<QVBoxLayout*>& pages);
     void openPreview();
@@ -242,12 +314,17 @@ private:
     bool ftDrzewoOpcjiStateChanging(int tag, bool ticking);
     void cbListaKrajowKontrahentaChange();
     void dbZaznaczoneDrawColumnCell(TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas);
-    // The checks of "Wykonaj" shared by the pages: the kind's right, then, for entries, the
-    // locked months of the marked ones.
+    // The checks of "Wykonaj" shared by the pages: the kind's right, then the locked months of
+    // the marked records.
     void checkRights();
-    void checkEntriesNotLocked();
+public:
+    // The ".Edy" right of the page's kind (EQuenta when missing).
+    static void CheckRightsOf(int page);
+    // Refuses (EQuenta) when a record of the page among the keys lies in a locked month of the
+    // current company, unless the user may edit locked periods.
+    static void CheckNotLocked(int page, const QList<int>& keys);
+private:
     void changeEntries();
-    void changeItems();
     // The selected country's code (the first two characters), or empty.
     QString chosenCountry() const;
 
@@ -257,6 +334,8 @@ private:
 
 // Installs the dialog as the lists' group changes.
 void RegisterGroupChanges();
+// Installs the change of option 7 (done by RegisterGroupChanges).
+void RegisterOssGroupChange();
 // Installs the changes of options 1 to 6 of the entries page and the procedures they call
 // (done by RegisterGroupChanges).
 void RegisterEntryGroupChanges();

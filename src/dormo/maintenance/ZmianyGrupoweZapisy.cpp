@@ -314,8 +314,13 @@ void TFZmianyGrupowe::rgWypelnijPoleGTUClick()
 
 bool TFZmianyGrupowe::HasContractorsOfOtherCountry(const QString& code)
 {
+    return HasContractorsOfOtherCountry(Keys(), code);
+}
+
+bool TFZmianyGrupowe::HasContractorsOfOtherCountry(const QList<int>& keys, const QString& code)
+{
     TADOConnection& db = browseDb();
-    const QString in = Dormos::FillKeyTable(db, Keys());
+    const QString in = Dormos::FillKeyTable(db, keys);
     return db.Query(QStringLiteral("select 1 from KP_ZAPIS Z left outer join KONTRAHENT K on K.ID_KONTRAHENTA = "
                                    "Z.ID_KONTRAHENTA where Z.ID") +
                         in + QStringLiteral(" and Z.id_firmy_abs = :firma and K.SYM_KRAJU <> :kod limit 1"),
@@ -560,11 +565,21 @@ bool TFZmianyGrupowe::ChangeTransactionCodes(const QString& codes, int mode)
 {
     if (mode == 0 && !cbKodyKontrahenta->isChecked()) return true;
     const TWaitCursor hourglass;
-    const bool contractor = cbKodyKontrahenta->isChecked();
     try {
-        // The codes, the receipt flags and the verification mark change together or not at all.
-        editDb().RunInTransaction([&](TADOConnection& db) {
-            const QList<int> keys = Keys();
+        ApplyTransactionCodes(Keys(), codes, mode, cbKodyKontrahenta->isChecked(), UstalRodzTransHandl->Zweryfikowano);
+    } catch (const EQuenta&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Wystąpił błąd zmiany kodow transakcji handlowych.\n") + e.Message);
+    }
+    return true;
+}
+
+void TFZmianyGrupowe::ApplyTransactionCodes(const QList<int>& keys, const QString& codes, int mode, bool contractor,
+                                            bool verified)
+{
+    // The codes, the receipt flags and the verification mark change together or not at all.
+    editDb().RunInTransaction([&](TADOConnection& db) {
             const QVariantMap company{{QStringLiteral("firma"), TAktualnaFirma::ID}};
             if (mode == 3) {
                 const QString in = Dormos::FillKeyTable(db, keys);
@@ -595,20 +610,14 @@ bool TFZmianyGrupowe::ChangeTransactionCodes(const QString& codes, int mode)
             if (!invoiceToReceipt) db.Exec(QStringLiteral("update KP_ZAPIS set CZY_FV_DO_PAR = 0") + where, company);
             if (!receipt) db.Exec(QStringLiteral("update KP_ZAPIS set FISKALNY = 0") + where, company);
             if (mode != 3 && !codes.trimmed().isEmpty()) {
-                QVariantMap verified = company;
-                verified.insert(QStringLiteral("zweryfikowano"), UstalRodzTransHandl->Zweryfikowano ? 1 : 0);
+                QVariantMap mark = company;
+                mark.insert(QStringLiteral("zweryfikowano"), verified ? 1 : 0);
                 db.Exec(QStringLiteral("update KP_ZAPIS set ZWERYF_RODZ_TRANS_HAND = :zweryfikowano where ID") + in +
                             QStringLiteral(" and id_firmy_abs = :firma and coalesce(IDDokumentuNadrzednego, 0) = 0"),
-                        verified);
+                        mark);
             }
             return true;
         });
-    } catch (const EQuenta&) {
-        throw;
-    } catch (const Exception& e) {
-        throw Exception(QStringLiteral("Wystąpił błąd zmiany kodow transakcji handlowych.\n") + e.Message);
-    }
-    return true;
 }
 
 void RegisterEntryGroupChanges()

@@ -21,6 +21,7 @@
 #include "dormo/bookkeeping/Functions.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/GroupChanges.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/core/Scoped.h"
@@ -95,6 +96,13 @@ TFListaPlacB::TFListaPlacB(QWidget* owner) : TFBrowser(owner)
     BPrzelewy = addLowerButton("BPrzelewy", QStringLiteral("&Przelewy"), QStringLiteral("Ctrl+P"));
     connect(BKsieguj, &QPushButton::clicked, this, [this] { RunHandler([this] { BKsiegujClick(); }); });
     connect(BPrzelewy, &QPushButton::clicked, this, [this] { RunHandler([this] { BPrzelewyClick(); }); });
+    // "O&peracje": the group change of the marked lists' PPK payment dates.
+    for (QWidget* shown : std::initializer_list<QWidget*>{BOperacje00, wfslOperacje00})
+        shown->show();
+    BOperacje00->disconnect(this);
+    connect(BOperacje00, &QPushButton::clicked, this, [this] {
+        RunHandler([this] { ZmianyGrupoweZaznaczonych(window() != this ? window() : nullptr, DBGrid, 3, Kind); });
+    });
     // Posting writes the ledger: only a company keeping it posts its lists; both need a list.
     const auto follow = [this](bool rows) {
         BKsieguj->setEnabled(rows && TAktualnaFirma::IdRodzaju == 1);

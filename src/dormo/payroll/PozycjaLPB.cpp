@@ -9,13 +9,16 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "database/procedures/Payroll.h"
 #include "dormo/core/Browsers.h"
+#include "dormo/core/GroupChanges.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/filters/ContractFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
+#include "dormo/payroll/ListaPlac.h"
 #include "dormo/payroll/PozycjaListy.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
@@ -113,13 +116,19 @@ void TFPozycjaLPB::BUpdateClick()
 
 void TFPozycjaLPB::BOperacje00Click()
 {
-    if (DBGrid->MarkedKeys().isEmpty()) {
-        MsgBox(QStringLiteral("Nie zaznaczono żadnych zapisów do zmiany."), QStringLiteral("Informacja"),
-               MB_ICONINFORMATION);
-        return;
-    }
-    // The group change of payroll lists has no changes of positions yet.
-    ShowNotYetAvailable(QStringLiteral("Zmiany grupowe pozycji list płac"));
+    // The page changes payroll lists: it gets the lists the marked positions belong to.
+    ZmianyGrupoweZaznaczonych(
+        window() != this ? window() : nullptr, DBGrid, 3, Kind,
+        [](const QStringList& marked) {
+            QList<int> keys;
+            for (const QString& key : marked)
+                keys << key.toInt();
+            QStringList lists;
+            for (int list : dormo::database::PayrollListsOfPositions(*DataM->BrowseConnection, keys))
+                lists << QString::number(list);
+            return lists.join(u',');
+        },
+        {TFListaPlacB::Kind});
 }
 
 void TFPozycjaLPB::mListaPlacClick()

@@ -11,6 +11,7 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/GroupChanges.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/framework/RowFields.h"
 #include "dormo/ledger/BufferMoves.h"
@@ -42,6 +43,7 @@ void TFZapisRejestrB::PodlaczOperacje()
     Operacjegrupowe1 = OperacjeMenu->addAction(QStringLiteral("Operacje grupowe"));
     Operacjegrupowe1->setObjectName(QStringLiteral("Operacjegrupowe1"));
     connect(Operacjegrupowe1, &QAction::triggered, this, [this] { RunHandler([this] { Operacjegrupowe1Click(); }); });
+    DodajSzybkieZmiany(OperacjeMenu, this, DBGrid, true, [this](const std::function<void()>& f) { RunHandler(f); });
     // Only an input-VAT register's entries have a deduction to change.
     mZmienodliczenieVAT = OperacjeMenu->addAction(QStringLiteral("Zmień odliczenie VAT"));
     mZmienodliczenieVAT->setObjectName(QStringLiteral("mZmienodliczenieVAT"));

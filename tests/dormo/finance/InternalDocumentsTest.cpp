@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -670,17 +671,30 @@ TEST_F(InternalDocumentsTest, TheItemsListShowsTheCompanysItemsAndAGroupChangeSe
     const QList<int> changed{items[0], items[1], items[2]};
     Mark(*list, changed);
     ASSERT_EQ(list->DBGrid->MarkedCount(), 3);
-    Ui->QueueForm<TFZmianyGrupowe>([](TFZmianyGrupowe& dialog) {
-        EXPECT_TRUE(dialog.rbDodatkoweBezZmian->isChecked());
-        EXPECT_FALSE(dialog.CDodatkowe->isEnabled());
-        dialog.rbDodatkoweZListy->setChecked(true);
-        dialog.CDodatkowe->setCurrentIndex(dialog.CDodatkowe->findData(1));
+    Ui->QueueForm<TFZmianyGrupowe>([&](TFZmianyGrupowe& dialog) {
+        EXPECT_EQ(dialog.pcAll->currentWidget()->objectName(), QStringLiteral("tbPDW"));
+        EXPECT_EQ(dialog.rbPDW->ItemIndex(), 0);
+        ASSERT_EQ(dialog.lbPDW->count(), 2);
+        EXPECT_EQ(dialog.lbPDW->item(0)->text(), QStringLiteral("Brak"));
+        EXPECT_EQ(dialog.lbPDW->currentItem(), nullptr);
+        // The preview shows the marked items, with their marker in words.
+        ASSERT_EQ(dialog.dbPDW->Model()->rowCount(), 3);
+        // "wybierz z listy" without a choice is refused with nothing changed.
+        dialog.rbPDW->SetItemIndex(1);
+        Ui->ExpectMessage(QStringLiteral("Wybierz z listy rodzaj wyróżnika dodatkowego pozycji dowodu wewnętrznego."));
         dialog.BOK->click();
+        EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_POZYCJA_DOWODU_WEWNETRZNEGO where Dodatkowe = 1")).toInt(), 0);
+        dialog.lbPDW->setCurrentRow(1);
+        dialog.BOK->click();
+        // The preview is read again at once.
+        for (int row = 0; row < dialog.dbPDW->Model()->rowCount(); ++row)
+            EXPECT_EQ(dialog.dbPDW->Model()->Value(row, QStringLiteral("DodatkoweTxt")).toString(),
+                      QStringLiteral("Składki ZUS podatnika lub współpracownika zaliczone do KUP"));
         // "Wykonaj" leaves the dialog open for a further change.
         ASSERT_TRUE(dialog.isVisible());
+        Ui->QueueAnswer(QStringLiteral("Czy zlikwidować zaznaczenie wierszy?"), IDYES);
         dialog.BAnuluj->click();
     });
-    Ui->QueueAnswer(QStringLiteral("Czy zlikwidować zaznaczenie wierszy?"), IDYES);
     list->BOperacje00->click();
     EXPECT_EQ(list->DBGrid->MarkedCount(), 0);
     for (int id : items)

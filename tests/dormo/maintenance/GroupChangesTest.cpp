@@ -27,6 +27,10 @@
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/ledger/ZapisKluczWartosc.h"
+#include "dormo/framework/TaskDialog.h"
+#include "dormo/maintenance/OpcjeUzupelnianiaUwag.h"
+#include "dormo/maintenance/ZmianaKodowGTU.h"
+#include "dormo/maintenance/ZmianaKoduKraju.h"
 #include "dormo/maintenance/ZmianyGrupowe.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
@@ -972,6 +976,440 @@ TEST_F(EntryCodesTest, TheContractorsCodesAreAddedAndAFailureMidwayLeavesEveryEn
             }
         },
         {11, 12, 13, 14, 15});
+}
+
+
+// The one-stop-shop data of marked entries of the ledger's list: 1 a sale (DE contractor, net
+// 100.00), 2 a purchase, 3 an OSS sale of type 2a (NL, net 10.50), 4 a domestic sale (VAT type
+// 1), 5 an IOSS sale (DK, net 0.50); 6, of the same company, is never marked.
+class OssChangesTest : public GroupChangesTest
+{
+protected:
+    void SetUp() override
+    {
+        GroupChangesTest::SetUp();
+        const auto sale = [&](int id, int typVat, const char* country, double net) {
+            return Entry(id, typVat)
+                .Set(QStringLiteral("KONTRAHENT_KOD_KRAJU"), QLatin1String(country))
+                .Set(QStringLiteral("WARTOSC_NETTO_WAL"), net)
+                .Set(QStringLiteral("WARTOSC_VAT_WAL"), 7.77);
+        };
+        sale(1, 0, "DE", 100.00).Write(Db());
+        sale(2, 4, "DE", 50.00).Write(Db());
+        sale(3, 0, "NL", 10.50).Set(QStringLiteral("WARIANT_WSTO"), 2).Set(QStringLiteral("TYP_OSS"), 1).Write(Db());
+        sale(4, 1, "DE", 20.00).Write(Db());
+        sale(5, 0, "DK", 0.50).Set(QStringLiteral("WARIANT_WSTO"), 1).Write(Db());
+        sale(6, 0, "DE", 30.00).Set(QStringLiteral("WARIANT_WSTO"), 2).Write(Db());
+    }
+    // The column of entries 1 to 6, "-" for NULL.
+    QString Column(const char* column)
+    {
+        QStringList values;
+        for (int id = 1; id <= 6; ++id) {
+            const QVariant v = Db().Scalar(QStringLiteral("select %1 from KP_ZAPIS where ID = :id").arg(QLatin1String(column)),
+                                           {{QStringLiteral("id"), id}});
+            values << (v.isNull() ? QStringLiteral("-") : v.toString());
+        }
+        return values.join(u' ');
+    }
+    QString Vat()
+    {
+        QStringList values;
+        for (int id = 1; id <= 6; ++id)
+            values << QString::number(Db().Scalar(QStringLiteral("select WARTOSC_VAT_WAL from KP_ZAPIS where ID = :id"),
+                                                  {{QStringLiteral("id"), id}})
+                                          .toDouble(),
+                                      'f', 2);
+        return values.join(u' ');
+    }
+    static int RateItem(TFZmianyGrupowe& dialog, int rate)
+    {
+        return dialog.cbStawkaVATUE->findData(rate);
+    }
+    int Register(int scheme)
+    {
+        const QVariant id = Db().Scalar(QStringLiteral("select min(ID) from KP_REJESTR_VAT where ID_FIRMY = :f and "
+                                                       "coalesce(WARIANT_WSTO, 0) = :w and coalesce(WARIANT_VAT7, 0) = 0"),
+                                        {{QStringLiteral("f"), Current.Company}, {QStringLiteral("w"), scheme}});
+        if (!id.isNull()) return id.toInt();
+        const int made = Db().Scalar(QStringLiteral("select coalesce(max(ID), 0) + 1 from KP_REJESTR_VAT")).toInt();
+        Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID, ID_FIRMY, NAZWA, RODZAJ_DOKUMENTU_TEKST, WARIANT_VAT7, "
+                                 "WARIANT_WSTO) values (:id, :f, :n, 'sprzedaż', 0, :w)"),
+                  {{QStringLiteral("id"), made},
+                   {QStringLiteral("f"), Current.Company},
+                   {QStringLiteral("n"), scheme == 2 ? QStringLiteral("OSS") : QStringLiteral("IOSS")},
+                   {QStringLiteral("w"), scheme}});
+        return made;
+    }
+    // Opens the dialog over entries 1 to 5 from the ledger's list, the OSS node ticked.
+    void WithOss(const std::function<void(TFZmianyGrupowe&)>& step)
+    {
+        TFZapisKPVatB* list = OpenLedger();
+        ASSERT_NE(list, nullptr);
+        Mark(*list, {1, 2, 3, 4, 5});
+        Ui->QueueForm<TFZmianyGrupowe>([&](TFZmianyGrupowe& dialog) {
+            dialog.SetTicked(6, true);
+            step(dialog);
+            Ui->QueueAnswer(kUnmark, IDNO);
+            dialog.BAnuluj->click();
+        });
+        list->Operacjegrupowe1->trigger();
+        delete list;
+    }
+    // "Wykonaj" confirming notice 15 and the closing box.
+    void Run(TFZmianyGrupowe& dialog, bool notice = true)
+    {
+        if (notice) Ui->QueueAnswer(kNotice15, TDCBF_OK_BUTTON);
+        Ui->QueueAnswer(kDone, IDOK);
+        dialog.SetTicked(6, true);
+        dialog.BOK->click();
+    }
+    static inline const QString kNotice15 = QStringLiteral("Zmiany grupowe zostaną zapisane we wszystkich zaznaczonych");
+    static inline const QString kRecalculate = QStringLiteral("Uwaga. Zaznaczono opcję przeliczania wartości podatku VAT");
+};
+
+TEST_F(OssChangesTest, TheSchemeGoesOnlyToSalesWithoutADomesticVatTypeAndTheOssTypeFollowsIt)
+{
+    WithOss([&](TFZmianyGrupowe& dialog) {
+        // The sub-page "Podstawowe" first; the type list only for "OSS".
+        EXPECT_EQ(dialog.pcIOSSOSS->currentIndex(), 0);
+        EXPECT_FALSE(dialog.cbTypOSS->isEnabled());
+        dialog.rgTypWSTO->Items[3]->click();
+        EXPECT_TRUE(dialog.cbTypOSS->isEnabled());
+        EXPECT_FALSE(dialog.InfoSkrotyOSS->isHidden());
+        Ui->QueueAnswer(QStringLiteral("Skróty użyte na liście wyboru (2a do 2d)"), IDOK);
+        dialog.InfoSkrotyOSS->click();
+
+        const struct
+        {
+            int item;
+            int type;
+            QString scheme;
+            QString ossType;
+        } cases[] = {
+            // OSS 2b: the sale and the IOSS sale join, the purchase and the domestic sale stay.
+            {3, 2, QStringLiteral("2 - 2 - 2 2"), QStringLiteral("2 - 2 - 2 -")},
+            // IOSS: the same sales, and no entry keeps an OSS type (0, never an empty text).
+            {2, 0, QStringLiteral("1 - 1 - 1 2"), QStringLiteral("0 0 0 0 0 -")},
+            // "brak" takes them out again.
+            {1, 0, QStringLiteral("0 - 0 - 0 2"), QStringLiteral("0 0 0 0 0 -")},
+        };
+        for (const auto& c : cases) {
+            dialog.rgTypWSTO->Items[c.item]->click();
+            dialog.cbTypOSS->setCurrentIndex(c.type);
+            Run(dialog);
+            EXPECT_EQ(Column("WARIANT_WSTO"), c.scheme) << c.item;
+            EXPECT_EQ(Column("TYP_OSS"), c.ossType) << c.item;
+            // Done: the node unticked, the choices kept.
+            EXPECT_FALSE(dialog.IsTicked(6));
+            EXPECT_EQ(dialog.rgTypWSTO->ItemIndex(), c.item);
+        }
+        dialog.rgTypWSTO->Items[0]->click();
+        EXPECT_FALSE(dialog.cbTypOSS->isEnabled());
+        EXPECT_TRUE(dialog.InfoSkrotyOSS->isHidden());
+    });
+}
+
+TEST_F(OssChangesTest, RatesAreAssignedAndTheVatRecomputedFromThemOnlyAfterBothConfirmations)
+{
+    WithOss([&](TFZmianyGrupowe& dialog) {
+        // A rate to assign or remove must be chosen.
+        dialog.rgWypelnijStawkeVAT->Items[1]->click();
+        EXPECT_TRUE(dialog.cbStawkaVATUE->isEnabled());
+        Ui->ExpectMessage(QStringLiteral("Nie wybrano żadnej ze stawek VAT"));
+        dialog.SetTicked(6, true);
+        dialog.BOK->click();
+        EXPECT_EQ(Column("ID_STAWKI_VAT_UE"), QStringLiteral("- - - - - -"));
+
+        // Item 1 gives the chosen rate to every marked entry, in a scheme or not.
+        dialog.cbStawkaVATUE->setCurrentIndex(RateItem(dialog, 17));
+        EXPECT_TRUE(dialog.cbStawkaVATUE->currentText().endsWith(QStringLiteral(": podstawowa")));
+        Run(dialog);
+        EXPECT_EQ(Column("ID_STAWKI_VAT_UE"), QStringLiteral("17 17 17 17 17 -"));
+        // Items 2 and 3 take it only from the OSS and IOSS entries.
+        dialog.rgWypelnijStawkeVAT->Items[2]->click();
+        Run(dialog);
+        EXPECT_EQ(Column("ID_STAWKI_VAT_UE"), QStringLiteral("17 17 - 17 - -"));
+        dialog.rgWypelnijStawkeVAT->Items[3]->click();
+        EXPECT_FALSE(dialog.cbStawkaVATUE->isEnabled());
+        dialog.rgWypelnijStawkeVAT->Items[1]->click();
+        Run(dialog);
+        dialog.rgWypelnijStawkeVAT->Items[3]->click();
+        Run(dialog);
+        EXPECT_EQ(Column("ID_STAWKI_VAT_UE"), QStringLiteral("17 17 - 17 - -"));
+
+        // Item 4: the basic rate of each OSS/IOSS entry's contractor country (NL 21%, DK 25%),
+        // and the tax recomputed from it, once the question and the notice are confirmed.
+        dialog.rgWypelnijStawkeVAT->Items[4]->click();
+        dialog.cbObliczVAT->setChecked(true);
+        Ui->QueueAnswer(kRecalculate, IDNO);
+        dialog.SetTicked(6, true);
+        dialog.BOK->click();
+        EXPECT_EQ(Column("ID_STAWKI_VAT_UE"), QStringLiteral("17 17 - 17 - -"));
+        Ui->QueueAnswer(kRecalculate, IDYES);
+        Ui->QueueAnswer(kNotice15, TDCBF_CANCEL_BUTTON);
+        dialog.SetTicked(6, true);
+        dialog.BOK->click();
+        EXPECT_EQ(Column("ID_STAWKI_VAT_UE"), QStringLiteral("17 17 - 17 - -"));
+        EXPECT_EQ(Vat(), QStringLiteral("7.77 7.77 7.77 7.77 7.77 7.77"));
+        Ui->QueueAnswer(kRecalculate, IDYES);
+        Run(dialog);
+        EXPECT_EQ(Column("ID_STAWKI_VAT_UE"), QStringLiteral("17 17 72 17 19 -"));
+        // 10.50 at 21% is 2.205 and 0.50 at 25% is 0.125: half a grosz goes up. Entries outside
+        // a scheme keep their tax.
+        EXPECT_EQ(Vat(), QStringLiteral("7.77 7.77 2.21 7.77 0.13 7.77"));
+
+        // With the notice switched off for the user, the run goes on without it.
+        Db().Exec(QStringLiteral("insert into KP_DSA_STATUS (IDUzytkownika, IDOpcji) values (:u, 15)"),
+                  {{QStringLiteral("u"), TAktualnyUzytkownik::ID}});
+        Db().Exec(QStringLiteral("update KP_ZAPIS set WARIANT_WSTO = 2, WARTOSC_VAT_WAL = 0 where ID = 1"));
+        Ui->QueueAnswer(kRecalculate, IDYES);
+        Run(dialog, false);
+        EXPECT_EQ(Vat(), QStringLiteral("19.00 7.77 2.21 7.77 0.13 7.77"));
+    });
+}
+
+TEST_F(OssChangesTest, TheRegisterFollowsItsSchemeWhileTheDispatchCountryChangesWhateverTheScheme)
+{
+    const int oss = Register(2);
+    const int sales = SalesRegister();
+    Db().Exec(QStringLiteral("update KP_ZAPIS set ID_REJESTRU_VAT = :r where ID in (2, 4)"), {{QStringLiteral("r"), sales}});
+    WithOss([&](TFZmianyGrupowe& dialog) {
+        EXPECT_EQ(dialog.cbListaRejestrowWSTO->currentIndex(), -1);
+        EXPECT_GE(dialog.cbListaRejestrowWSTO->findData(oss), 0);
+        EXPECT_LT(dialog.cbListaRejestrowWSTO->findData(sales), 0);
+        dialog.rgWypelnijIDRejestruVAT->Items[1]->click();
+        Ui->ExpectMessage(QStringLiteral("Nie wybrano żadnego z rejestrów VAT"));
+        dialog.SetTicked(6, true);
+        dialog.BOK->click();
+
+        // Only the OSS entry goes to the OSS register; the IOSS and domestic ones stay.
+        dialog.cbListaRejestrowWSTO->setCurrentIndex(dialog.cbListaRejestrowWSTO->findData(oss));
+        Run(dialog);
+        const QString s = QString::number(sales);
+        const QString o = QString::number(oss);
+        EXPECT_EQ(Column("ID_REJESTRU_VAT"), QStringLiteral("0 %1 %2 %1 0 0").arg(s, o));
+
+        // The obligation date of the scheme's entries; no date before 7 January 2021.
+        dialog.rgWypelnijIDRejestruVAT->Items[0]->click();
+        EXPECT_FALSE(dialog.EDataNaliczeniaVAT->isEnabled());
+        dialog.rgDataObowiazku->Items[1]->click();
+        EXPECT_TRUE(dialog.EDataNaliczeniaVAT->isEnabled());
+        dialog.EDataNaliczeniaVAT->setDate(QDate(2020, 12, 31));
+        EXPECT_EQ(dialog.EDataNaliczeniaVAT->date(), QDate(2021, 1, 7));
+        dialog.EDataNaliczeniaVAT->setDate(QDate(2025, 3, 1));
+        Run(dialog);
+        EXPECT_EQ(Column("DATA_NALICZENIA_VAT").split(u' ').at(2).left(10), QStringLiteral("2025-03-01"));
+        EXPECT_EQ(Column("DATA_NALICZENIA_VAT").split(u' ').at(4).left(10), QStringLiteral("2025-03-01"));
+        EXPECT_NE(Column("DATA_NALICZENIA_VAT").split(u' ').at(3).left(10), QStringLiteral("2025-03-01"));
+        dialog.rgDataObowiazku->Items[0]->click();
+
+        // The dispatch country, on the sub-page "Dodatkowe": put in everywhere, removed where it
+        // is that code; item 3 of the register group clears every register.
+        dialog.pcIOSSOSS->setCurrentIndex(1);
+        dialog.cbListaKrajowWSTO->setCurrentIndex(dialog.cbListaKrajowWSTO->findText(QStringLiteral("DE"), Qt::MatchStartsWith));
+        dialog.rgWypelnijKrajRozpWys->Items[1]->click();
+        Run(dialog);
+        EXPECT_EQ(Column("KRAJ_ROZP_WYS"), QStringLiteral("DE DE DE DE DE -"));
+        Db().Exec(QStringLiteral("update KP_ZAPIS set KRAJ_ROZP_WYS = 'CZ' where ID = 2"));
+        dialog.rgWypelnijKrajRozpWys->Items[2]->click();
+        dialog.rgWypelnijIDRejestruVAT->Items[3]->click();
+        Run(dialog);
+        EXPECT_EQ(Column("KRAJ_ROZP_WYS"), QStringLiteral(" CZ    -"));
+        EXPECT_EQ(Column("ID_REJESTRU_VAT"), QStringLiteral("0 0 0 0 0 0"));
+    });
+}
+
+// The three quick changes of the ledger's and the VAT list's operations menu over entries 1 and
+// 2 (sales) and 3 (another company's), marked together.
+class QuickChangesTest : public GroupChangesTest
+{
+protected:
+    void SetUp() override
+    {
+        GroupChangesTest::SetUp();
+        const int sales = SalesRegister();
+        Entry(1, 1).InRegister(sales, 1, QDate(2026, 3, 10)).Set(QStringLiteral("UWAGI"), QStringLiteral("stara"))
+            .Set(QStringLiteral("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QStringLiteral("GTU_01 TP")).Write(Db());
+        Entry(2, 1).InRegister(sales, 2, QDate(2026, 3, 10)).Set(QStringLiteral("KONTRAHENT_NIP"), QString()).Write(Db());
+        Entry(3, 1, Other).Set(QStringLiteral("UWAGI"), QStringLiteral("obca")).Write(Db());
+    }
+    QString Text(const char* column)
+    {
+        QStringList values;
+        for (int id : {1, 2, 3})
+            values << Db().Scalar(QStringLiteral("select coalesce(%1, '') from KP_ZAPIS where ID = :id").arg(QLatin1String(column)),
+                                  {{QStringLiteral("id"), id}})
+                          .toString();
+        return values.join(u'|');
+    }
+    template <class Form>
+    void Quick(TFBrowser& list, const char* item, const QList<int>& marked, const std::function<void(Form&)>& step)
+    {
+        Mark(list, marked);
+        Ui->QueueForm<Form>([&](Form& form) { step(form); });
+        list.findChild<QAction*>(QLatin1String(item))->trigger();
+    }
+};
+
+TEST_F(QuickChangesTest, TheRemarkIsAskedAboutThenStoredIntactInTheListsOwnColumn)
+{
+    TFZapisKPVatB* ledger = OpenLedger();
+    ASSERT_NE(ledger, nullptr);
+    QAction* remarks = ledger->findChild<QAction*>(QStringLiteral("mZmienUwagi"));
+    ASSERT_NE(remarks, nullptr);
+    EXPECT_EQ(remarks->text(), QStringLiteral("Zmień wpisy w polu \"Uwagi\""));
+    Ui->QueueAnswer(QStringLiteral("Nie wybrano żadanych zapisów do zmiany treści pola uwag"), IDOK);
+    remarks->trigger();
+
+    const QString question = QStringLiteral("Część zapisów posiada wypełnione pole uwag.\nCzy kontynuować nadpisując "
+                                            "zawartość tych pól?");
+    const struct
+    {
+        int answer;
+        QString remarks;
+    } answers[] = {{IDNO, QStringLiteral("stara||obca")}, {IDYES, QStringLiteral("O'Brien|O'Brien|obca")}};
+    for (const auto& a : answers) {
+        Quick<TFOpcjeUzupelnianiaUwag>(*ledger, "mZmienUwagi", {1, 2, 3}, [&](TFOpcjeUzupelnianiaUwag& form) {
+            EXPECT_FALSE(form.VatRemarks);
+            EXPECT_EQ(form.Selection, QStringLiteral("(1,2,3)"));
+            form.EUwagi->setText(QStringLiteral("O'Brien"));
+            Ui->QueueAnswer(question, a.answer);
+            form.BOK->click();
+            EXPECT_FALSE(form.isVisible());
+        });
+        EXPECT_EQ(Text("UWAGI"), a.remarks);
+    }
+    // Item 1 empties the remark whatever was typed, without a question.
+    Quick<TFOpcjeUzupelnianiaUwag>(*ledger, "mZmienUwagi", {1, 2}, [&](TFOpcjeUzupelnianiaUwag& form) {
+        form.EUwagi->setText(QStringLiteral("nieważne"));
+        form.rgWypelnijPoleUwag->Items[1]->click();
+        EXPECT_FALSE(form.EUwagi->isEnabled());
+        form.BOK->click();
+    });
+    EXPECT_EQ(Text("UWAGI"), QStringLiteral("||obca"));
+    // A clerk without the entries' right is refused with nothing changed.
+    {
+        ClerkWithout clerk(Db(), {QStringLiteral("KP.Fm.Op.KPiR.Edy")});
+        Quick<TFOpcjeUzupelnianiaUwag>(*ledger, "mZmienUwagi", {1, 2}, [&](TFOpcjeUzupelnianiaUwag& form) {
+            form.EUwagi->setText(QStringLiteral("nie"));
+            Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania"));
+            form.BOK->click();
+            form.BAnuluj->click();
+        });
+        EXPECT_EQ(Text("UWAGI"), QStringLiteral("||obca"));
+    }
+    delete ledger;
+
+    // From a VAT register the VAT remark.
+    TFZapisRejestrB* register_ = OpenSalesRegister();
+    ASSERT_NE(register_, nullptr);
+    Quick<TFOpcjeUzupelnianiaUwag>(*register_, "mZmienUwagi", {1, 2}, [&](TFOpcjeUzupelnianiaUwag& form) {
+        EXPECT_TRUE(form.VatRemarks);
+        form.EUwagi->setText(QStringLiteral("VAT"));
+        form.BOK->click();
+    });
+    EXPECT_EQ(Text("UWAGIVAT"), QStringLiteral("VAT|VAT|"));
+    EXPECT_EQ(Text("UWAGI"), QStringLiteral("||obca"));
+}
+
+TEST_F(QuickChangesTest, CodesAreClassifiedBeforeTheDialogAndReallyReplacedOrKeptOnNie)
+{
+    Entry(4, 4).Write(Db());
+    Entry(5, 0).Write(Db());
+    TFZapisKPVatB* ledger = OpenLedger();
+    ASSERT_NE(ledger, nullptr);
+    QAction* codes = ledger->findChild<QAction*>(QStringLiteral("mZmienKodyTransakcji"));
+    ASSERT_NE(codes, nullptr);
+    // Sales and purchases together: the question first, "Nie" opens nothing.
+    Mark(*ledger, {1, 4});
+    Ui->QueueAnswer(QStringLiteral("UWAGA!\nNie wszystkim zaznaczonym zapisom można przypisać te same kody rodzajów "
+                                   "transakcji handlowych!\nZaleca się tę operację wykonać z poziomu rejestrów VAT.\nCzy "
+                                   "kontynuować"),
+                    IDNO);
+    codes->trigger();
+    // Entries without a VAT type have no codes to change.
+    Mark(*ledger, {5});
+    Ui->QueueAnswer(QStringLiteral("Brak przypisanego typu VAT, dla którego można przeprowadzić operację."), IDOK);
+    codes->trigger();
+
+    // Removal asked about and refused: the codes stay.
+    Quick<TFZmianaKodowGTU>(*ledger, "mZmienKodyTransakcji", {1, 2}, [&](TFZmianaKodowGTU& form) {
+        EXPECT_EQ(form.UstalRodzTransHandl->RodzajDokumentu, 1);
+        EXPECT_EQ(form.Selection, QStringLiteral("1,2"));
+        EXPECT_EQ(form.InfoBox->lbTresc->text(), QStringLiteral("Lista kodów transakcji VAT do wyboru aktualna na dzień 31.03.2026"));
+        form.rgWypelnijPoleGTU->Items[2]->click();
+        Ui->QueueAnswer(QStringLiteral("Operacja usunięcia kodów transakcji VAT jest nieodwracalna."), IDNO);
+        form.BOK->click();
+    });
+    EXPECT_EQ(Text("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QStringLiteral("GTU_01 TP||"));
+    // Replaced with GTU_12 after both questions.
+    Quick<TFZmianaKodowGTU>(*ledger, "mZmienKodyTransakcji", {1, 2}, [&](TFZmianaKodowGTU& form) {
+        form.rgWypelnijPoleGTU->Items[1]->click();
+        form.UstalRodzTransHandl->SetKody(QStringLiteral("GTU_12"));
+        Ui->QueueAnswer(QStringLiteral("Część zapisów posiada pola wypełnione kodami transakcji VAT."), IDYES);
+        Ui->QueueAnswer(QStringLiteral("Na liście kodów zastępujących istniejące nie ma kodu typu dokumentu."), IDYES);
+        form.BOK->click();
+    });
+    EXPECT_EQ(Text("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QStringLiteral("GTU_12|GTU_12|"));
+    // Supplemented, and then removed.
+    Quick<TFZmianaKodowGTU>(*ledger, "mZmienKodyTransakcji", {1}, [&](TFZmianaKodowGTU& form) {
+        form.UstalRodzTransHandl->SetKody(QStringLiteral("GTU_01"));
+        form.BOK->click();
+    });
+    QStringList first = Text("RODZAJ_TRANSAKCJI_HANDLOWEJ").split(u'|').first().split(u' ');
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first, (QStringList{QStringLiteral("GTU_01"), QStringLiteral("GTU_12")}));
+    Quick<TFZmianaKodowGTU>(*ledger, "mZmienKodyTransakcji", {1, 2}, [&](TFZmianaKodowGTU& form) {
+        form.rgWypelnijPoleGTU->Items[2]->click();
+        Ui->QueueAnswer(QStringLiteral("Operacja usunięcia kodów transakcji VAT jest nieodwracalna."), IDYES);
+        form.BOK->click();
+    });
+    EXPECT_EQ(Text("RODZAJ_TRANSAKCJI_HANDLOWEJ"), QStringLiteral("||"));
+    delete ledger;
+
+    // A VAT register takes the highest class without asking.
+    TFZapisRejestrB* register_ = OpenSalesRegister();
+    ASSERT_NE(register_, nullptr);
+    Quick<TFZmianaKodowGTU>(*register_, "mZmienKodyTransakcji", {1, 4}, [&](TFZmianaKodowGTU& form) {
+        EXPECT_EQ(form.UstalRodzTransHandl->RodzajDokumentu, 4);
+        form.BAnuluj->click();
+    });
+}
+
+TEST_F(QuickChangesTest, TheCountryCodeGoesAlsoIntoEntriesWithoutANipAndIsRemovedOnlyWhereItIsThatCode)
+{
+    TFZapisKPVatB* ledger = OpenLedger();
+    ASSERT_NE(ledger, nullptr);
+    Mark(*ledger, {});
+    Ui->QueueAnswer(QStringLiteral("Nie wybrano żadanych zapisów do zmiany kodu kraju w numerze NIP"), IDOK);
+    ledger->findChild<QAction*>(QStringLiteral("mZmienKodKraju"))->trigger();
+
+    const auto choose = [](TFZmianaKoduKraju& form, const QString& code) {
+        form.cbListaKrajow->setCurrentIndex(form.cbListaKrajow->findText(code, Qt::MatchStartsWith));
+    };
+    Quick<TFZmianaKoduKraju>(*ledger, "mZmienKodKraju", {1, 2, 3}, [&](TFZmianaKoduKraju& form) {
+        EXPECT_EQ(form.cbListaKrajow->currentText(), QStringLiteral("PL : Polska"));
+        choose(form, QStringLiteral("DE"));
+        EXPECT_EQ(form.rgWypelnijKodKraju->Items[0]->text(), QStringLiteral("wstaw (lub zamień) na kod 'DE'"));
+        EXPECT_EQ(form.rgWypelnijKodKraju->Items[1]->text(), QStringLiteral("usuń kod 'DE'"));
+        form.BOK->click();
+    });
+    // Entry 2 has no NIP, and still gets the code; the other company's entry does not.
+    EXPECT_EQ(Text("KONTRAHENT_KOD_KRAJU"), QStringLiteral("DE|DE|"));
+    Quick<TFZmianaKoduKraju>(*ledger, "mZmienKodKraju", {1}, [&](TFZmianaKoduKraju& form) {
+        choose(form, QStringLiteral("CZ"));
+        form.rgWypelnijKodKraju->Items[1]->click();
+        form.BOK->click();
+    });
+    EXPECT_EQ(Text("KONTRAHENT_KOD_KRAJU"), QStringLiteral("DE|DE|"));
+    Quick<TFZmianaKoduKraju>(*ledger, "mZmienKodKraju", {1}, [&](TFZmianaKoduKraju& form) {
+        choose(form, QStringLiteral("DE"));
+        form.rgWypelnijKodKraju->Items[1]->click();
+        form.BOK->click();
+    });
+    EXPECT_EQ(Text("KONTRAHENT_KOD_KRAJU"), QStringLiteral("|DE|"));
+    delete ledger;
 }
 
 } // namespace
