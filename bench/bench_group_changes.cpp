@@ -394,6 +394,15 @@ void OssRecalculate_Program(benchmark::State& state)
     }
 }
 
+// Whether the marked OSS entries are out of the register now: the next run puts them in, else
+// takes them out, so every run writes them all.
+bool outOfRegister()
+{
+    return DataM->EditConnection->Scalar(QStringLiteral("select ID_REJESTRU_VAT from KP_ZAPIS where ID = :id"),
+                                         {{QStringLiteral("id"), kOssFirst}})
+               .toInt() == 0;
+}
+
 void OssRegister_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
@@ -401,7 +410,7 @@ void OssRegister_Plain(benchmark::State& state)
     for (auto _ : state) {
         plainKeys(db, ids);
         QSqlQuery q(db);
-        if (++round % 2) {
+        if (outOfRegister()) {
             q.prepare(QStringLiteral("update KP_ZAPIS set ID_REJESTRU_VAT = ? where ID in (select ID from PLAIN_KEYS) and "
                                      "(ID_REJESTRU_VAT <> ? or ID_REJESTRU_VAT is null) and id_firmy_abs = ? and "
                                      "coalesce(WARIANT_WSTO, 0) = (select coalesce(WARIANT_WSTO, 0) from KP_REJESTR_VAT where "
@@ -411,8 +420,8 @@ void OssRegister_Plain(benchmark::State& state)
             q.addBindValue(kCompany);
             q.addBindValue(kOssRegister);
         } else {
-            q.prepare(QStringLiteral("update KP_ZAPIS set ID_REJESTRU_VAT = null where ID in (select ID from PLAIN_KEYS) and "
-                                     "id_firmy_abs = ?"));
+            q.prepare(QStringLiteral("update KP_ZAPIS set ID_REJESTRU_VAT = 0 where ID in (select ID from PLAIN_KEYS) and "
+                                     "(ID_REJESTRU_VAT <> 0 or ID_REJESTRU_VAT is null) and id_firmy_abs = ?"));
             q.addBindValue(kCompany);
         }
         if (!q.exec() || q.numRowsAffected() != kMarked) qFatal("plain register failed");
@@ -427,7 +436,7 @@ void OssRegister_Program(benchmark::State& state)
     dialog.FillOssRegisters();
     dialog.cbListaRejestrowWSTO->setCurrentIndex(dialog.cbListaRejestrowWSTO->findData(kOssRegister));
     for (auto _ : state) {
-        dialog.rgWypelnijIDRejestruVAT->SetItemIndex(++round % 2 ? 1 : 3);
+        dialog.rgWypelnijIDRejestruVAT->SetItemIndex(outOfRegister() ? 1 : 3);
         bool done = false;
         DataM->EditConnection->RunInTransaction([&](TADOConnection&) { return done = dialog.ChangeOss(); });
         if (!done) qFatal("the register change failed");
@@ -457,7 +466,15 @@ void PayrollListsPpk_Plain(benchmark::State& state)
     for (auto _ : state) {
         const QString day = nextPpkDay().toString(Qt::ISODate);
         if (!db.transaction()) qFatal("plain transaction failed");
-        plainKeys(db, lists);
+        // The 200 list keys one by one (plainKeys takes whole batches of 500).
+        QSqlQuery keys(db);
+        keys.exec(QStringLiteral("create temporary table if not exists PLAIN_KEYS (ID integer not null primary key)"));
+        keys.exec(QStringLiteral("delete from PLAIN_KEYS"));
+        keys.prepare(QStringLiteral("insert into PLAIN_KEYS (ID) values (?)"));
+        for (int list : lists) {
+            keys.bindValue(0, list);
+            if (!keys.exec()) qFatal("plain list keys failed");
+        }
         QSqlQuery q(db);
         q.prepare(QStringLiteral(
             "update KP_POZYCJA_LISTY_PLAC set DATA_PPK = ? where TYP_NAGLOWKA = 1 and ID_NAGLOWKA in (select L.ID from "
