@@ -83,3 +83,5 @@ int RunDeclListsBenchmarks(int argc, char** argv);
 int RunSearchBaseBenchmarks(int argc, char** argv);
 // The JPK_V7M file of a month: made and checked against a bare writer loop.
 int RunJpkFileBenchmarks(int argc, char** argv);
+// The notices window: its page load, its filter per keystroke and the sending of 500 texts.
+int RunNoticesBenchmarks(int argc, char** argv);
