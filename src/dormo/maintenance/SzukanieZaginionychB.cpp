@@ -141,6 +141,9 @@ TFSzukanieZaginionychB::TFSzukanieZaginionychB(QWidget* owner)
         DBGrid->SetColumnFormat(field, QStringLiteral("#,##0.00"));
     }
     DBGrid->AddCol(QStringLiteral("Data_1"), QStringLiteral("Data"), 90, dormo::db::ColumnKind::Date);
+    // A search often matches few rows of a large base: the first page is read until it is full,
+    // so a page of 50 rows (more than the grid shows) answers a keystroke sooner than the usual 200.
+    DBGrid->Model()->PageSize = 50;
     OpenToShowColumns();
 
     // The filter tree stays hidden; the properties panel is always shown, at the left.
