@@ -12,7 +12,8 @@
 //               the sending row and asks the provider); against 500 plain calls of the same
 //               provider in one loop, which is the provider's latency alone. Goal 1.5x. The
 //               counter stall_ms is the longest gap of a 5 ms timer of the main thread meanwhile:
-//               the window keeps painting while the texts go (goal below 100 ms).
+//               the window keeps painting while the texts go (goal below 100 ms); build_ms the
+//               part of it the messages' building on the main thread takes.
 //   WyslijMail  100 ticked VAT-7 rows of the page "Mail" sent by "Wyślij": each declaration
 //               printed to its PDF, the message checked and handed to the outbox with the PDF's
 //               contents, its source recorded; against printing the same declarations to PDF files
@@ -44,6 +45,7 @@
 #include "dormo/notices/PowiadomieniaModul.h"
 #include "dormo/notices/ZobowiazaniaViaMail.h"
 #include "dormo/notices/ZobowiazaniaViaSMS.h"
+#include "dormo/sms/Wysylanie.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/AlgoTools.h"
 #include "support/LocalSmtpServer.h"
@@ -298,6 +300,11 @@ void WyslijSMS_Program(benchmark::State& state)
         beat.stop();
     }
     state.counters["stall_ms"] = double(stall);
+    // Of the longest stall: the messages built from the ticked rows on the main thread.
+    QElapsedTimer building;
+    building.start();
+    benchmark::DoNotOptimize(w.ModulSMS->ZbudujWiadomosci());
+    state.counters["build_ms"] = double(building.elapsed());
 }
 
 // The VAT-7 rows of the mail page, the first kMails of them ticked.
