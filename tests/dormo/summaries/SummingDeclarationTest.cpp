@@ -9,8 +9,10 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "dormo/core/Configuration.h"
 #include "dormo/core/Globals.h"
 #include "dormo/declarations/Declarations.h"
+#include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/declarations/EDeklaracje2Uslugi.h"
 #include "dormo/declarations/FormularzDeklaracji.h"
 #include "dormo/declarations/SumowanieDeklaracji.h"
@@ -23,6 +25,7 @@
 #include "platform/forms/SilnikFormularzy.h"
 #include "support/OpenedList.h"
 #include "support/PdfText.h"
+#include "support/PrintoutChoice.h"
 #include "../flattax/CashBasisRecords.h"
 #include "LedgerSummingFixture.h"
 
@@ -80,6 +83,17 @@ protected:
         // The stored sum of the range offered first, and taken.
         if (ChooseStored)
             Ui->QueueForm<TFWyborDeklaracji>([](TFWyborDeklaracji& choice) { choice.BOK->click(); });
+        // Of the layouts valid on the range's start, the version whose caption holds the text.
+        if (!LayoutPicked.isEmpty())
+            Ui->QueueForm<TFWybierzWydruk>([picked = LayoutPicked](TFWybierzWydruk& versions) {
+                QTreeWidgetItem* wanted = nullptr;
+                for (int i = 0; i < versions.ReportsProTree->topLevelItemCount(); ++i)
+                    if (versions.ReportsProTree->topLevelItem(i)->text(0).contains(picked))
+                        wanted = versions.ReportsProTree->topLevelItem(i);
+                ASSERT_NE(wanted, nullptr) << picked.toStdString();
+                versions.ReportsProTree->setCurrentItem(wanted);
+                versions.BOK->click();
+            });
         Ui->QueueForm<TFFormularzDeklaracji>([&read, inForm, save](TFFormularzDeklaracji& window) {
             if (inForm)
                 inForm(window);
@@ -108,6 +122,7 @@ protected:
     }
 
     bool ChooseStored = false;
+    QString LayoutPicked;
 
     // The ledger's entries of the year: 2 000,00 in January's column 7, eight documents in March.
     void LedgerYear(int year)
@@ -347,6 +362,73 @@ TEST_F(SummingDeclarationTest, TheSavedSumIsKeptInTheRegisterOpenedAgainUnchange
                              "12500,00", "2300,00", "6500,00", "Dokumenty zaksięgowane", "01.03.2025 - 31.03.2025"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(line))) << line;
     QFile::remove(pdf);
+}
+
+TEST_F(SummingDeclarationTest, TheChoosersSumXrRowLeadsThroughTheRangeDialogToTheFormKeptInTheRegister)
+{
+    Activity(2025, 1);
+    Month(2025, 3);
+    LedgerYear(2025);
+    RunCommand(QStringLiteral("mDeklaracjaB2"));
+    auto* declarations = OpenedList<TFDeklaracjaB>(DeclarationKinds::Deklaracja);
+    ASSERT_NE(declarations, nullptr);
+    const auto shown = QueuePrintoutChoice(*Ui, QStringLiteral(" SUM-XR"));
+    SumForm form;
+    QueueSumming(QDate(2025, 3, 1), QDate(2025, 3, 31), form, {}, true);
+    declarations->BInsert->click();
+    EXPECT_TRUE(shown->contains(QStringLiteral(" SUM-XR")));
+    EXPECT_EQ(form.module, QStringLiteral("SUMXR2017"));
+    EXPECT_EQ(form.Amount("K7"), 10000);
+    EXPECT_EQ(form.Amount("Dochod"), 4000);
+    const QList<int> listed = ListedKeys(*declarations);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select w.TYP from KP_DEKLARACJA d join KP_WZORZEC_DEKLARACJI w on w.ID = "
+                                         "d.ID_WZORCA where d.ID = :id"),
+                          {{QStringLiteral("id"), listed.front()}})
+                  .toInt(),
+              501);
+    declarations->close();
+}
+
+TEST_F(SummingDeclarationTest, A2016RangeTakesTheCompanysLedgerOf2016AndWarnsInTheOtherLayout)
+{
+    Activity(2016, 1);
+    Activity(2025, 1);
+    Month(2025, 3);
+    Entry(1, QDate(2016, 5, 4), 7, 700.00);
+    const auto ledger2016 = [this](bool newLayout) {
+        Db().Exec(QStringLiteral("update FIRMA set KP_Ksiega_2016 = :k where ID_FIRMY = :f"),
+                  {{QStringLiteral("k"), newLayout ? 1 : 0}, {QStringLiteral("f"), Current.Company}});
+        EnterCompany(Current.Company);
+        Month(2025, 3);
+    };
+    const QString warning = QStringLiteral("W:Wybrany wzór sumowania (wzór księgi 2016-2025) nie odpowiada wzorowi "
+                                           "księgi firmy w roku 2016 (wzór księgi do 2016 roku).");
+    const struct
+    {
+        bool newLayout;
+        const char* picked; // the version the user picks from the list; empty: the list is off
+        const char* module;
+        bool warned;
+    } cases[] = {
+        {false, "do 31.12.2016", "SUMXR2008", false},
+        {false, "do 31.12.2025", "SUMXR2017", true},
+        {true, "do 31.12.2025", "SUMXR2017", false},
+        {false, "", "SUMXR2008", false},
+        {true, "", "SUMXR2017", false},
+    };
+    const int chooser = ProgramOptions::WyborDeklaracji;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.module) + " " + c.picked);
+        ledger2016(c.newLayout);
+        ProgramOptions::WyborDeklaracji = *c.picked ? 1 : 0;
+        LayoutPicked = QString::fromUtf8(c.picked);
+        const SumForm form = Sum(QDate(2016, 5, 1), QDate(2016, 5, 31));
+        EXPECT_EQ(form.module, QString::fromLatin1(c.module));
+        EXPECT_EQ(form.Amount("K7"), 700);
+        EXPECT_EQ(form.messages, c.warned ? QStringList{warning} : QStringList{});
+    }
+    ProgramOptions::WyborDeklaracji = chooser;
 }
 
 TEST(SummingDeclarationRules, TheModuleNamesTheLayoutAndTheTaxOfASlotIsRoundedToTheGrosz)
