@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Globals.h"
@@ -75,9 +76,11 @@ protected:
     void QueueSumming(const QDate& from, const QDate& to, SumForm& read,
                       const std::function<void(TFFormularzDeklaracji&)>& inForm = {}, bool save = false)
     {
-        Ui->QueueForm<TFZapisyKonfiguracjaSum>([from, to](TFZapisyKonfiguracjaSum& dialog) {
+        Ui->QueueForm<TFZapisyKonfiguracjaSum>([from, to, buffer = BufferInDialog](TFZapisyKonfiguracjaSum& dialog) {
             dialog.EDataOd->setDate(from);
             dialog.EDataDo->setDate(to);
+            if (buffer)
+                dialog.rgNiezaksiegowane->setChecked(true);
             dialog.BOK->click();
         });
         // The stored sum of the range offered first, and taken.
@@ -122,6 +125,7 @@ protected:
     }
 
     bool ChooseStored = false;
+    bool BufferInDialog = false;
     QString LayoutPicked;
 
     // The ledger's entries of the year: 2 000,00 in January's column 7, eight documents in March.
@@ -183,7 +187,7 @@ TEST_F(SummingDeclarationTest, TheLedgerRangeOpensTheFormOfItsYearsLayoutCompute
     }
 }
 
-TEST_F(SummingDeclarationTest, TheBufferIsSummedAloneAndOblicSwitchesWithoutReopening)
+TEST_F(SummingDeclarationTest, TheBufferIsSummedAloneAndObliczSwitchesWithoutReopening)
 {
     Activity(2025, 1);
     Month(2025, 3);
@@ -205,6 +209,12 @@ TEST_F(SummingDeclarationTest, TheBufferIsSummedAloneAndOblicSwitchesWithoutReop
     EXPECT_EQ(buffer.Amount("K7"), 1000);
     EXPECT_EQ(buffer.Amount("K8"), 0);
     EXPECT_EQ(buffer.Amount("Liczba"), 1);
+
+    // The buffer chosen in the range dialog is the form's first choice.
+    BufferInDialog = true;
+    const SumForm fromDialog = Sum(QDate(2025, 3, 1), QDate(2025, 3, 31));
+    EXPECT_EQ(fromDialog.values.value(QStringLiteral("SumujDokumenty")), QStringLiteral("niezaksięgowane (w buforze)"));
+    EXPECT_EQ(fromDialog.Amount("K7"), 1000);
 }
 
 TEST_F(SummingDeclarationTest, TheFlatRateFormSumsEverySlotWithTheRatesOfTheRangesYear)
