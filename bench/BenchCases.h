@@ -32,6 +32,7 @@ int RunSettlementsBenchmarks(int argc, char** argv);
 int RunRatesBenchmarks(int argc, char** argv);
 int RunCarriedBenchmarks(int argc, char** argv);
 int RunLedgerSumsBenchmarks(int argc, char** argv);
+int RunSumFormsBenchmarks(int argc, char** argv);
 int RunVatSumsBenchmarks(int argc, char** argv);
 int RunBookPrintBenchmarks(int argc, char** argv);
 int RunFinDocumentsBenchmarks(int argc, char** argv);

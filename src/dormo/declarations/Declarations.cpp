@@ -9,6 +9,7 @@
 #include "dormo/declarations/ListaTypowDeklaracji.h"
 #include "dormo/declarations/OtwarcieEDeklaracji.h"
 #include "dormo/declarations/PITRCVerification.h"
+#include "dormo/declarations/SumowanieDeklaracji.h"
 #include "dormo/declarations/TypDeklaracjiB.h"
 #include "dormo/declarations/Urzad_SkarbowyKodB.h"
 #include "dormo/declarations/ZaliczkaPIT.h"
@@ -53,6 +54,7 @@ void RegisterDeclarations()
     RegisterDeclarationRegister();
     RegisterDeclarationDetails();
     Dormos::RegisterAdvanceDeclarationFamilies();
+    Dormos::RegisterSummingDeclarationFamily();
     Dormos::RegisterAnnualReturnFamilies();
     RegisterRevenueOfPreviousYears();
     RegisterDeclarationRegisters();

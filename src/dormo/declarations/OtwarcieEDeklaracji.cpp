@@ -26,6 +26,7 @@
 #include "dormo/declarations/EDeklaracje2Zapis.h"
 #include "dormo/declarations/OkresDeklaracji.h"
 #include "dormo/declarations/OpcjeFirmJednoosobowych.h"
+#include "dormo/declarations/SumowanieDeklaracji.h"
 #include "dormo/declarations/WzorzecDeklaracji.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Xaml.h"
@@ -205,6 +206,11 @@ void wybierzWzorzec(int typ, const TDaneKryterialne& dane, int& idWzorca, QStrin
     // An empty end is the month of the start: its template is the start's.
     if (data.IsEmpty())
         data = dane.DataPoczatkowa;
+    // Both ledger layouts are valid in 2016: unless the user picks one, the company's book of
+    // 2016 decides, and the older is the one in force on the last day of 2015.
+    if (typZ(typ, {501, 506}) && ProgramOptions::WyborDeklaracji == 0 && data.Date().year() == 2016 &&
+        Dormos::WzorSumowaniaKsiegi(2016) == 2008)
+        data = TDateTime::FromDate(2015, 12, 31);
     idWzorca = -1;
     WybierzWzorzecDeklaracji(typ, idWzorca, formularz, znacznik, procedura, data);
 }
