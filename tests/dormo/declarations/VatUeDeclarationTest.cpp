@@ -18,6 +18,7 @@
 #include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/declarations/FormularzDeklaracji.h"
 #include "dormo/declarations/WyborDeklaracji.h"
+#include "dormo/efiling/VelmoeFormularze.h"
 #include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
 #include "platform/base/Folders.h"
 #include "platform/db/ADOConnection.h"
@@ -96,6 +97,8 @@ protected:
         RegisterDeclarations();
         // The cars' list, which the notice of cars chooses from.
         RegisterCars();
+        // The notice of cars is made by the e-forms engine.
+        RegisterEForms();
         CzyJestPolaczenieZInternetem = [] { return false; };
         // The company files these three electronically.
         ProgramOptions::UzywajEDeklaracji = 1;
