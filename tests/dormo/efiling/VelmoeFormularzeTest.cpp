@@ -27,6 +27,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/vcl/Exception.h"
+#include "support/EFilingCompany.h"
 #include "support/EntryBuilder.h"
 #include "support/OpenedList.h"
 #include "support/PrintoutChoice.h"
@@ -53,18 +54,7 @@ protected:
         RegisterEForms();
         m_wejscia = BibliotekaEFormularzy();
         CzyJestPolaczenieZInternetem = [] { return false; };
-        ProgramOptions::UzywajEDeklaracji = 1;
-        Db().Exec(QStringLiteral("insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc, IDFirmyUdzialowca, "
-                                 "UdzialowiecProgramFirma) values ('UzywajEDeklaracji', '57', :f, 1)"),
-                  {{QStringLiteral("f"), Current.Company}});
-        Db().Exec(QStringLiteral("update FIRMA set NIP = '525-000-00-03', NAZWA_PELNA = 'Firma Testowa sp. z o.o.' where "
-                                 "ID_FIRMY = :f"),
-                  {{QStringLiteral("f"), Current.Company}});
-        Db().Exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, KOD_US, TYP_URZEDU) values (9001, 'US Test', "
-                                 "'1471', 'US')"));
-        Db().Exec(QStringLiteral("insert into kp_urzad_deklaracji (id_naglowka, id_typu_deklaracji, id_urzedu) values "
-                                 "(:f, 57, 9001)"),
-                  {{QStringLiteral("f"), Current.Company}});
+        CompanyFilesElectronically(Db(), Current.Company, {57});
         Db().Exec(QStringLiteral("insert into KP_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY) values (501, :f, "
                                  "'Toyota Corolla', 'WX 12345')"),
                   {{QStringLiteral("f"), Current.Company}});
