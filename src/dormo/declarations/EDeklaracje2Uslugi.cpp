@@ -17,10 +17,8 @@ namespace {
 
 TADOConnection& polaczenieUslug() { return *DataM->EditConnection; }
 
-// The engine ends its sequences with 4; other answers than those it documents are asked again,
-// but an engine that never ends must not hang the program.
-// The engine answered a step of a list with a result it has no meaning for: asking again could
-// go on for ever, so the reading ends here.
+// The engine ends its sequences with 4. A result it has no meaning for ends the reading: asking
+// the engine again could go on for ever.
 [[noreturn]] void nieznanyWynik(const char* co, int wynik)
 {
     throw Exception(QStringLiteral("Silnik formularzy zwrócił nieznany wynik %1 podczas odczytu listy %2")
