@@ -62,6 +62,7 @@
 #include "database/procedures/StartupChecks.h"
 #include "database/procedures/Sms.h"
 #include "database/procedures/Notices.h"
+#include "database/procedures/EForms.h"
 
 namespace dormo::database {
 
@@ -134,6 +135,7 @@ void RegisterDatabaseCode()
     RegisterJpkReadinessProcedures();
     RegisterSmsProcedures();
     RegisterNoticeProcedures();
+    RegisterEFormProcedures();
 }
 
 } // namespace dormo::database

@@ -67,6 +67,9 @@ void RegisterDeclarations()
         RegisterDeleteCascade(kind, [](TADOConnection& connection, const QStringList& keys) {
             QVariantMap params;
             const QString in = BoundKeyList(keys, params);
+            // The e-forms declaration a declaration holds goes with it.
+            connection.Exec(QStringLiteral("delete from EDEK_DEKLARACJA where ID in (select ID_EDEK_DEKLARACJA from "
+                                           "KP_DEKLARACJA where ID") + in + u')', params);
             connection.Exec(QStringLiteral("delete from KP_ZAPIS_DEKLARACJI where ID_DEKLARACJI") + in, params);
             connection.Exec(QStringLiteral("delete from KP_D_KOMUNIKATY where IDDeklaracji") + in, params);
             connection.Exec(QStringLiteral("delete from KP_D_KWOTY where ID_DEKLARACJI") + in, params);

@@ -450,6 +450,8 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
     return wynik;
 }
 
+void PrzygotujSilnikDeklaracji(const TDaneKryterialne& dane, const QString& procedura) { przygotujSilnik(dane, procedura); }
+
 void UstawKontekstFormularza(const TDaneKryterialne& dane)
 {
     const int typ = dane.TypDeklaracji;
