@@ -348,44 +348,34 @@ bool TFrWyksiegowania::assetChecks(int id)
         "szczególności dotyczy to rozrachunków dokumentów związanych ze środkiem trwałym i samego dokumentu związanego z "
         "nabyciem środka trwałego, nawet jeśli nie jest to faktura VAT.     ");
     // Acceptance and modernisation operations without a document, and assignments made by the
-    // program that the user has not confirmed.
-    const QVariantMap asset{{QStringLiteral("id"), id}};
-    const bool unassigned =
-        db.Scalar(QStringLiteral("select count(*) from KP_ST_OPERACJA where ID_SRODKA = :id and RODZAJ in (1, 2, 102) and "
-                                 "ID_ZAPISU = 0"),
-                  asset)
-            .toInt() > 0;
-    mark(-497, unassigned);
-    if (unassigned) {
-        showMessage(QStringLiteral("Informacje|Wśród operacji przyjęcia i modernizacji środka trwałego <Bold>") + quoted +
-                        QStringLiteral("</Bold> znajdują się takie, które nie zostały przypisane do dokumentów z rejestrów "
-                                       "VAT, ani do dokumentów spoza rejestrów tak, aby można było przeprowadzić rozliczenie "
-                                       "środka trwałego.|Przypisanie takie jest niezbędne, aby móc dokonać rozliczenia zakupów "
-                                       "związanych ze środkiem trwałym oraz przeprowadzić operacje, których wymaga art 24d "
-                                       "PDOF.|") +
-                        lastParagraph,
-                    7);
+    // program that the user has not confirmed: each marks the asset and explains itself.
+    const QString heading = QStringLiteral("Informacje|Wśród operacji przyjęcia i modernizacji środka trwałego <Bold>") +
+                            quoted + QStringLiteral("</Bold> znajdują się takie, ");
+    const auto finding = [&](const QString& condition, int status, const QString& text) {
+        const bool found = db.Scalar(QStringLiteral("select count(*) from KP_ST_OPERACJA where ID_SRODKA = :id and RODZAJ "
+                                                    "in (1, 2, 102) and ") +
+                                         condition,
+                                     {{QStringLiteral("id"), id}})
+                               .toInt() > 0;
+        mark(status, found);
+        if (found)
+            showMessage(heading + text + lastParagraph, 7);
+        return found;
+    };
+    if (finding(QStringLiteral("ID_ZAPISU = 0"), -497,
+                QStringLiteral("które nie zostały przypisane do dokumentów z rejestrów VAT, ani do dokumentów spoza "
+                               "rejestrów tak, aby można było przeprowadzić rozliczenie środka trwałego.|Przypisanie takie "
+                               "jest niezbędne, aby móc dokonać rozliczenia zakupów związanych ze środkiem trwałym oraz "
+                               "przeprowadzić operacje, których wymaga art 24d PDOF.|")))
         return false;
-    }
-    const bool unverified =
-        db.Scalar(QStringLiteral("select count(*) from KP_ST_OPERACJA where ID_SRODKA = :id and RODZAJ in (1, 2, 102) and "
-                                 "ID_ZAPISU <> 0 and ID_ZAPISU_ZWERYFIKOWANE <> ID_ZAPISU"),
-                  asset)
-            .toInt() > 0;
-    mark(-496, unverified);
-    if (unverified) {
-        showMessage(QStringLiteral("Informacje|Wśród operacji przyjęcia i modernizacji środka trwałego <Bold>") + quoted +
-                        QStringLiteral("</Bold> znajdują się takie, których automatyczne, przeprowadzone przez program po "
-                                       "aktualizacji, przypisanie (bądź jego brak), do dokumentów księgowych nie zostało przez "
-                                       "użytkownika zweryfikowane, wobec czego ten środek trwały nie może być rozliczany, jak "
-                                       "też nie można dla niego przeprowadzać operacji wynikających z art 24d ustawy PDOF|Aby "
-                                       "zweryfikować przypisanie dokonane automatycznie przez program należy przejść do edycji "
-                                       "środka trwałego i sprawdzić, czy przypisanie dokonane przez program (dla przyjęcia, "
-                                       "modernizacji i wydatków) jest prawidłowe.|") +
-                        lastParagraph,
-                    7);
+    if (finding(QStringLiteral("ID_ZAPISU <> 0 and ID_ZAPISU_ZWERYFIKOWANE <> ID_ZAPISU"), -496,
+                QStringLiteral("których automatyczne, przeprowadzone przez program po aktualizacji, przypisanie (bądź jego "
+                               "brak), do dokumentów księgowych nie zostało przez użytkownika zweryfikowane, wobec czego ten "
+                               "środek trwały nie może być rozliczany, jak też nie można dla niego przeprowadzać operacji "
+                               "wynikających z art 24d ustawy PDOF|Aby zweryfikować przypisanie dokonane automatycznie przez "
+                               "program należy przejść do edycji środka trwałego i sprawdzić, czy przypisanie dokonane przez "
+                               "program (dla przyjęcia, modernizacji i wydatków) jest prawidłowe.|")))
         return false;
-    }
     if (Dormos::CzyDokumentMa(15, id, &db) == 0) {
         showMessage(QStringLiteral("Informacja|Środek trwały <Bold>") + quoted +
                         QStringLiteral("</Bold> nie ma zaksięgowanych rat amortyzacyjnych wobec czego nie można określić "

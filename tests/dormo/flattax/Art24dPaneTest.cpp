@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ledger/Art24dPurchases.h"
 #include "../ledger/LedgerBrowserFixture.h"
 #include "../vatregisters/VatRegisterMenu.h"
 #include "database/procedures/Art24d.h"
@@ -40,17 +41,7 @@ protected:
     {
         InternalDocumentPostingFixture::SetUp();
         RegisterFlatTax();
-        for (int year = 2012; year <= 2016; ++year) {
-            const QVariantMap values{{QStringLiteral("f"), Current.Company}, {QStringLiteral("r"), year}};
-            Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) select :f, :r, 1 "
-                                     "where not exists (select 1 from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :f and Rok "
-                                     "= :r)"),
-                      values);
-            Db().Exec(QStringLiteral("insert into KP_HISTORIA_NUMERACJI_KSIEGI (IDFirmy, ROK, TRYB_NUMERACJI, "
-                                     "NUMER_STARTOWY, IDRejestruVAT) select :f, :r, 1, 1, 0 where not exists (select 1 "
-                                     "from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :f and ROK = :r)"),
-                      values);
-        }
+        Art24dYears(Db(), Current.Company);
         ControlFrom(QDate(2013, 1, 1));
         TAktualnaFirma::Auto24D = 1;
         Month(2015, 6);
@@ -69,25 +60,11 @@ protected:
     }
     EntryBuilder Purchase(int id, const QString& number, const QDate& booked, const QDate& term, double gross, double cost)
     {
-        return EntryBuilder::Main(id, Current.Company, booked)
-            .Set(QStringLiteral("NR_DOKUMENTU"), number)
-            .Set(QStringLiteral("KIERUNEK"), 2)
-            .Set(QStringLiteral("KOLUMNA"), 10)
-            .Set(QStringLiteral("wartosc1"), cost)
-            .Set(QStringLiteral("KWOTA_ZAPISU"), cost)
-            .Set(QStringLiteral("Wartosc"), gross)
-            .Set(QStringLiteral("Data_Platnosci"), term);
+        return Art24dPurchase(id, Current.Company, number, booked, term, gross, cost);
     }
     void Pay(int entry, int document, const QDate& day, double amount)
     {
-        Db().Exec(QStringLiteral("insert into KP_DOKUMENT_FINANSOWY (ID_Dokumentu_Finansowego, ID_Firmy, Data, Kwota, "
-                                 "Numer, ID_TYPU, Ukryty) values (:id, :f, :d, :k, :n, 2, 0)"),
-                  {{QStringLiteral("id"), document},
-                   {QStringLiteral("f"), Current.Company},
-                   {QStringLiteral("d"), day.toString(Qt::ISODate)},
-                   {QStringLiteral("k"), amount},
-                   {QStringLiteral("n"), QStringLiteral("WB %1").arg(document)}});
-        dormo::database::AddSettlement(Db(), {entry, document, amount, std::nullopt});
+        Art24dPay(Db(), Current.Company, entry, document, day, amount);
     }
     // A posted art. 24d internal document (source 7: costs) with its one item for the entry and
     // the write-off entry that posted it.
