@@ -57,6 +57,8 @@ int RunVatVerificationBenchmarks(int argc, char** argv);
 int RunBadDebtsBenchmarks(int argc, char** argv);
 int RunPartnerIncomeBenchmarks(int argc, char** argv);
 int RunFlatTaxBenchmarks(int argc, char** argv);
+// One entry's art. 24d operations loaded and drawn in the pane, against plain SQL over the same rows.
+int RunArt24dBenchmarks(int argc, char** argv);
 int RunCashLedgerBenchmarks(int argc, char** argv);
 int RunStartupChecksBenchmarks(int argc, char** argv);
 int RunDeclFormBenchmarks(int argc, char** argv);
