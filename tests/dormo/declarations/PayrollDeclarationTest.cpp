@@ -5,6 +5,7 @@
 // the form's schema.
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "dormo/declarations/DateQuestion.h"
 #include "dormo/declarations/Declarations.h"
 #include "dormo/declarations/DeklaracjaB.h"
+#include "dormo/declarations/DetaleDeklaracjiB.h"
 #include "dormo/declarations/FormularzDeklaracji.h"
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/finance/DokumentFinansowy.h"
@@ -24,6 +26,7 @@
 #include "platform/forms/FormXml.h"
 #include "platform/forms/SilnikFormularzy.h"
 #include "platform/grid/WFDBGrid.h"
+#include "support/GridTexts.h"
 #include "support/OpenedList.h"
 #include "support/PrintoutChoice.h"
 #include "support/SignedInCompany.h"
@@ -87,7 +90,7 @@ protected:
         Rachunek(2003, 203, Muller, QDate(2025, 3, 31), 3000.00, 0, 600, 0, 0);
         // The employees' information is filed electronically.
         for (const int osoba : {Kowalska, Nowak, Wisniewski, Muller, Zielinska})
-            for (const char* typ : {"7", "51"})
+            for (const char* typ : {"7", "44", "51"})
                 Db().Exec(QStringLiteral("insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc, IDFirmyUdzialowca, "
                                          "UdzialowiecProgramFirma) values ('UzywajEDeklaracji', :t, :p, 2)"),
                           {{QStringLiteral("t"), QString::fromLatin1(typ)}, {QStringLiteral("p"), osoba}});
@@ -213,7 +216,7 @@ protected:
             });
         }
         QueuePrintoutChoice(*Ui, pozycja);
-        if (pozycja == u" PIT-11")
+        if (pozycja == u" PIT-11" || pozycja == u" IFT-1")
             Ui->QueueForm<TFDateQuestion>([](TFDateQuestion& q) {
                 q.wfdtDataOd->setDate(QDate(2025, 1, 1));
                 q.wfdtDataDo->setDate(QDate(2025, 12, 31));
@@ -258,6 +261,18 @@ TEST_F(PayrollDeclaration, TheMonthsAdvancesComeFromTheListsAndBillsOfItsDatesAn
         EXPECT_EQ(Wartosc(QStringLiteral("select PodatekDoUS from KP_D_KWOTY where ID_DEKLARACJI = :id"), id).toDouble(),
                   c.doUS);
     }
+
+    // The details of the ZPIT-4 list both months with the amounts the forms saved.
+    RunCommand(QStringLiteral("mPit4Szczegoly"));
+    auto* szczegoly = OpenedList<TFDetaleDeklaracjiB>(90);
+    ASSERT_NE(szczegoly, nullptr);
+    if (szczegoly->BRokFiltruj->isChecked())
+        szczegoly->BRokFiltruj->click();
+    EXPECT_EQ(GridColumnTexts(szczegoly->DBGrid, QStringLiteral("Zal. stos.pr")),
+              (QStringList{QStringLiteral("153,00"), QStringLiteral("193,00")}));
+    EXPECT_EQ(GridColumnTexts(szczegoly->DBGrid, QStringLiteral("Podatek do US")),
+              (QStringList{QStringLiteral("238,00"), QStringLiteral("193,00")}));
+    delete szczegoly;
 
     // March's amount is what the register's transfer pays.
     const int marzec = Db().Scalar(QStringLiteral("select ID from KP_DEKLARACJA where MIESIAC_ROK = '2025-03-01'")).toInt();
@@ -397,41 +412,63 @@ TEST_F(PayrollDeclaration, EachPersonsPit11ShowsItsEmploymentContractsExemptReve
         for (const QString& pole : pola)
             EXPECT_EQ(ponownie.value(pole), w.value(pole)) << c.osoba << " " << pole.toStdString();
         EXPECT_EQ(Ostatnia(), id);
+
+        // Printed from the register through the form's printout.
+        int strony = 0;
+        QueuePrintoutChoice(*Ui, QStringLiteral("Drukuj deklarację"));
+        Ui->QueueForm<TFPodgladDeklaracji>([&strony](TFPodgladDeklaracji& p) {
+            strony = p.pvPodglad->pageCount();
+            p.BAnuluj->click();
+        });
+        lista->BDrukuj->click();
+        EXPECT_GE(strony, 1) << c.osoba;
+        delete lista;
     }
 }
 
-TEST_F(PayrollDeclaration, ANonResidentsIft1RListsItsBillsAndTheSchemaAsksForTheForeignNumber)
+TEST_F(PayrollDeclaration, ANonResidentsIftListsItsBillsAndTheSchemaAsksForTheForeignNumber)
 {
     Month(2025, 12);
-    // Without the foreign number: saved, with the schema's objection.
-    const Wartosci w = Nowa(QStringLiteral(" IFT-1R"), Muller);
-    const int id = Ostatnia();
-    ASSERT_GT(id, 0);
-    EXPECT_EQ(Wartosc(QStringLiteral("select ID_WZORCA || '|' || ID_PRACOWNIKA from KP_DEKLARACJA where ID = :id"), id)
-                  .toString(),
-              QStringLiteral("1105|%1").arg(int(Muller)));
-    EXPECT_EQ(w.value(QStringLiteral("P_Kod[1]")), QStringLiteral("21"));
-    EXPECT_DOUBLE_EQ(w.value(QStringLiteral("P_Przychod[1]")).toDouble(), 3000.0);
-    EXPECT_EQ(w.value(QStringLiteral("P_Stawka[1]")), QStringLiteral("20"));
-    EXPECT_DOUBLE_EQ(w.value(QStringLiteral("P_Podatek[1]")).toDouble(), 600.0);
-    EXPECT_FALSE(w.contains(QStringLiteral("P_Kod[2]")));
-    EXPECT_TRUE(Komunikaty(id, QStringLiteral("V")).contains(QStringLiteral("NrIdPodatkowy")))
-        << Komunikaty(id, QStringLiteral("V")).toStdString();
+    struct Przypadek
+    {
+        const char* pozycja;
+        int wzorzec;
+        const char* schemat;
+    };
+    for (const Przypadek& c : {Przypadek{" IFT-1R", 1105, "IFT1R_1.xsd"}, Przypadek{" IFT-1", 1106, "IFT1_1.xsd"}}) {
+        // Without the foreign number: saved, with the schema's objection.
+        const Wartosci w = Nowa(QString::fromLatin1(c.pozycja), Muller);
+        const int id = Ostatnia();
+        ASSERT_GT(id, 0) << c.pozycja;
+        EXPECT_EQ(Wartosc(QStringLiteral("select ID_WZORCA || '|' || ID_PRACOWNIKA from KP_DEKLARACJA where ID = :id"), id)
+                      .toString(),
+                  QStringLiteral("%1|%2").arg(c.wzorzec).arg(int(Muller)));
+        EXPECT_EQ(w.value(QStringLiteral("P_Kod[1]")), QStringLiteral("21")) << c.pozycja;
+        EXPECT_DOUBLE_EQ(w.value(QStringLiteral("P_Przychod[1]")).toDouble(), 3000.0);
+        EXPECT_EQ(w.value(QStringLiteral("P_Stawka[1]")), QStringLiteral("20"));
+        EXPECT_DOUBLE_EQ(w.value(QStringLiteral("P_Podatek[1]")).toDouble(), 600.0);
+        EXPECT_FALSE(w.contains(QStringLiteral("P_Kod[2]")));
+        EXPECT_TRUE(Komunikaty(id, QStringLiteral("V")).contains(QStringLiteral("NrIdPodatkowy")))
+            << Komunikaty(id, QStringLiteral("V")).toStdString();
 
-    // The residence data typed: the XML is valid.
-    Nowa(QStringLiteral(" IFT-1R"), Muller, [](TFFormularzDeklaracji& f) {
-        for (const auto& [pole, tekst] : {std::pair{"P_NrIdPodatkowy", "DE123456789"}, std::pair{"P_KrajWydania", "DE"},
-                                          std::pair{"P_KodKraju", "DE"}, std::pair{"P_Miejscowosc", "Berlin"}}) {
-            QLineEdit* e = f.Pole(0, QString::fromLatin1(pole));
-            ASSERT_NE(e, nullptr) << pole;
-            e->setText(QString::fromLatin1(tekst));
-            Q_EMIT e->textEdited(e->text());
-        }
-    });
-    const int druga = Ostatnia();
-    ASSERT_NE(druga, id);
-    EXPECT_EQ(Komunikaty(druga, QStringLiteral("EV")), QString());
-    EXPECT_EQ(Sprawdz(druga, QStringLiteral("IFT1R_1.xsd")), QStringList());
+        // The residence data typed: the XML is valid.
+        Nowa(QString::fromLatin1(c.pozycja), Muller, [](TFFormularzDeklaracji& f) {
+            for (const auto& [pole, tekst] : {std::pair{"P_NrIdPodatkowy", "DE123456789"}, std::pair{"P_KrajWydania", "DE"},
+                                              std::pair{"P_KodKraju", "DE"}, std::pair{"P_Miejscowosc", "Berlin"}}) {
+                QLineEdit* e = f.Pole(0, QString::fromLatin1(pole));
+                ASSERT_NE(e, nullptr) << pole;
+                e->setText(QString::fromLatin1(tekst));
+                Q_EMIT e->textEdited(e->text());
+            }
+        });
+        const int druga = Ostatnia();
+        ASSERT_NE(druga, id);
+        EXPECT_EQ(Komunikaty(druga, QStringLiteral("EV")), QString()) << c.pozycja;
+        EXPECT_EQ(Sprawdz(druga, QString::fromLatin1(c.schemat)), QStringList()) << c.pozycja;
+    }
+    // A person without such bills: nothing listed, said so.
+    Nowa(QStringLiteral(" IFT-1R"), Nowak);
+    EXPECT_EQ(Komunikaty(Ostatnia(), QStringLiteral("I")).contains(QStringLiteral("nie ma w tym okresie rachunków")), true);
 }
 
 } // namespace
