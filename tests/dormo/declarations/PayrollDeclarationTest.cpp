@@ -26,6 +26,7 @@
 #include "platform/forms/FormXml.h"
 #include "platform/forms/SilnikFormularzy.h"
 #include "platform/grid/WFDBGrid.h"
+#include "support/ClerkRights.h"
 #include "support/GridTexts.h"
 #include "support/OpenedList.h"
 #include "support/PrintoutChoice.h"
@@ -423,6 +424,46 @@ TEST_F(PayrollDeclaration, EachPersonsPit11ShowsItsEmploymentContractsExemptReve
         lista->BDrukuj->click();
         EXPECT_GE(strony, 1) << c.osoba;
         delete lista;
+    }
+}
+
+// Each declaration asks for its own right: the month's command for the payroll's PIT right, the
+// registers for the right to compute the type, the employees' forms too.
+TEST_F(PayrollDeclaration, EachWayInAsksForTheRightOfItsDeclaration)
+{
+    Month(2025, 12);
+    struct Przypadek
+    {
+        const char* odmowione;
+        const char* polecenie; // a main window command, or the register's chooser row
+        Osoba osoba;
+    };
+    for (const Przypadek& c : {
+             Przypadek{"KP.Fm.Op.Plac.PIT", "mZaliczkaNaPodatekOdDokonanychWyplat", Osoba{}},
+             Przypadek{"KP.Fm.Op.Plac.PIT", "mPit8A", Osoba{}},
+             Przypadek{"KP.Fm.Op.Plac.PIT.Oblicz", " PIT-4R", Osoba{}},
+             Przypadek{"KP.Fm.Op.Plac.PIT.Oblicz", " PIT-8AR", Osoba{}},
+             Przypadek{"KP.Fm.Op.Plac.Prac.Rozl.DeklPIT8B.OblZListPlac", " PIT-11", Kowalska},
+             Przypadek{"KP.Fm.Op.Plac.PIT.Oblicz", " IFT-1R", Muller},
+         }) {
+        ClerkWithout urzednik(Db(), {QString::fromLatin1(c.odmowione)});
+        Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania"));
+        const QString polecenie = QString::fromLatin1(c.polecenie);
+        if (polecenie.startsWith(u'm')) {
+            RunCommand(polecenie);
+        } else {
+            TFDeklaracjaB* lista = Rejestr(c.osoba != 0);
+            ASSERT_NE(lista, nullptr) << c.polecenie;
+            if (c.osoba != 0)
+                Ui->QueueForm<TFPracownikB>([&c](TFPracownikB& pracownicy) {
+                    ASSERT_TRUE(pracownicy.DBGrid->LocateKey(c.osoba));
+                    pracownicy.BSelect->click();
+                });
+            QueuePrintoutChoice(*Ui, polecenie);
+            lista->BInsert->click();
+            delete lista;
+        }
+        EXPECT_EQ(Ostatnia(), 0) << c.polecenie;
     }
 }
 
