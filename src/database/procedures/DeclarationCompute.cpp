@@ -48,6 +48,8 @@ void DeclarationFamilyCall::CompanyHeader(int type)
         return;
     SetValue(QStringLiteral("NIP"), rows->Value(0).toString().remove(QRegularExpression(QStringLiteral("[^0-9]"))));
     SetValue(QStringLiteral("PelnaNazwa"), rows->Value(1).toString().trimmed());
+    if (type == 0)
+        return;
     const QString code = rows->Value(2).toString().trimmed();
     if (!code.isEmpty())
         SetValue(QStringLiteral("KodUrzedu"), code);

@@ -34,7 +34,8 @@ struct DeclarationFamilyCall
     // The main module's values as the form holds them now.
     QJsonObject MainValues() const;
     // The company's NIP in digits and full name for the header, and the code of the tax office
-    // chosen for the declaration type (a warning when none is chosen and none is typed).
+    // chosen for the declaration type (a warning when none is chosen and none is typed); type 0:
+    // the office is not the company's (a person's information goes to the person's office).
     void CompanyHeader(int type);
 
     dormo::db::RowSet valueRows{{QStringLiteral("Modul"), QStringLiteral("Nazwa"), QStringLiteral("Wartosc")}, {}};

@@ -269,7 +269,7 @@ void RegisterPayrollDeclarationFamilies()
                      [](const PodatkiMiesiaca& m) { return std::pair{m.zryczaltowanyArt30, m.zryczaltowanyArt29}; });
     });
     RegisterDeclarationFamily(QStringLiteral("PIT11"), [](DeclarationFamilyCall& call) {
-        call.CompanyHeader(7);
+        call.CompanyHeader(0);
         const int id = place::pracownik(call);
         if (id <= 0)
             return;

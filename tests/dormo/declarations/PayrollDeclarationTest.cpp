@@ -397,6 +397,7 @@ TEST_F(PayrollDeclaration, EachPersonsPit11ShowsItsEmploymentContractsExemptReve
                       .toString(),
                   QStringLiteral("1104|%1|2025-01-01|2025-12-31").arg(int(c.osoba)));
         EXPECT_EQ(w.value(QStringLiteral("KodUrzedu")), QStringLiteral("1435")) << "the employee's own office";
+        EXPECT_EQ(Komunikaty(id, QStringLiteral("EWV")), QString()) << c.osoba;
         EXPECT_EQ(Sprawdz(id, QStringLiteral("PIT11_1.xsd")), QStringList()) << c.osoba;
 
         // Opened again from the register's row: the same values, nothing new stored.
