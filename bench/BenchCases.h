@@ -72,6 +72,7 @@ int RunVatListBenchmarks(int argc, char** argv);
 int RunMailBenchmarks(int argc, char** argv);
 int RunVat7Benchmarks(int argc, char** argv);
 int RunVatUeBenchmarks(int argc, char** argv);
+int RunPayrollDeclarationsBenchmarks(int argc, char** argv);
 int RunDataChecksBenchmarks(int argc, char** argv);
 int RunVatSummaryBenchmarks(int argc, char** argv);
 int RunEDeclarationsBenchmarks(int argc, char** argv);

@@ -35,6 +35,7 @@
 #include "database/procedures/DeclarationCompute.h"
 #include "database/procedures/Vat7Declaration.h"
 #include "database/procedures/VatUeDeclaration.h"
+#include "database/procedures/PayrollDeclarations.h"
 #include "database/procedures/DeclarationRecords.h"
 #include "database/procedures/DeclarationOpening.h"
 #include "database/procedures/DeclarationTransfer.h"
@@ -128,6 +129,7 @@ void RegisterDatabaseCode()
     RegisterDeclarationComputeProcedures();
     RegisterVat7DeclarationFamily();
     RegisterVatUeDeclarationFamilies();
+    RegisterPayrollDeclarationFamilies();
     RegisterStartupCheckProcedures();
     RegisterDeclarationRecordProcedures();
     RegisterDeclarationOpeningProcedures();

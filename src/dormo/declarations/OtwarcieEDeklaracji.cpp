@@ -474,7 +474,8 @@ void UstawKontekstFormularza(const TDaneKryterialne& dane)
         wartosc = dane.DaneZewnetrzne;
     } else if (typZ(typ, {4, 5, 21, 25, 37})) {
         dataB = 0;
-    } else if (typZ(typ, {7, 44})) {
+    } else if (typZ(typ, {7, 44, 51})) {
+        // The person's information: the non-resident's one needs its person as much as the others.
         wartosc = dane.IdPracownika;
         dataA = b;
         dataB = a;

@@ -30,6 +30,7 @@
 #include "support/OpenedList.h"
 #include "support/PrintoutChoice.h"
 #include "support/SignedInCompany.h"
+#include "support/StoredDeclaration.h"
 
 namespace {
 
@@ -181,29 +182,8 @@ protected:
     }
 
     // The stored XML's objections of the schema.
-    QStringList Sprawdz(int id, const QString& schemat)
-    {
-        const QString xml = Db().Scalar(QStringLiteral("select E_Deklaracja from KP_DEKLARACJA where ID = :id"),
-                                        {{QStringLiteral("id"), id}})
-                                .toString();
-        EXPECT_FALSE(xml.isEmpty());
-        QStringList bledy;
-        for (const auto& e : dormo::forms::ValidateAgainstSchema(
-                 xml.toUtf8(), TFolders().GetAplikacji() + QStringLiteral("/Formularze/XSD/") + schemat))
-            bledy << e.text;
-        return bledy;
-    }
-
-    QString Komunikaty(int id, const QString& typy)
-    {
-        QStringList k;
-        for (auto r = Db().Query(QStringLiteral("select Typ || '|' || Tekst from KP_D_KOMUNIKATY where IDDeklaracji = :id "
-                                                "and instr(:typy, Typ) > 0 order by LP"),
-                                 {{QStringLiteral("id"), id}, {QStringLiteral("typy"), typy}});
-             r && !r->AtEnd(); r->Next())
-            k << r->Value(0).toString();
-        return k.join(u'\n');
-    }
+    QStringList Sprawdz(int id, const QString& schemat) { return StoredXmlObjections(Db(), id, schemat); }
+    QString Komunikaty(int id, const QString& typy) { return StoredMessages(Db(), id, typy); }
 
     // March 2026 as the issue tells it: two supplies to one German buyer, a triangular one to
     // Austria, an acquisition from the Czech Republic entered in a register of both sides, a service
