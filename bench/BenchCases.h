@@ -32,6 +32,7 @@ int RunSettlementsBenchmarks(int argc, char** argv);
 int RunRatesBenchmarks(int argc, char** argv);
 int RunCarriedBenchmarks(int argc, char** argv);
 int RunLedgerSumsBenchmarks(int argc, char** argv);
+int RunSumFormsBenchmarks(int argc, char** argv);
 int RunVatSumsBenchmarks(int argc, char** argv);
 int RunBookPrintBenchmarks(int argc, char** argv);
 int RunFinDocumentsBenchmarks(int argc, char** argv);
@@ -56,6 +57,8 @@ int RunVatVerificationBenchmarks(int argc, char** argv);
 int RunBadDebtsBenchmarks(int argc, char** argv);
 int RunPartnerIncomeBenchmarks(int argc, char** argv);
 int RunFlatTaxBenchmarks(int argc, char** argv);
+// One entry's art. 24d operations loaded and drawn in the pane, against plain SQL over the same rows.
+int RunArt24dBenchmarks(int argc, char** argv);
 int RunCashLedgerBenchmarks(int argc, char** argv);
 int RunStartupChecksBenchmarks(int argc, char** argv);
 int RunDeclFormBenchmarks(int argc, char** argv);
@@ -69,6 +72,7 @@ int RunVatListBenchmarks(int argc, char** argv);
 int RunMailBenchmarks(int argc, char** argv);
 int RunVat7Benchmarks(int argc, char** argv);
 int RunVatUeBenchmarks(int argc, char** argv);
+int RunPayrollDeclarationsBenchmarks(int argc, char** argv);
 int RunDataChecksBenchmarks(int argc, char** argv);
 int RunVatSummaryBenchmarks(int argc, char** argv);
 int RunEDeclarationsBenchmarks(int argc, char** argv);
@@ -83,3 +87,5 @@ int RunDeclListsBenchmarks(int argc, char** argv);
 int RunSearchBaseBenchmarks(int argc, char** argv);
 // The JPK_V7M file of a month: made and checked against a bare writer loop.
 int RunJpkFileBenchmarks(int argc, char** argv);
+// The notices window: its page load, its filter per keystroke and the sending of 500 texts.
+int RunNoticesBenchmarks(int argc, char** argv);

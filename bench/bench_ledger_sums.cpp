@@ -13,6 +13,7 @@
 
 #include "BenchCases.h"
 #include "BenchProgram.h"
+#include "LedgerPairsPlain.h"
 #include "VatBenchData.h"
 #include "platform/db/ADOConnection.h"
 
@@ -56,41 +57,14 @@ BenchProgram& program()
 // range's start they fall on and by the columns of the nine pairs.
 QString plainSql()
 {
-    QString select = QStringLiteral("select case when DATA_ZAPISU < ? then 0 else 1 end, count(*), KOLUMNA, "
-                                    "sum(wartosc_kolumny1)");
-    QString grouping = QStringLiteral("1, KOLUMNA");
-    for (int i = 2; i <= 9; ++i) {
-        select += QStringLiteral(", kolumna%1, sum(wartosc_kolumny%1)").arg(i);
-        grouping += QStringLiteral(", kolumna%1").arg(i);
-    }
-    return select + QStringLiteral(" from KP_ZAPIS where ID_FIRMY = ? and IDDokumentuNadrzednego = 0 and DATA_ZAPISU >= ? "
-                                   "and DATA_ZAPISU < ? and coalesce(RodzajDzial, 100) < 300 group by ") +
-           grouping;
+    return LedgerPairsSql(QStringLiteral("KP_ZAPIS"),
+                          QStringLiteral("IDDokumentuNadrzednego = 0 and coalesce(RodzajDzial, 100) < 300"));
 }
 
 // firstAmount: the place of the first pair's sum in the plain statement's row.
 void plain(benchmark::State& state, const QString& sql, int firstAmount, const QDate& from, const QDate& before)
 {
-    program();
-    QSqlDatabase db = PlainDatabase(program());
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        state.SkipWithError("plain statement not prepared");
-    for (auto _ : state) {
-        q.bindValue(0, from.toString(Qt::ISODate));
-        q.bindValue(1, kCompany);
-        q.bindValue(2, QDate(from.year(), 1, 1).toString(Qt::ISODate));
-        q.bindValue(3, before.toString(Qt::ISODate));
-        if (!q.exec())
-            state.SkipWithError("plain query failed");
-        double sum = 0;
-        while (q.next())
-            for (int i = 0; i < 9; ++i)
-                sum += q.value(firstAmount + 2 * i).toDouble();
-        if (sum <= 0)
-            state.SkipWithError("plain query read nothing");
-    }
+    RunLedgerPairsPlain(state, program(), sql, firstAmount, kCompany, from, before);
 }
 
 void summed(benchmark::State& state, const QDate& from, const QDate& before)
@@ -115,10 +89,7 @@ QString plainCategorySql()
     QString select = QStringLiteral("select KZ.ID_KLASYFIKACJI, case when Z.DATA_ZAPISU < ? then 0 else 1 end, count(*), "
                                     "Z.KOLUMNA, sum(Z.wartosc_kolumny1)");
     QString grouping = QStringLiteral("1, 2, Z.KOLUMNA");
-    for (int i = 2; i <= 9; ++i) {
-        select += QStringLiteral(", Z.kolumna%1, sum(Z.wartosc_kolumny%1)").arg(i);
-        grouping += QStringLiteral(", Z.kolumna%1").arg(i);
-    }
+    AddLedgerPairs(select, grouping, QStringLiteral("Z."));
     return select + QStringLiteral(" from KP_ZAPIS Z left join KP_Klasyfikacja_Zapisu KZ on KZ.ID = Z.ID where "
                                    "Z.ID_FIRMY = ? and Z.IDDokumentuNadrzednego = 0 and Z.DATA_ZAPISU >= ? and "
                                    "Z.DATA_ZAPISU < ? and coalesce(Z.RodzajDzial, 100) < 300 group by ") +

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "BenchCases.h"
+#include "BenchMailAccount.h"
 #include "BenchProgram.h"
 #include "dormo/mail/MailModule.h"
 #include "dormo/mail/MimeMessage.h"
@@ -40,18 +41,7 @@ struct Setting
         file.close();
         dormo::mail::RegisterMail();
         program = std::make_unique<BenchProgram>([](TADOConnection&) {});
-        dormo::mail::TKontoZapis k;
-        k.Rodzaj = 1;
-        k.Nazwa = QStringLiteral("Biuro");
-        k.Adres_Email = QStringLiteral("biuro@firma.pl");
-        k.Login = QStringLiteral("biuro");
-        k.Haslo = kPassword;
-        k.SerwerWychodzacy = k.SerwerPrzychodzacy = QStringLiteral("127.0.0.1");
-        k.PortWychodzacy = server.Port();
-        k.PortPrzychodzacy = 993;
-        k.SSLWychodzacy = QStringLiteral("TLS");
-        k.AutWychodzaca = k.AutPrzychodzaca = QStringLiteral("PLAIN");
-        dormo::mail::ZapiszKonto(k);
+        SaveBenchMailAccount(server.Port(), kPassword);
     }
     QTemporaryDir dir;
     TLocalSmtpServer server;

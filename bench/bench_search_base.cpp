@@ -8,6 +8,12 @@
 //   Zapis1000   1,000 entries saved, each in its transaction with its history row through the
 //               data module's history command (which writes the entry's metric row); against the
 //               same saves recorded under a type the search base does not describe. Goal 1.1x.
+//   Szukaj_*    the document search's window: the conditions typed and the timer fired, until the
+//               list holds its first rows (50 or all there are); against the plain statement of the
+//               same condition (the same SQL and bound values, the same indexes) reading its first
+//               50 rows in the list's order. Five runs each; goal 1.5x. The conditions: «faktura»,
+//               «(XR) N100 #FV», «!storno», «*adm».
+#include <QPlainTextEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,6 +23,11 @@
 #include "database/procedures/SearchBase.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/maintenance/SzukanieZaginionychB.h"
+#include "dormo/maintenance/WarunkiSzukania.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/TrigramIndex.h"
+#include "platform/grid/WFADODataSet.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/vcl/DateTime.h"
 
@@ -130,6 +141,66 @@ void Zapis1000_Program(benchmark::State& state)
     saves(state, 8);
 }
 
+// The search's conditions by the name of their benchmark.
+QString searched(int which)
+{
+    static const QString conditions[] = {QStringLiteral("faktura"), QStringLiteral("(XR) N100 #FV"),
+                                         QStringLiteral("!storno"), QStringLiteral("*adm")};
+    return conditions[which];
+}
+
+void Szukaj_Plain(benchmark::State& state, int which)
+{
+    program();
+    QSqlDatabase db = PlainDatabase(program());
+    const QString match =
+        dormo::db::TrigramMatchSql(DataM->EditConnection->dialect(), QStringLiteral("IX_Metryka"),
+                                   QStringLiteral("MetrykaNorm"), QStringLiteral("ID"), QStringLiteral("%1"));
+    const TWarunekSzukania condition = BudujWarunki(searched(which).split(u'\n'), QLocale(), match);
+    const QString sql = QString::fromLatin1(TFSzukanieZaginionychB::ListSource) + QStringLiteral(" where ") +
+                        condition.Sql + QStringLiteral(" order by ID desc limit 50");
+    QSqlQuery& q = PlainStatement(db, sql);
+    int rows = 0;
+    for (auto _ : state) {
+        for (auto it = condition.Values.cbegin(); it != condition.Values.cend(); ++it)
+            q.bindValue(u':' + it.key(), it.value());
+        rows = PlainRows(q);
+    }
+    state.counters["rows"] = rows;
+}
+
+void Szukaj_Program(benchmark::State& state, int which)
+{
+    program();
+    static TFSzukanieZaginionychB* search = [] {
+        auto* w = new TFSzukanieZaginionychB();
+        w->BRokFiltruj->setChecked(false);
+        w->RefreshBrowser();
+        return w;
+    }();
+    int rows = 0;
+    for (auto _ : state) {
+        PauseMeasuring(state);
+        // Another condition in between, so that every run starts from a list of other rows.
+        search->mWarunki->setPlainText(QStringLiteral("#KP"));
+        search->TimerTimer();
+        ResumeMeasuring(state);
+        search->mWarunki->setPlainText(searched(which));
+        search->TimerTimer();
+        rows = search->DBGrid->Model()->rowCount();
+    }
+    state.counters["rows"] = std::min(rows, 50);
+}
+
+#define DORMO_SEARCH_PAIR(name, which)                                                                            \
+    void Szukaj##name##_Plain(benchmark::State& state) { Szukaj_Plain(state, which); }                           \
+    void Szukaj##name##_Program(benchmark::State& state) { Szukaj_Program(state, which); }
+DORMO_SEARCH_PAIR(Faktura, 0)
+DORMO_SEARCH_PAIR(XrN100FV, 1)
+DORMO_SEARCH_PAIR(BezStorno, 2)
+DORMO_SEARCH_PAIR(Uzytkownik, 3)
+#undef DORMO_SEARCH_PAIR
+
 } // namespace
 } // namespace bench_search_base
 
@@ -138,5 +209,10 @@ int RunSearchBaseBenchmarks(int argc, char** argv)
     using namespace bench_search_base;
     RegisterPair("Przebudowa", Przebudowa_Plain, Przebudowa_Program, 1.5, benchmark::kSecond, 0, 1);
     RegisterPair("Zapis1000", Zapis1000_Plain, Zapis1000_Program, 1.1, benchmark::kMillisecond, 0, 5);
+    RegisterPair("SzukajFaktura", SzukajFaktura_Plain, SzukajFaktura_Program, 1.5, benchmark::kMillisecond, 0, 5);
+    RegisterPair("SzukajXrN100FV", SzukajXrN100FV_Plain, SzukajXrN100FV_Program, 1.5, benchmark::kMillisecond, 0, 5);
+    RegisterPair("SzukajBezStorno", SzukajBezStorno_Plain, SzukajBezStorno_Program, 1.5, benchmark::kMillisecond, 0, 5);
+    RegisterPair("SzukajUzytkownik", SzukajUzytkownik_Plain, SzukajUzytkownik_Program, 1.5, benchmark::kMillisecond, 0,
+                 5);
     return RunBenchmarks(argc, argv);
 }

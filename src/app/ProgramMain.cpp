@@ -17,6 +17,7 @@
 #include "dormo/declarations/Declarations.h"
 #include "dormo/edocuments/EDokumentyTools.h"
 #include "dormo/efiling/PodpisDeklaracji.h"
+#include "dormo/efiling/VelmoeFormularze.h"
 #include "dormo/efiling/WysylanieDeklaracji.h"
 #include "dormo/events/GrupaKlasyfikacjiB.h"
 #include "dormo/events/Zdarzenie.h"
@@ -132,6 +133,7 @@ void RegisterProgramWindows()
     RegisterEDocuments();
     RegisterEDeclarationSigning();
     RegisterEDeclarationSending();
+    RegisterEForms();
     RegisterGroupChanges();
     RegisterJpkReadiness();
     RegisterJpkChecks();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 
+#include <QDateTime>
 #include <QVariantMap>
 
 #include "platform/db/ADOConnection.h"
@@ -267,7 +269,231 @@ std::array<double, 7> writeOffColumns(TADOConnection& connection, int documentId
     return k;
 }
 
+// The operations of one entry (any entry that books a cost): the rows are built from the same
+// payments and internal-document items the corrections are computed from, so the pane shows what
+// the write-off will do.
+std::vector<TOperacja24d> entryOperations(TADOConnection& connection, int entryId)
+{
+    std::vector<TOperacja24d> rows;
+    const QVariantMap id{{QStringLiteral("id"), entryId}};
+    const auto head = connection.Query(QStringLiteral("select z.ID_FIRMY, z.NR_DOKUMENTU, z.DATA_ZAPISU, z.Data_Platnosci, "
+                                                      "z.Wartosc, ") +
+                                           columnSum(kCostColumns) + QStringLiteral(" from KP_ZAPIS z where z.ID = :id"),
+                                       id);
+    if (!head || head->AtEnd())
+        return rows;
+    const int company = std::abs(head->Value(0).toInt());
+    Entry e;
+    e.id = entryId;
+    e.number = head->Value(1).toString();
+    e.booked = isoDate(head->Value(2));
+    const QDate payment = isoDate(head->Value(3)).isValid() ? isoDate(head->Value(3)) : e.booked;
+    e.gross = head->Value(4).toDouble();
+    e.cost = TAlgoTools::Round(head->Value(5).toDouble(), 0.01);
+    if (!e.booked.isValid() || e.cost == 0.0)
+        return rows;
+    e.term = TerminKorekty24d(e.booked, payment);
+    const QDate start = PoczatekKontroli24d(connection, company);
+
+    struct Paid
+    {
+        QDate date;
+        double amount;
+        QString number;
+        int document;
+    };
+    std::vector<Paid> paid;
+    for (auto r = connection.Query(QStringLiteral("select f.Data, r.KWOTA, f.Numer, f.ID_Dokumentu_Finansowego from "
+                                                  "KP_ROZRACHUNEK r join KP_DOKUMENT_FINANSOWY f on "
+                                                  "f.ID_Dokumentu_Finansowego = r.ID_DOKUMENTU_FINANSOWEGO where r.ID_ZAPISU = "
+                                                  ":id and coalesce(r.MP90, 0) = 0 order by f.Data, f.ID_Dokumentu_Finansowego"),
+                                   id);
+         r && !r->AtEnd(); r->Next()) {
+        paid.push_back({isoDate(r->Value(0)), r->Value(1).toDouble(), r->Value(2).toString(), r->Value(3).toInt()});
+        e.payments.push_back({paid.back().date, paid.back().amount});
+    }
+    struct Item
+    {
+        QDate date;
+        double amount;
+        bool revenue;
+        QString number;
+        int document;
+    };
+    std::vector<Item> items;
+    for (auto r = connection.Query(
+             QStringLiteral("select d.Data, p.Kwota, s.TYP, d.Numer, d.ID from KP_POZYCJA_DOWODU_WEWNETRZNEGO p join "
+                            "KP_DOWOD_WEWNETRZNY d on d.ID = p.ID_Dowodu_Wewnetrznego join KP_ZRODLO_DW s on s.ID = "
+                            "d.ID_Zrodla where p.ID_ZAPISU = :id and s.TYP in (%1, %2) and exists (select 1 from KP_ZAPIS "
+                            "w where w.IDDWRozliczajacego = d.ID) order by d.Data, d.ID")
+                 .arg(kCostsSource)
+                 .arg(kRevenueSource),
+             id);
+         r && !r->AtEnd(); r->Next()) {
+        const bool revenue = r->Value(2).toInt() == kRevenueSource;
+        items.push_back({isoDate(r->Value(0)), r->Value(1).toDouble(), revenue, r->Value(3).toString(), r->Value(4).toInt()});
+        e.reversals.push_back({items.back().date, revenue ? -items.back().amount : items.back().amount});
+    }
+
+    // Order of rows of one day: booking, term, payments, the month's check, its documents.
+    std::vector<std::pair<int, TOperacja24d>> ordered;
+    const auto add = [&](int rank, TOperacja24d row) { ordered.emplace_back(rank, std::move(row)); };
+    TOperacja24d booking;
+    booking.Data = e.booked;
+    booking.OpisTypu = QStringLiteral("Księgowanie kosztu");
+    booking.NrDokumentu = e.number;
+    booking.Kwota = e.cost;
+    booking.DoZaksWKoszty = e.cost;
+    booking.Kolumna10 = e.cost;
+    booking.Typ = 8;
+    booking.IDOperacji = entryId;
+    add(0, booking);
+    TOperacja24d term;
+    term.Data = payment;
+    term.OpisTypu = QStringLiteral("Termin płatności");
+    term.NrDokumentu = e.number;
+    term.Typ = 1000;
+    term.IDOperacji = entryId;
+    add(1, term);
+    if (start < kControlOff && start > e.booked) {
+        TOperacja24d control;
+        control.Data = start;
+        control.OpisTypu = QStringLiteral("Kontrola art 24d PDOF");
+        control.Typ = -100;
+        add(-1, control);
+    }
+    for (const Paid& p : paid) {
+        TOperacja24d row;
+        row.Data = p.date;
+        row.OpisTypu = QStringLiteral("Rozliczenie płatności");
+        row.NrDokumentu = p.number;
+        row.Zaplacono = p.amount;
+        row.Kwota = e.gross != 0.0 ? TAlgoTools::Round(p.amount * e.cost / e.gross, 0.01) : 0.0;
+        row.Uwagi = QStringLiteral("K = %1 x (%2 : %3)")
+                        .arg(QString::number(p.amount, 'f', 2), QString::number(e.cost, 'f', 2),
+                             QString::number(e.gross, 'f', 2));
+        row.Typ = 36;
+        row.IDOperacji = p.document;
+        add(2, row);
+    }
+    // The month ends at which the rule changes what the costs should hold: the term's month, and
+    // each later month with a payment.
+    std::vector<QDate> checks;
+    if (e.term <= kLastTerm)
+        checks.push_back(e.term);
+    for (const Paid& p : paid)
+        if (monthEnd(p.date) > e.term && std::find(checks.begin(), checks.end(), monthEnd(p.date)) == checks.end())
+            checks.push_back(monthEnd(p.date));
+    std::sort(checks.begin(), checks.end());
+    for (const QDate& end : checks) {
+        TOperacja24d row;
+        row.Data = end;
+        const double change =
+            TAlgoTools::Round(target(e, end) - target(e, QDate(end.year(), end.month(), 1).addDays(-1)), 0.01);
+        row.OpisTypu = change < 0 ? QStringLiteral("Termin wyksięgowania") : QStringLiteral("Termin zaksięgowania");
+        row.NrDokumentu = e.number;
+        row.Kwota = change;
+        row.DoZaksWKoszty = change;
+        row.KorektaBiezaca = end >= start && start < kControlOff ? correction(e, start, end) : 0.0;
+        row.Typ = 1001;
+        row.IDOperacji = entryId;
+        add(3, row);
+    }
+    for (const Item& i : items) {
+        TOperacja24d row;
+        row.Data = i.date;
+        row.OpisTypu = i.revenue ? QStringLiteral("DW -zm. przychodów") : QStringLiteral("DW -zm. kosztów");
+        row.NrDokumentu = i.number;
+        row.Kwota = i.amount;
+        (i.revenue ? row.Kolumna8 : row.Kolumna10) = i.amount;
+        row.Typ = 23;
+        row.IDOperacji = i.document;
+        add(4, row);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        return a.second.Data != b.second.Data ? a.second.Data < b.second.Data : a.first < b.first;
+    });
+
+    // Running sums: what was paid, what the costs hold and what the rule wants them to hold.
+    double paidSoFar = 0.0, costs = 0.0, revenue = 0.0, wanted = 0.0;
+    for (auto& [rank, row] : ordered) {
+        paidSoFar = TAlgoTools::Round(paidSoFar + row.Zaplacono, 0.01);
+        costs = TAlgoTools::Round(costs + row.Kolumna10, 0.01);
+        revenue = TAlgoTools::Round(revenue + row.Kolumna8, 0.01);
+        if (row.Typ == 8 || row.Typ == 1001)
+            wanted = TAlgoTools::Round(wanted + row.DoZaksWKoszty, 0.01);
+        row.ZaplaconoNarast = paidSoFar;
+        row.PozostaloDoZapl = TAlgoTools::Round(e.gross - paidSoFar, 0.01);
+        row.Kolumna10PoZaks = costs;
+        row.Kolumna8PoZaks = revenue;
+        row.NarastajacoZaks = TAlgoTools::Round(costs - revenue, 0.01);
+        row.PozostaloPoZaks = TAlgoTools::Round(wanted - row.NarastajacoZaks, 0.01);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+dormo::db::RowSet operationRows(const std::vector<TOperacja24d>& rows, const QDate& until)
+{
+    dormo::db::RowSet set;
+    set.columns = {QStringLiteral("Data"),          QStringLiteral("DataWykonania"),   QStringLiteral("OpisTypu"),
+                   QStringLiteral("Nr_DOKUMENTU"),  QStringLiteral("Kwota"),           QStringLiteral("Zaplacono"),
+                   QStringLiteral("ZaplaconoNarast"), QStringLiteral("PozostaloDoZapl"), QStringLiteral("DoZaksWKoszty"),
+                   QStringLiteral("Kolumna10"),     QStringLiteral("Kolumna8"),        QStringLiteral("Kolumna10PoZaks"),
+                   QStringLiteral("Kolumna8PoZaks"), QStringLiteral("NarastajacoZaks"), QStringLiteral("PozostaloPoZaks"),
+                   QStringLiteral("KorektaBiezaca"), QStringLiteral("Uwagi"),          QStringLiteral("Typ"),
+                   QStringLiteral("IDOperacji")};
+    // Computed on demand: the moment of the computation is the last update.
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (const TOperacja24d& r : rows)
+        if (!until.isValid() || r.Data <= until)
+            set.AddRow({r.Data.toString(Qt::ISODate), now, r.OpisTypu, r.NrDokumentu, r.Kwota, r.Zaplacono,
+                        r.ZaplaconoNarast, r.PozostaloDoZapl, r.DoZaksWKoszty, r.Kolumna10, r.Kolumna8,
+                        r.Kolumna10PoZaks, r.Kolumna8PoZaks, r.NarastajacoZaks, r.PozostaloPoZaks, r.KorektaBiezaca,
+                        r.Uwagi, r.Typ, r.IDOperacji});
+    return set;
+}
+
 } // namespace art24d
+
+std::vector<TOperacja24d> OperacjeZapisu24d(TADOConnection& connection, int entryId)
+{
+    return art24d::entryOperations(connection, entryId);
+}
+
+std::vector<TOperacja24d> OperacjeSrodka24d(TADOConnection& connection, int assetId)
+{
+    const QVariantMap id{{QStringLiteral("id"), assetId}};
+    const int entry = connection
+                          .Scalar(QStringLiteral("select ID_ZAPISU from KP_ST_OPERACJA where RODZAJ = 1 and ID_SRODKA = "
+                                                 ":id order by ID limit 1"),
+                                  id)
+                          .toInt();
+    std::vector<TOperacja24d> rows = entry != 0 ? art24d::entryOperations(connection, entry) : std::vector<TOperacja24d>{};
+    // The booked instalments (kind 3) bring the asset's cost into the books month by month.
+    std::vector<TOperacja24d> instalments;
+    double booked = 0.0;
+    for (auto r = connection.Query(QStringLiteral("select DATA_OPERACJI, WARTOSC_OPERACJI, NR_DOWODU, ID from KP_ST_OPERACJA "
+                                                  "where ID_SRODKA = :id and RODZAJ = 3 order by DATA_OPERACJI, ID"),
+                                   id);
+         r && !r->AtEnd(); r->Next()) {
+        TOperacja24d row;
+        row.Data = art24d::isoDate(r->Value(0));
+        row.OpisTypu = QStringLiteral("Rata amortyzacyjna");
+        row.NrDokumentu = r->Value(2).toString();
+        row.Kwota = -r->Value(1).toDouble();
+        row.Kolumna10 = row.Kwota;
+        booked = TAlgoTools::Round(booked + row.Kwota, 0.01);
+        row.Kolumna10PoZaks = booked;
+        row.NarastajacoZaks = booked;
+        row.Typ = 1002;
+        row.IDOperacji = r->Value(3).toInt();
+        instalments.push_back(std::move(row));
+    }
+    rows.insert(rows.end(), instalments.begin(), instalments.end());
+    std::stable_sort(rows.begin(), rows.end(), [](const TOperacja24d& a, const TOperacja24d& b) { return a.Data < b.Data; });
+    return rows;
+}
 
 
 QDate TerminKorekty24d(const QDate& documentDate, const QDate& paymentDate)
@@ -303,6 +529,23 @@ QDate MiesiacZaleglych24d(TADOConnection& connection, int companyId, const QDate
     if (s.entries.empty())
         return {};
     return art24d::firstMonthLeft(s, date);
+}
+
+std::vector<int> ZapisyKontroli24d(TADOConnection& connection, int companyId, const QDate& date, bool needingAction)
+{
+    std::vector<int> ids;
+    const art24d::State s = art24d::loadState(connection, companyId, date);
+    const QDate end = art24d::monthEnd(date);
+    if (end < s.start)
+        return ids;
+    for (const art24d::Entry& e : s.entries) {
+        bool check = e.term == end;
+        for (const art24d::Movement& p : e.payments)
+            check = check || (art24d::monthEnd(p.date) == end && end > e.term);
+        if (check && (art24d::correction(e, s.start, end) != 0.0) == needingAction)
+            ids.push_back(e.id);
+    }
+    return ids;
 }
 
 void AktualizujZapis24d(TADOConnection& connection, int entryId)
@@ -520,6 +763,19 @@ void RegisterArt24dProcedures()
                              b.Numer, b.Nazwa});
              call.Results.push_back(std::move(set));
          }});
+    const auto list = [](const char* name, auto operations) {
+        dormo::db::RegisterProcedure(
+            {QString::fromLatin1(name),
+             {QStringLiteral("@pIDZapisu"), QStringLiteral("@pDataKoncowa"), QStringLiteral("@pListaZaleglych")},
+             [operations](ProcedureCall& call) {
+                 const QVariant until = call.Arg(QStringLiteral("@pDataKoncowa"));
+                 call.Results.push_back(art24d::operationRows(
+                     operations(call.Connection, int(call.IntArg(QStringLiteral("@pIDZapisu")))),
+                     until.isNull() ? QDate() : call.DateArg(QStringLiteral("@pDataKoncowa")).Date()));
+             }});
+    };
+    list("KP_ListaRozliczenZapisu", &OperacjeZapisu24d);
+    list("KP_ListaRozliczenST", &OperacjeSrodka24d);
 }
 
 } // namespace dormo::database

@@ -43,6 +43,10 @@ std::vector<TKorekta24d> Korekty24d(TADOConnection& connection, int companyId, c
 // The first month (its first day), from the control start to the date's month, that leaves a
 // correction undone; invalid when none does.
 QDate MiesiacZaleglych24d(TADOConnection& connection, int companyId, const QDate& date);
+// The company's entries for which the rule checks the costs at the end of the date's month (the
+// month of their term, or of a payment after it): those whose change there is still to be made
+// (needingAction) or those already in order. Empty while the control is off or not yet started.
+std::vector<int> ZapisyKontroli24d(TADOConnection& connection, int companyId, const QDate& date, bool needingAction);
 // The first day the company's control runs from; 2100-01-01 when it is switched off.
 QDate PoczatekKontroli24d(TADOConnection& connection, int companyId);
 
@@ -72,6 +76,37 @@ struct TBlad24d
 // company's row before its documents, companies by name, kinds in order.
 std::vector<TBlad24d> Bledy24d(TADOConnection& connection, int companyId, const QDate& date, int userId);
 
+// One row of an object's art. 24d operations, in the order shown: the booking of the cost (Typ 8),
+// its payment term (1000), the payments (36), the month ends at which the rule asks for a change
+// of the costs (1001), the internal documents that made it (23), the start of the company's
+// control (-100) and, for a fixed asset, its booked instalments (1002).
+struct TOperacja24d
+{
+    QDate Data;
+    QString OpisTypu;
+    QString NrDokumentu;
+    double Kwota = 0.0;
+    double Zaplacono = 0.0;
+    double ZaplaconoNarast = 0.0;
+    double PozostaloDoZapl = 0.0;
+    double DoZaksWKoszty = 0.0;
+    double Kolumna10 = 0.0;
+    double Kolumna8 = 0.0;
+    double Kolumna10PoZaks = 0.0;
+    double Kolumna8PoZaks = 0.0;
+    double NarastajacoZaks = 0.0;
+    double PozostaloPoZaks = 0.0;
+    double KorektaBiezaca = 0.0;
+    QString Uwagi;
+    int Typ = 0;
+    int IDOperacji = 0;
+};
+// The operations of an entry; none when the entry does not exist or books no cost.
+std::vector<TOperacja24d> OperacjeZapisu24d(TADOConnection& connection, int entryId);
+// The operations of a fixed asset: those of the entry its acceptance is linked to, and its booked
+// instalments.
+std::vector<TOperacja24d> OperacjeSrodka24d(TADOConnection& connection, int assetId);
+
 // Registers KP_CzySaZapisyDoWyksiegowania (@IDFirmy, @Data, @Tryb: 0 counts Biezace and
 // Przeterminowane; 1 MIESIAC; 2 ID_ZAPISU, NR_DOKUMENTU, KorektaBiezaca; 3 DO_WYKSIEGOWANIA;
 // 6 one row when any correction waits), KP_RozlozNaWyksZaks (@IDFirmy, @Data, @KosztyGr: the
@@ -79,7 +114,10 @@ std::vector<TBlad24d> Bledy24d(TADOConnection& connection, int companyId, const 
 // and the revenue set with the rest as positive amounts), KP_PIT5Oblicz (@IDFirmy, @DataOd,
 // @DataDo: one row Przychod, Koszty), KP_KolumnyWyksiegowujacego (@IDDW, @Tryb: one row K07, K08,
 // K10 … K14, the ledger columns a write-off document books), KP_ListaBlednych24dPDOF (@IDFirmy,
-// @Data, @Zakres, @IDUzytkownika: the rows of Bledy24d as ID, Punkt, TypPozycji, Data, Numer, Nazwa).
+// @Data, @Zakres, @IDUzytkownika: the rows of Bledy24d as ID, Punkt, TypPozycji, Data, Numer, Nazwa),
+// KP_ListaRozliczenZapisu and KP_ListaRozliczenST (@pIDZapisu, @pDataKoncowa, @pListaZaleglych:
+// the rows of OperacjeZapisu24d / OperacjeSrodka24d up to the date, with DataWykonania, the
+// moment they were computed).
 void RegisterArt24dProcedures();
 
 } // namespace dormo::database

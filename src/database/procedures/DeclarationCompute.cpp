@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -28,6 +29,34 @@ void DeclarationFamilyCall::AddMessage(const QString& type, const QString& name,
                                        const QString& field, const QString& description)
 {
     messageRows.AddRow({type, name, text, description, field});
+}
+
+QJsonObject DeclarationFamilyCall::MainValues() const
+{
+    return values.isEmpty() ? QJsonObject() : values.constBegin().value().toObject();
+}
+
+void DeclarationFamilyCall::CompanyHeader(int type)
+{
+    auto rows = connection.Query(
+        QStringLiteral("select coalesce(F.NIP, ''), coalesce(nullif(F.NAZWA_PELNA, ''), F.NAZWA), (select U.KOD_US "
+                       "from kp_urzad_deklaracji UD join URZEDY U on U.ID_URZEDU = UD.id_urzedu where "
+                       "UD.id_naglowka = F.ID_FIRMY and UD.id_typu_deklaracji = :typ) from FIRMA F where "
+                       "F.ID_FIRMY = :firma"),
+        {{QStringLiteral("firma"), ownerId}, {QStringLiteral("typ"), type}});
+    if (!rows || rows->AtEnd())
+        return;
+    SetValue(QStringLiteral("NIP"), rows->Value(0).toString().remove(QRegularExpression(QStringLiteral("[^0-9]"))));
+    SetValue(QStringLiteral("PelnaNazwa"), rows->Value(1).toString().trimmed());
+    if (type == 0)
+        return;
+    const QString code = rows->Value(2).toString().trimmed();
+    if (!code.isEmpty())
+        SetValue(QStringLiteral("KodUrzedu"), code);
+    else if (MainValues().value(QStringLiteral("KodUrzedu")).toString().trimmed().isEmpty())
+        AddMessage(QStringLiteral("W"), QStringLiteral("BrakUrzedu"),
+                   QStringLiteral("Nie wskazano urzędu skarbowego, do którego składana jest deklaracja."),
+                   QStringLiteral("KodUrzedu"), QStringLiteral("Wpisz kod urzędu albo wskaż urząd w konfiguracji deklaracji."));
 }
 
 void RegisterDeclarationFamily(const QString& procedure, DeclarationFamily family)

@@ -31,6 +31,13 @@ struct DeclarationFamilyCall
     void AddMessage(const QString& type, const QString& name, const QString& text, const QString& field,
                     const QString& description = QString());
 
+    // The main module's values as the form holds them now.
+    QJsonObject MainValues() const;
+    // The company's NIP in digits and full name for the header, and the code of the tax office
+    // chosen for the declaration type (a warning when none is chosen and none is typed); type 0:
+    // the office is not the company's (a person's information goes to the person's office).
+    void CompanyHeader(int type);
+
     dormo::db::RowSet valueRows{{QStringLiteral("Modul"), QStringLiteral("Nazwa"), QStringLiteral("Wartosc")}, {}};
     dormo::db::RowSet messageRows{
         {QStringLiteral("Typ"), QStringLiteral("Nazwa"), QStringLiteral("Tekst"), QStringLiteral("Opis"), QStringLiteral("Pole")},

@@ -54,6 +54,25 @@ QMap<int, TSumyKolumn> SumyKolumnWGrupach(TADOConnection& connection, int owner,
     return groups;
 }
 
+TSumyZakresu SumyZakresuIRoku(TADOConnection& connection, int owner, const QDate& from, const QDate& before,
+                              bool flatRate, bool cash)
+{
+    // The range and the days of its first year before it, from one pass: the year to date is
+    // both parts together.
+    const QMap<int, TSumyKolumn> parts =
+        SumyKolumnWGrupach(connection, owner, QDate(from.year(), 1, 1), before, flatRate,
+                           QStringLiteral("case when %1 < :granica then 0 else 1 end"),
+                           {{QStringLiteral("granica"), from.toString(Qt::ISODate)}}, cash);
+    TSumyZakresu sums;
+    sums.Zakres = parts.value(1);
+    sums.Rok = sums.Zakres;
+    const TSumyKolumn earlier = parts.value(0);
+    for (auto it = earlier.Kwoty.begin(); it != earlier.Kwoty.end(); ++it)
+        sums.Rok.Kwoty[it.key()] += it.value();
+    sums.Rok.Zapisy += earlier.Zapisy;
+    return sums;
+}
+
 namespace {
 
 // The columns KP_KsiegaSumowanie gives a row each, in its order, by record kind; 17 (the ledger's
@@ -78,21 +97,13 @@ void ksiegaSumowanie(db::ProcedureCall& call)
     rows.columns = {QStringLiteral("KOLUMNA"), QStringLiteral("KWOTA"), QStringLiteral("KWOTA_ROK")};
     const QList<int> columns = summedColumns(kind);
     if (!columns.isEmpty()) {
-        // The range and the days of its first year before it, from one pass: the year to date is
-        // both parts together.
-        const QMap<int, TSumyKolumn> parts =
-            SumyKolumnWGrupach(call.Connection, owner, QDate(from.year(), 1, 1), before, kind == 3,
-                               QStringLiteral("case when %1 < :granica then 0 else 1 end"),
-                               {{QStringLiteral("granica"), from.toString(Qt::ISODate)}});
-        const TSumyKolumn earlier = parts.value(0);
-        const TSumyKolumn range = parts.value(1);
+        const TSumyZakresu sums = SumyZakresuIRoku(call.Connection, owner, from, before, kind == 3);
         const auto zloty = [](qint64 grosze) { return double(grosze) / 100.0; };
-        for (int column : columns) {
-            const qint64 inRange = range.Kwoty.value(column);
-            rows.AddRow({column, zloty(inRange), zloty(inRange + earlier.Kwoty.value(column))});
-        }
+        for (int column : columns)
+            rows.AddRow({column, zloty(sums.Zakres.Kwoty.value(column)), zloty(sums.Rok.Kwoty.value(column))});
+        // The text report's row 17 is the count of entries, not the research column.
         if (kind == 1)
-            rows.AddRow({17, double(range.Zapisy), double(range.Zapisy + earlier.Zapisy)});
+            rows.AddRow({17, double(sums.Zakres.Zapisy), double(sums.Rok.Zapisy)});
     }
     call.Results.push_back(std::move(rows));
 }

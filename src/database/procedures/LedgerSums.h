@@ -33,6 +33,19 @@ QMap<int, TSumyKolumn> SumyKolumnWGrupach(TADOConnection& connection, int owner,
                                           const QDate& before, bool flatRate, const QString& key,
                                           QVariantMap values = {}, bool cash = false);
 
+// The sums of a range and of its first year up to the range's end (the year to date, the range
+// included), by every number a column pair names: the ledger's codes 7 … 17 (17 research and
+// development), the flat-rate register's nine rate positions, the rental register's 1 and 2. One
+// pass over the owner's entries (or, with cash, over the cash-basis positions) from 1 January of
+// the first day's year; `before` is the day after the range's last day. Failures raise.
+struct TSumyZakresu
+{
+    TSumyKolumn Zakres;
+    TSumyKolumn Rok;
+};
+TSumyZakresu SumyZakresuIRoku(TADOConnection& connection, int owner, const QDate& from, const QDate& before,
+                              bool flatRate, bool cash = false);
+
 // KP_KsiegaSumowanie (@IDFirmy the owner as above, @DataOd, @DataDo the day after the range's
 // last day, @Rodzaj the record kind of the range's first year): rows KOLUMNA, KWOTA (the range),
 // KWOTA_ROK (1 January of the first day's year to the range's end), amounts in zloty.

@@ -35,6 +35,7 @@
 #include "database/procedures/DeclarationCompute.h"
 #include "database/procedures/Vat7Declaration.h"
 #include "database/procedures/VatUeDeclaration.h"
+#include "database/procedures/PayrollDeclarations.h"
 #include "database/procedures/DeclarationRecords.h"
 #include "database/procedures/DeclarationOpening.h"
 #include "database/procedures/DeclarationTransfer.h"
@@ -62,6 +63,7 @@
 #include "database/procedures/StartupChecks.h"
 #include "database/procedures/Sms.h"
 #include "database/procedures/Notices.h"
+#include "database/procedures/EForms.h"
 
 namespace dormo::database {
 
@@ -127,6 +129,7 @@ void RegisterDatabaseCode()
     RegisterDeclarationComputeProcedures();
     RegisterVat7DeclarationFamily();
     RegisterVatUeDeclarationFamilies();
+    RegisterPayrollDeclarationFamilies();
     RegisterStartupCheckProcedures();
     RegisterDeclarationRecordProcedures();
     RegisterDeclarationOpeningProcedures();
@@ -134,6 +137,7 @@ void RegisterDatabaseCode()
     RegisterJpkReadinessProcedures();
     RegisterSmsProcedures();
     RegisterNoticeProcedures();
+    RegisterEFormProcedures();
 }
 
 } // namespace dormo::database

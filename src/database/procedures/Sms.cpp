@@ -101,42 +101,47 @@ void smsSaveAndSend(db::ProcedureCall& call)
     TADOConnection& c = call.Connection;
     const QString messageId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QVariant period = call.Arg(QStringLiteral("@Dotyczy_Okresu"));
-    const int id =
-        c.Scalar(
-             QStringLiteral(
-                 "insert into KP_SMS_WYSYLKA (ID_Firmy, Kontekst, Nazwa, Rodzaj_Kontaktu, ID_Kontaktu, "
-                 "Telefon, "
-                 "Tresc, Dotyczy_Okresu, ID_Szablonu, ID_Uzytkownika, Spersonalizowana, ID_Wiadomosci, Stan, "
-                 "Utworzono) values (:firma, :kontekst, :nazwa, :rodzaj, :kontakt, :telefon, :tresc, :okres, "
-                 ":szablon, :uzytkownik, :spers, :wiadomosc, 0, :teraz) returning ID_Wysylki"),
-             {{QStringLiteral("firma"), call.IntArg(QStringLiteral("@ID_Firmy"))},
-              {QStringLiteral("kontekst"), call.Arg(QStringLiteral("@Kontekst"))},
-              {QStringLiteral("nazwa"), call.Arg(QStringLiteral("@Nazwa"))},
-              {QStringLiteral("rodzaj"), kind.trimmed().toUpper()},
-              {QStringLiteral("kontakt"), contact},
-              {QStringLiteral("telefon"), recipient.Phone},
-              {QStringLiteral("tresc"), text},
-              {QStringLiteral("okres"),
-               period.isNull() ? QVariant()
-                               : QVariant::fromValue(call.DateArg(QStringLiteral("@Dotyczy_Okresu")))},
-              {QStringLiteral("szablon"), call.Arg(QStringLiteral("@ID_Szablonu")).toInt()},
-              {QStringLiteral("uzytkownik"), call.IntArg(QStringLiteral("@ID_Uzytkownika"))},
-              {QStringLiteral("spers"), call.Arg(QStringLiteral("@Spersonalizowana")).toInt()},
-              {QStringLiteral("wiadomosc"), messageId},
-              {QStringLiteral("teraz"), smsNow()}})
-            .toInt();
-    const QVariant sourceId = call.Arg(QStringLiteral("@Zrodlo_ID"));
-    const QVariant amount = call.Arg(QStringLiteral("@Zrodlo_Wartosc"));
-    c.Exec(
-        QStringLiteral(
-            "insert into KP_POWIADOMIENIE_ZRODLO (Kanal, ID_Wysylki, Zrodlo_Tabela, Zrodlo_ID, Zrodlo_Pole, "
-            "Zrodlo_Wartosc) values ('SMS', :id, :tabela, :zrodlo, :pole, :wartosc)"),
-        {{QStringLiteral("id"), id},
-         {QStringLiteral("tabela"), call.Arg(QStringLiteral("@Zrodlo_Tabela"))},
-         {QStringLiteral("zrodlo"),
-          sourceId.isNull() ? QVariant() : QVariant(call.IntArg(QStringLiteral("@Zrodlo_ID")))},
-         {QStringLiteral("pole"), call.Arg(QStringLiteral("@Zrodlo_Pole"))},
-         {QStringLiteral("wartosc"), amount.isNull() ? QVariant() : QVariant(amount.toDouble())}});
+    int id = 0;
+    // The sending and its source are written together, before the provider is asked: one commit
+    // (one flush of the log) a message instead of two.
+    c.RunInTransaction([&](TADOConnection&) {
+        id = c.Scalar(
+                 QStringLiteral(
+                     "insert into KP_SMS_WYSYLKA (ID_Firmy, Kontekst, Nazwa, Rodzaj_Kontaktu, ID_Kontaktu, "
+                     "Telefon, "
+                     "Tresc, Dotyczy_Okresu, ID_Szablonu, ID_Uzytkownika, Spersonalizowana, ID_Wiadomosci, Stan, "
+                     "Utworzono) values (:firma, :kontekst, :nazwa, :rodzaj, :kontakt, :telefon, :tresc, :okres, "
+                     ":szablon, :uzytkownik, :spers, :wiadomosc, 0, :teraz) returning ID_Wysylki"),
+                 {{QStringLiteral("firma"), call.IntArg(QStringLiteral("@ID_Firmy"))},
+                  {QStringLiteral("kontekst"), call.Arg(QStringLiteral("@Kontekst"))},
+                  {QStringLiteral("nazwa"), call.Arg(QStringLiteral("@Nazwa"))},
+                  {QStringLiteral("rodzaj"), kind.trimmed().toUpper()},
+                  {QStringLiteral("kontakt"), contact},
+                  {QStringLiteral("telefon"), recipient.Phone},
+                  {QStringLiteral("tresc"), text},
+                  {QStringLiteral("okres"),
+                   period.isNull() ? QVariant()
+                                   : QVariant::fromValue(call.DateArg(QStringLiteral("@Dotyczy_Okresu")))},
+                  {QStringLiteral("szablon"), call.Arg(QStringLiteral("@ID_Szablonu")).toInt()},
+                  {QStringLiteral("uzytkownik"), call.IntArg(QStringLiteral("@ID_Uzytkownika"))},
+                  {QStringLiteral("spers"), call.Arg(QStringLiteral("@Spersonalizowana")).toInt()},
+                  {QStringLiteral("wiadomosc"), messageId},
+                  {QStringLiteral("teraz"), smsNow()}})
+                .toInt();
+        const QVariant sourceId = call.Arg(QStringLiteral("@Zrodlo_ID"));
+        const QVariant amount = call.Arg(QStringLiteral("@Zrodlo_Wartosc"));
+        c.Exec(
+            QStringLiteral(
+                "insert into KP_POWIADOMIENIE_ZRODLO (Kanal, ID_Wysylki, Zrodlo_Tabela, Zrodlo_ID, Zrodlo_Pole, "
+                "Zrodlo_Wartosc) values ('SMS', :id, :tabela, :zrodlo, :pole, :wartosc)"),
+            {{QStringLiteral("id"), id},
+             {QStringLiteral("tabela"), call.Arg(QStringLiteral("@Zrodlo_Tabela"))},
+             {QStringLiteral("zrodlo"),
+              sourceId.isNull() ? QVariant() : QVariant(call.IntArg(QStringLiteral("@Zrodlo_ID")))},
+             {QStringLiteral("pole"), call.Arg(QStringLiteral("@Zrodlo_Pole"))},
+             {QStringLiteral("wartosc"), amount.isNull() ? QVariant() : QVariant(amount.toDouble())}});
+        return true;
+    });
     call.SetOutput(QStringLiteral("@ID_Wysylki"), id);
 
     const SmsSendResult result = gateway->Send({sender, recipient.Phone, text, messageId});

@@ -76,41 +76,11 @@ std::pair<QDate, QDate> okres(const DeclarationFamilyCall& call, const QString& 
     return {from, to};
 }
 
-// The main module's values as the form holds them now.
-QJsonObject wartosciFormularza(const DeclarationFamilyCall& call)
-{
-    return call.values.isEmpty() ? QJsonObject() : call.values.constBegin().value().toObject();
-}
-
-// The taxpayer and the tax office of the header: the company's NIP in digits, its full name, the
-// code of the office chosen for the declaration type (empty when none is chosen: typed on the form).
-void naglowekPodatnika(DeclarationFamilyCall& call, int typ)
-{
-    if (auto rows = call.connection.Query(
-            QStringLiteral("select coalesce(F.NIP, ''), coalesce(nullif(F.NAZWA_PELNA, ''), F.NAZWA), (select U.KOD_US "
-                           "from kp_urzad_deklaracji UD join URZEDY U on U.ID_URZEDU = UD.id_urzedu where "
-                           "UD.id_naglowka = F.ID_FIRMY and UD.id_typu_deklaracji = :typ) from FIRMA F where "
-                           "F.ID_FIRMY = :firma"),
-            {{QStringLiteral("firma"), call.ownerId}, {QStringLiteral("typ"), typ}});
-        rows && !rows->AtEnd()) {
-        call.SetValue(QStringLiteral("NIP"), rows->Value(0).toString().remove(QRegularExpression(QStringLiteral("[^0-9]"))));
-        call.SetValue(QStringLiteral("PelnaNazwa"), rows->Value(1).toString().trimmed());
-        const QString kod = rows->Value(2).toString().trimmed();
-        if (!kod.isEmpty())
-            call.SetValue(QStringLiteral("KodUrzedu"), kod);
-        else if (wartosciFormularza(call).value(QStringLiteral("KodUrzedu")).toString().trimmed().isEmpty())
-            call.AddMessage(QStringLiteral("W"), QStringLiteral("BrakUrzedu"),
-                            QStringLiteral("Nie wskazano urzędu skarbowego, do którego składana jest deklaracja."),
-                            QStringLiteral("KodUrzedu"),
-                            QStringLiteral("Wpisz kod urzędu albo wskaż urząd w konfiguracji deklaracji."));
-    }
-}
-
 // Rows of a table the computation no longer fills are emptied, so a computation made again
 // leaves nothing of the previous one.
 void wyczyscWiersze(DeclarationFamilyCall& call, const QRegularExpression& kolumny, const QSet<QString>& ustawione)
 {
-    const QJsonObject wartosci = wartosciFormularza(call);
+    const QJsonObject wartosci = call.MainValues();
     for (auto it = wartosci.begin(); it != wartosci.end(); ++it)
         if (kolumny.match(it.key()).hasMatch() && !ustawione.contains(it.key()) && !it.value().toString().isEmpty())
             call.SetValue(it.key(), QString());
@@ -396,7 +366,7 @@ void RegisterVatUeDeclarationFamilies()
     RegisterDeclarationFamily(QStringLiteral("VATUE"), [](DeclarationFamilyCall& call) {
         const auto [from, to] = okres(call, QStringLiteral("Informacja VAT-UE"));
         const VatUeWynik wynik = SumVatUeRows(call.connection, Vat7Companies(call.connection, call.ownerId), from, to);
-        naglowekPodatnika(call, 10);
+        call.CompanyHeader(10);
         QSet<QString> ustawione;
         QMap<VatUeCzesc, int> numery;
         for (const VatUeWiersz& r : wynik.wiersze)
@@ -406,8 +376,8 @@ void RegisterVatUeDeclarationFamilies()
     });
     RegisterDeclarationFamily(QStringLiteral("VATUEK"), [](DeclarationFamilyCall& call) {
         const auto [from, to] = okres(call, QStringLiteral("Korekta informacji VAT-UEK"));
-        naglowekPodatnika(call, 13);
-        const int korygowana = wartosciFormularza(call).value(QStringLiteral("UEKdoUEK")).toString().toInt();
+        call.CompanyHeader(13);
+        const int korygowana = call.MainValues().value(QStringLiteral("UEKdoUEK")).toString().toInt();
         if (korygowana <= 0) {
             call.AddMessage(QStringLiteral("E"), QStringLiteral("BrakKorygowanej"),
                             QStringLiteral("Nie wskazano informacji VAT-UE, którą koryguje ta deklaracja."),
@@ -434,8 +404,8 @@ void RegisterVatUeDeclarationFamilies()
     });
     RegisterDeclarationFamily(QStringLiteral("VAT26"), [](DeclarationFamilyCall& call) {
         const QDate to = okres(call, QStringLiteral("Informacja VAT-26")).second;
-        naglowekPodatnika(call, 57);
-        const QJsonObject wartosci = wartosciFormularza(call);
+        call.CompanyHeader(57);
+        const QJsonObject wartosci = call.MainValues();
         if (wartosci.value(QStringLiteral("CelZlozenia")).toString().trimmed().isEmpty())
             call.SetValue(QStringLiteral("CelZlozenia"), QStringLiteral("1"));
         QList<int> samochody;

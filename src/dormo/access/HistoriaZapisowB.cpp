@@ -161,25 +161,33 @@ void TFHistoriaZapisowB::BUpdateClick()
 
 namespace {
 
-// The rows the list showed, read again from its statement with its bound values.
+// The rows the list showed, read again from its statement with its bound values, in the columns
+// the statement names (the document search prints its own), else those of the record history.
 QueryRowSource historiaZapisowRows(TADOConnection* connection, const ReportRecord& record)
 {
     const QVariantMap statement = record.value(TFHistoriaZapisowB::ReportSlotStatement).toMap();
     const QString sql = statement.value(QStringLiteral("sql")).toString();
     if (sql.isEmpty()) throw Exception(QStringLiteral("Brak danych do wydruku historii zapisów."));
-    return QueryRowSource(connection, sql, statement.value(QStringLiteral("params")).toMap(),
-                          {{QStringLiteral("NAZWA"), QStringLiteral("Użytkownik")},
-                           {QStringLiteral("Dotyczy"), QStringLiteral("Typ dokum.")},
-                           {QStringLiteral("NrDokumentu"), QStringLiteral("Nr dokum.")},
-                           {QStringLiteral("DataModyfikacji"), QStringLiteral("Data modyfikacji"),
-                            dormo::db::ColumnKind::DateTime},
-                           {QStringLiteral("TypOpis"), QStringLiteral("Rodzaj akcji")},
-                           {QStringLiteral("NazwaWlasciciela"), QStringLiteral("Udziałowiec/Firma")}});
+    QList<QueryColumn> columns;
+    for (const QVariant& listed : statement.value(QStringLiteral("columns")).toList()) {
+        const QVariantMap column = listed.toMap();
+        columns.append({column.value(QStringLiteral("field")).toString(), column.value(QStringLiteral("title")).toString(),
+                        dormo::db::ColumnKind(column.value(QStringLiteral("kind")).toInt())});
+    }
+    if (columns.isEmpty())
+        columns = {{QStringLiteral("NAZWA"), QStringLiteral("Użytkownik")},
+                   {QStringLiteral("Dotyczy"), QStringLiteral("Typ dokum.")},
+                   {QStringLiteral("NrDokumentu"), QStringLiteral("Nr dokum.")},
+                   {QStringLiteral("DataModyfikacji"), QStringLiteral("Data modyfikacji"), dormo::db::ColumnKind::DateTime},
+                   {QStringLiteral("TypOpis"), QStringLiteral("Rodzaj akcji")},
+                   {QStringLiteral("NazwaWlasciciela"), QStringLiteral("Udziałowiec/Firma")}};
+    return QueryRowSource(connection, sql, statement.value(QStringLiteral("params")).toMap(), columns);
 }
 
 QString historiaZapisowTitle(const ReportRecord& record)
 {
-    QString title = QStringLiteral("Historia zapisów");
+    const QString own = record.value(TFHistoriaZapisowB::ReportSlotStatement).toMap().value(QStringLiteral("title")).toString();
+    QString title = own.isEmpty() ? QStringLiteral("Historia zapisów") : own;
     const QString filters = record.value(TFHistoriaZapisowB::ReportSlotFilters).toString().trimmed();
     if (!filters.isEmpty()) title += QStringLiteral(" - ") + filters;
     return title;

@@ -1,10 +1,13 @@
 #include "dormo/assets/SrodekTrwalyB.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "database/procedures/FixedAssets.h"
 #include "dormo/access/GlobalSpecific.h"
@@ -201,6 +204,19 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner)
     connect(BDrukuj, &QPushButton::clicked, this, [this] { RunHandler([this] { DrukujSrodkiTrwale(*this); }); });
     connect(BRozlicz, &QPushButton::clicked, this, [this] { RunHandler([this] { BRozliczClick(); }); });
     PrzejmijOperacje([this] { BInsertClick(); }, [this] { BUpdateClick(); }, [this] { BDelClick(); });
+    if (auto* column = qobject_cast<QVBoxLayout*>(Panel2->layout())) {
+        Wyksiegowania = std::make_unique<TPanelWyksiegowanHost>(this, BWyksiegowania, column, 1, true);
+        Wyksiegowania->SetGridColors(DBGrid->palette().color(QPalette::AlternateBase), QColor(192, 192, 192));
+        BWyksiegowania->setCheckable(true);
+        connect(BWyksiegowania, &QToolButton::clicked, this, [this] {
+            RunHandler([this] {
+                Wyksiegowania->ShowRow(DBGrid->CurrentKey().toInt());
+                Wyksiegowania->Layout();
+            });
+        });
+        connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this] { RunHandler([this] { Wyksiegowania->ShowRow(DBGrid->CurrentKey().toInt()); }); });
+    }
     connect(DBGrid, &TWFDBGrid::HaveRows, this, [this] {
         mModernizacja->setEnabled(true);
         mWykreslenie->setEnabled(true);
@@ -209,6 +225,24 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner)
         mModernizacja->setEnabled(false);
         mWykreslenie->setEnabled(false);
     });
+}
+
+void TFSrodekTrwalyB::FormShow()
+{
+    TFBrowserTree::FormShow();
+    if (!Wyksiegowania || m_panelRead)
+        return;
+    m_panelRead = true;
+    Wyksiegowania->Read(PositionSection(), MiesiacAktualny.Rok, 0, TAktualnaFirma::Miesiac24dPDOF.Date());
+    Wyksiegowania->Layout();
+    Wyksiegowania->ShowRow(DBGrid->HasRows() ? DBGrid->CurrentKey().toInt() : 0);
+}
+
+void TFSrodekTrwalyB::closeEvent(QCloseEvent* event)
+{
+    TFBrowserTree::closeEvent(event);
+    if (event->isAccepted() && Wyksiegowania && m_panelRead)
+        Wyksiegowania->Write(PositionSection(), MiesiacAktualny.Rok);
 }
 
 void TFSrodekTrwalyB::buildQuery()
@@ -243,8 +277,11 @@ void TFSrodekTrwalyB::BInsertClick()
     // A new asset comes in through the acceptance wizard, which opens the card itself.
     const int added = RunAssetAcceptance(this);
     DBGrid->RefreshIt();
-    if (added > 0)
+    if (added > 0) {
         DBGrid->LocateKey(added);
+        if (Wyksiegowania)
+            Wyksiegowania->ShowRow(added, false, true);
+    }
 }
 
 void TFSrodekTrwalyB::BUpdateClick()
@@ -256,6 +293,8 @@ void TFSrodekTrwalyB::BUpdateClick()
     if (SprawdzRozliczanieST(id))
         return;
     TFBrowser::BUpdateClick();
+    if (Wyksiegowania)
+        Wyksiegowania->ShowRow(id, false, true);
 }
 
 void TFSrodekTrwalyB::BDelClick()

@@ -7,10 +7,13 @@
 // depreciation and its undo, renumbers the ordinal numbers, improves the current asset and strikes
 // it off; "Rozlicz" settles the purchase documents of the marked assets.
 
+#include <memory>
+
 #include <QString>
 #include <QVariantMap>
 
 #include "dormo/framework/BrowserTree.h"
+#include "dormo/framework/PanelWyksiegowan.h"
 #include "platform/vcl/DateTime.h"
 
 class QAction;
@@ -58,8 +61,17 @@ public Q_SLOTS:
     // "Rozlicz": the purchase documents of the marked assets settled in one go.
     void BRozliczClick();
 
+public:
+    // The art. 24d operations of the current asset under the grid.
+    std::unique_ptr<TPanelWyksiegowanHost> Wyksiegowania;
+
+protected:
+    void FormShow() override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildQuery();
     // Updates the operations menu for the current row (the captions carry the asset's name).
     void updateOperacjeMenu();
+    bool m_panelRead = false;
 };

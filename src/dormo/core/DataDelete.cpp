@@ -65,7 +65,7 @@ int TDataM::DeleteRecord(int kind, TWFDBGrid* grid, TADOCommand* command, bool i
     if (check < 0) return 0;
     TADOConnection& connection = *command->Connection();
     if (check == 1) {
-        const QString table = info->TableName();
+        const QString table = info->LockedTable();
         for (const QString& key : keys) {
             if (IsSemaphoreGuardedKind(kind))
                 connection.ExecProc(QStringLiteral("QNV_KartotekaSemaforSprawdz"),

@@ -20,6 +20,8 @@ QString bInfo::LockedTable() const
 {
     // A view with joins has no row of its own to lock.
     if (ID == 146) return QStringLiteral("INFORMACJE_SCHEMAT_JPK");
+    // The document search reads the search base through a view that SQLite cannot delete from.
+    if (ID == 138) return QStringLiteral("KP_HISTORIA_2");
     return TableName();
 }
 

@@ -17,18 +17,9 @@ TAttachmentPreview::TPreviewer& attachmentPreviewer()
     return previewer;
 }
 
-void showAttachment(int entryId)
-{
-    if (attachmentPreviewer()) {
-        attachmentPreviewer()(entryId);
-        return;
-    }
-    throw Exception(QStringLiteral("Podgląd załącznika dokumentu nie jest jeszcze dostępny w tej wersji programu."));
-}
-
 } // namespace
 
-TAttachmentPreview::TAttachmentPreview(QTimer* timer) : m_timer(timer)
+TAttachmentPreview::TAttachmentPreview(QTimer* timer, TPreviewer preview) : m_timer(timer), m_preview(std::move(preview))
 {
     m_timer->setSingleShot(true);
     QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { OpenPreviewAttachmentTimerTimer(); });
@@ -73,7 +64,10 @@ void TAttachmentPreview::OpenPreviewAttachmentTimerTimer()
 {
     m_timer->stop();
     try {
-        showAttachment(m_entryId);
+        if (attachmentPreviewer())
+            attachmentPreviewer()(m_entryId);
+        else if (m_preview)
+            m_preview(m_entryId);
     } catch (const Exception& e) {
         // No message: the preview goes off for the user and the cause goes to the event log.
         THandleException::SaveToEventLog(e, QStringLiteral("Automatyczny podgląd załącznika wyłączony"));

@@ -13,8 +13,10 @@ class QTimer;
 class TAttachmentPreview
 {
 public:
-    // The timer is the main window's (400 ms, one shot); its id goes with the entry.
-    explicit TAttachmentPreview(QTimer* timer);
+    using TPreviewer = std::function<void(int entryId)>;
+    // The timer is the main window's (400 ms, one shot); its id goes with the entry. preview
+    // shows an entry's attachment (the main window's common service library).
+    TAttachmentPreview(QTimer* timer, TPreviewer preview);
 
     void SetAutoPreviewAttachment(bool on);
     bool GetAutoPreviewAttachment();
@@ -23,13 +25,13 @@ public:
     void OpenPreviewAttachmentTimerTimer();
     int ScheduledEntry() const { return m_entryId; }
 
-    // Shows the attachment of an entry; raises when it cannot. Until the attachment service is
-    // part of the program the default reports that it is not available. Tests install their own.
-    using TPreviewer = std::function<void(int entryId)>;
+    // Shows the attachment of an entry in place of the main window's preview; raises when it
+    // cannot. Tests install their own; an empty one puts the main window's back.
     static TPreviewer SetPreviewer(TPreviewer previewer);
 
 private:
     QTimer* m_timer;
+    TPreviewer m_preview;
     bool m_cached = false;
     int m_userId = -1;
     int m_entryId = 0;

@@ -1,18 +1,16 @@
 #include "dormo/declarations/DaneKryterialne.h"
 
-#include <memory>
-
-#include "dormo/core/FieldLookups.h"
-#include "dormo/core/Tex.h"
-#include "platform/db/Field.h"
+#include "dormo/core/Data.h"
+#include "platform/db/ADOConnection.h"
 
 namespace {
 
-// The first column of the first row, -1 without a row or a value; a failed read counts as none.
+// The first column of the first row, -1 without a row or a value. A read that fails raises: it
+// must never pass for a declaration without its e-forms declaration, or the reverse.
 int idOrNone(const QString& sql, int id)
 {
-    std::unique_ptr<Tex> rows = OpenBoundQuery(sql, {{QStringLiteral("id"), id}});
-    return rows->Eof() || rows->Field(0)->IsNull() ? -1 : rows->Field(0)->AsInteger();
+    const QVariant v = DataM->EditConnection->Scalar(sql, {{QStringLiteral("id"), id}});
+    return v.isNull() ? -1 : v.toInt();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "dormo/declarations/ListaTypowDeklaracji.h"
 #include "dormo/declarations/OtwarcieEDeklaracji.h"
 #include "dormo/declarations/PITRCVerification.h"
+#include "dormo/declarations/SumowanieDeklaracji.h"
 #include "dormo/declarations/TypDeklaracjiB.h"
 #include "dormo/declarations/Urzad_SkarbowyKodB.h"
 #include "dormo/declarations/ZaliczkaPIT.h"
@@ -53,6 +54,7 @@ void RegisterDeclarations()
     RegisterDeclarationRegister();
     RegisterDeclarationDetails();
     Dormos::RegisterAdvanceDeclarationFamilies();
+    Dormos::RegisterSummingDeclarationFamily();
     Dormos::RegisterAnnualReturnFamilies();
     RegisterRevenueOfPreviousYears();
     RegisterDeclarationRegisters();
@@ -65,6 +67,9 @@ void RegisterDeclarations()
         RegisterDeleteCascade(kind, [](TADOConnection& connection, const QStringList& keys) {
             QVariantMap params;
             const QString in = BoundKeyList(keys, params);
+            // The e-forms declaration a declaration holds goes with it.
+            connection.Exec(QStringLiteral("delete from EDEK_DEKLARACJA where ID in (select ID_EDEK_DEKLARACJA from "
+                                           "KP_DEKLARACJA where ID") + in + u')', params);
             connection.Exec(QStringLiteral("delete from KP_ZAPIS_DEKLARACJI where ID_DEKLARACJI") + in, params);
             connection.Exec(QStringLiteral("delete from KP_D_KOMUNIKATY where IDDeklaracji") + in, params);
             connection.Exec(QStringLiteral("delete from KP_D_KWOTY where ID_DEKLARACJI") + in, params);

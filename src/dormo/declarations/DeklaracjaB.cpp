@@ -410,6 +410,9 @@ int TFDeklaracjaB::create(int typ, int employee)
         MsgBox(kBrakFormularza, QStringLiteral("Informacja"), MB_ICONINFORMATION);
         return -1;
     }
+    // Every way of creating one asks for the type's right to compute it: the employee's forms and
+    // the keypad shortcuts as much as the chooser.
+    CheckAccess(PrawoObliczeniaTypu(*DataM->EditConnection, typ), true, 0);
     return OpenDeclaration(typ, -1, -1, employee, false);
 }
 

@@ -435,7 +435,7 @@ int OpenDeclaration(int typ, int idDeklaracji, int idWzorca, int idPracownika, b
 
 void RegisterDeclarationRouting()
 {
-    for (const int typ : {1, 3, 4, 5, 9, 10, 13, 505})
+    for (const int typ : {1, 3, 4, 5, 9, 10, 13, 37, 505})
         RegisterWindow(QStringLiteral("OpenDeclaration(%1)").arg(typ),
                        [typ](QWidget*) { return OpenDeclaration(typ, -1, -1, 0, false); });
     OtworzDeklaracjeStarymWzorcem = [](int typ, int idDeklaracji, int idWzorca, int klucz) {

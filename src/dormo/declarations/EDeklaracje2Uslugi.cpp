@@ -17,13 +17,13 @@ namespace {
 
 TADOConnection& polaczenieUslug() { return *DataM->EditConnection; }
 
-// The engine ends its sequences with 4; other answers than those it documents are asked again,
-// but an engine that never ends must not hang the program.
-constexpr int kNajwiecejPowtorzen = 1000;
-
-void zaDuzoPowtorzen(const char* co)
+// The engine ends its sequences with 4. A result it has no meaning for ends the reading: asking
+// the engine again could go on for ever.
+[[noreturn]] void nieznanyWynik(const char* co, int wynik)
 {
-    throw Exception(QStringLiteral("Silnik formularzy nie zakończył listy %1").arg(QString::fromLatin1(co)));
+    throw Exception(QStringLiteral("Silnik formularzy zwrócił nieznany wynik %1 podczas odczytu listy %2")
+                        .arg(wynik)
+                        .arg(QString::fromUtf8(co)));
 }
 
 // Prints the stored declaration in the mode; raises when it or its template is missing.
@@ -96,16 +96,12 @@ TLicznikiKomunikatow PobierzKomunikatyFormularza(TBledyDeklaracji& lista)
     TLicznikiKomunikatow liczniki;
     lista.clear();
     QString t[8];
-    for (int powtorzenia = 0;;) {
+    for (;;) {
         const int wynik = formsGetMessage(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]);
         if (wynik == 4)
             break;
-        if (wynik != 2) {
-            if (++powtorzenia > kNajwiecejPowtorzen)
-                zaDuzoPowtorzen("komunikatów");
-            continue;
-        }
-        powtorzenia = 0;
+        if (wynik != 2)
+            nieznanyWynik("komunikatów", wynik);
         TPoleBledu b;
         b.Typ = t[1].isEmpty() ? QChar() : t[1].front();
         b.Zrodlo = t[0];
@@ -132,16 +128,12 @@ int PobierzWartosciFormularza(TPolaDeklaracji& lista)
     lista.clear();
     QString nazwa;
     QString wartosc;
-    for (int powtorzenia = 0;;) {
+    for (;;) {
         const int wynik = formsGetValue(nazwa, wartosc);
         if (wynik == 4)
             break;
-        if (wynik != 1 && wynik != 2) {
-            if (++powtorzenia > kNajwiecejPowtorzen)
-                zaDuzoPowtorzen("wartości");
-            continue;
-        }
-        powtorzenia = 0;
+        if (wynik != 1 && wynik != 2)
+            nieznanyWynik("wartości", wynik);
         lista.append({wynik == 1 ? TPoleDeklaracji::ZnacznikModulu : nazwa, wartosc, QString()});
     }
     NadajGrupyPol(lista);

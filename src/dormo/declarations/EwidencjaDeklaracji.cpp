@@ -16,6 +16,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/UserPreferences.h"
 #include "dormo/declarations/DeclarationLookups.h"
+#include "dormo/filters/DeclarationFilters.h"
 #include "dormo/filters/GenericFilters.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
@@ -56,6 +57,7 @@ TFEwidencjaDeklaracjiB::TFEwidencjaDeklaracjiB(QWidget* owner)
     auto* periods = new TFCOkresy(this, QStringLiteral("DATA"), QStringLiteral("Okresy"), 105);
     periods->ListKind = Kind;
     FilterComponents.append(periods);
+    FilterComponents << new TFCEwidencjaDeklaracji(this) << new TFCTypEwidencji(this);
     SetCaption(QStringLiteral("Ewidencje deklaracji"));
     BrowseDataSet->SqlSource = QString::fromLatin1(Source);
     BrowseDataSet->SqlMainID = QStringLiteral("ID");

@@ -1,6 +1,7 @@
 #include "dormo/declarations/FormularzDeklaracji.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include "platform/forms/SilnikFormularzy.h"
 
 using dormo::forms::FieldDefinition;
+using dormo::forms::FieldKind;
 using dormo::forms::TSilnikFormularzy;
 
 namespace {
@@ -201,13 +203,32 @@ void TFFormularzDeklaracji::zbudujModul(int modul)
         const int r = s->rowCount();
         auto* pozycja = new QLabel(nazwa, s->parentWidget());
         auto* etykieta = new QLabel(f.label, s->parentWidget());
-        auto* edytor = new QLineEdit(m.Value(nazwa), s->parentWidget());
+        QLineEdit* edytor = nullptr;
+        if (f.kind == FieldKind::Wybor && !f.values.isEmpty()) {
+            // A choice is picked from its enumeration; its text stays in the combo's own editor.
+            auto* wybor = new QComboBox(s->parentWidget());
+            wybor->setObjectName(QStringLiteral("cb") + nazwa);
+            wybor->setEditable(true);
+            wybor->addItems(f.values);
+            edytor = wybor->lineEdit();
+            edytor->setReadOnly(true);
+            edytor->setText(m.Value(nazwa));
+            s->addWidget(wybor, r, 2);
+            connect(wybor, &QComboBox::textActivated, this, [this, modul, nazwa, edytor](const QString& tekst) {
+                RunHandler([this, modul, nazwa, edytor, tekst] {
+                    edytor->setText(tekst);
+                    edytowano(modul, nazwa, edytor);
+                });
+            });
+        } else {
+            edytor = new QLineEdit(m.Value(nazwa), s->parentWidget());
+            if (f.IsNumber())
+                edytor->setAlignment(Qt::AlignRight);
+            s->addWidget(edytor, r, 2);
+        }
         edytor->setObjectName(nazwa);
-        if (f.IsNumber())
-            edytor->setAlignment(Qt::AlignRight);
         s->addWidget(pozycja, r, 0);
         s->addWidget(etykieta, r, 1);
-        s->addWidget(edytor, r, 2);
         m_pola[modul].insert(nazwa, edytor);
         if (!f.formulaText.isEmpty()) {
             edytor->setStyleSheet(QString::fromLatin1(kObliczane));

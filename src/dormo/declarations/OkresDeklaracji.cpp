@@ -207,6 +207,7 @@ int nowa(int& typ, TDaneKryterialne& dane)
             okres(dane, m1);
         firma(dane);
         break;
+    case 4: case 5: case 37:
     case 48: case 50: case 52: case 53: case 54: case 55: case 57: case 503:
         okres(dane, m1);
         firma(dane);

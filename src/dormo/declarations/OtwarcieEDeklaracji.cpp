@@ -26,6 +26,7 @@
 #include "dormo/declarations/EDeklaracje2Zapis.h"
 #include "dormo/declarations/OkresDeklaracji.h"
 #include "dormo/declarations/OpcjeFirmJednoosobowych.h"
+#include "dormo/declarations/SumowanieDeklaracji.h"
 #include "dormo/declarations/WzorzecDeklaracji.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Xaml.h"
@@ -205,6 +206,11 @@ void wybierzWzorzec(int typ, const TDaneKryterialne& dane, int& idWzorca, QStrin
     // An empty end is the month of the start: its template is the start's.
     if (data.IsEmpty())
         data = dane.DataPoczatkowa;
+    // Both ledger layouts are valid in 2016: unless the user picks one, the company's book of
+    // 2016 decides, and the older is the one in force on the last day of 2015.
+    if (typZ(typ, {501, 506}) && ProgramOptions::WyborDeklaracji == 0 && data.Date().year() == 2016 &&
+        Dormos::WzorSumowaniaKsiegi(2016) == 2008)
+        data = TDateTime::FromDate(2015, 12, 31);
     idWzorca = -1;
     WybierzWzorzecDeklaracji(typ, idWzorca, formularz, znacznik, procedura, data);
 }
@@ -444,6 +450,8 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
     return wynik;
 }
 
+void PrzygotujSilnikDeklaracji(const TDaneKryterialne& dane, const QString& procedura) { przygotujSilnik(dane, procedura); }
+
 void UstawKontekstFormularza(const TDaneKryterialne& dane)
 {
     const int typ = dane.TypDeklaracji;
@@ -466,7 +474,8 @@ void UstawKontekstFormularza(const TDaneKryterialne& dane)
         wartosc = dane.DaneZewnetrzne;
     } else if (typZ(typ, {4, 5, 21, 25, 37})) {
         dataB = 0;
-    } else if (typZ(typ, {7, 44})) {
+    } else if (typZ(typ, {7, 44, 51})) {
+        // The person's information: the non-resident's one needs its person as much as the others.
         wartosc = dane.IdPracownika;
         dataA = b;
         dataB = a;

@@ -46,6 +46,10 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& deklaracja);
 // and three dates by the type's table; types without a row get none.
 void UstawKontekstFormularza(const TDaneKryterialne& dane);
 
+// The forms engine made ready for the declaration: its computation (the template's procedure),
+// context and window.
+void PrzygotujSilnikDeklaracji(const TDaneKryterialne& dane, const QString& procedura);
+
 // True: stop. A PIT-11 of an employee with bills of contracts for specific work of the current
 // year that claim one of the reliefs, when the user does not want to go on.
 bool SprawdzUmowyODzieloPIT11(int typ, int idPracownika);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <type_traits>
 
 #include <QHash>
 
@@ -710,6 +711,76 @@ std::vector<TEntryFilterValue> TFCDUdzialowcy::Nodes()
             nodes.push_back({row[0]->AsString(), row[1]->AsInteger(), -1});
         });
     return nodes;
+}
+
+// ---- the declaration registers ------------------------------------------------------------------------
+
+namespace {
+
+// The side of the registers' owner: -1 with a partner open, 1 with a company.
+QString registerSide()
+{
+    return QString::number(Ctx && Ctx->GetState() == TContext::Partner ? -1 : 1);
+}
+
+template <class Item> std::vector<Item> registerRows(const QString& sql)
+{
+    std::vector<Item> items;
+    readTexRows(sql, [&items](Tex& row) {
+        if constexpr (std::is_same_v<Item, TEntryFilterValue>)
+            items.push_back({row[1]->AsString(), row[0]->AsInteger(), -1});
+        else
+            items.emplace_back(row[1]->AsString(), row[0]->AsInteger());
+    });
+    return items;
+}
+
+} // namespace
+
+TFCTypEwidencji::TFCTypEwidencji(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Typ ewidencji"), 727, [](int value, SQLInfo& info) {
+          return QStringLiteral("IDTypuEwidencji = ") + info.Bind(value);
+      })
+{
+}
+
+std::vector<TEntryFilterValue> TFCTypEwidencji::Nodes()
+{
+    // A short name with "(M)" sorts as if it read "(Z)".
+    return registerRows<TEntryFilterValue>(
+        QStringLiteral("select ID, Skrot from KP_D_EWIDENCJA_TYPY where UdzialowiecProgramFirma = ") +
+        registerSide() + QStringLiteral(" order by replace(Skrot, '(M)', '(Z)') collate POLISH, ID"));
+}
+
+std::vector<std::pair<QString, int>> TFCTypEwidencji::Choices()
+{
+    return registerRows<std::pair<QString, int>>(
+        QStringLiteral("select ID, Opis from KP_D_EWIDENCJA_TYPY order by Opis, ID"));
+}
+
+TFCEwidencjaDeklaracji::TFCEwidencjaDeklaracji(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Typ deklaracji"), 722, [](int value, SQLInfo& info) {
+          return QStringLiteral("IDTypuEwidencji in (select IDTypuEwidencji from KP_D_EWIDENCJA_POWIAZANIA where "
+                                "IDTypuDeklaracji = ") +
+                 info.Bind(value) + u')';
+      })
+{
+}
+
+std::vector<TEntryFilterValue> TFCEwidencjaDeklaracji::Nodes()
+{
+    return registerRows<TEntryFilterValue>(
+        QStringLiteral("select distinct T.TYP, T.NAZWA from KP_TYP_DEKLARACJI T join KP_D_EWIDENCJA_POWIAZANIA P on "
+                       "T.TYP = P.IDTypuDeklaracji join KP_D_EWIDENCJA_TYPY ET on ET.ID = P.IDTypuEwidencji where "
+                       "ET.UdzialowiecProgramFirma = ") +
+        registerSide() + QStringLiteral(" order by T.NAZWA, T.TYP"));
+}
+
+std::vector<std::pair<QString, int>> TFCEwidencjaDeklaracji::Choices()
+{
+    return registerRows<std::pair<QString, int>>(
+        QStringLiteral("select distinct T.TYP, T.NAZWA from KP_TYP_DEKLARACJI T join KP_D_EWIDENCJA_POWIAZANIA P on "
+                       "T.TYP = P.IDTypuDeklaracji order by T.NAZWA, T.TYP"));
 }
 
 // ---- JPK readiness ------------------------------------------------------------------------------------

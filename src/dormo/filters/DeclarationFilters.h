@@ -129,6 +129,26 @@ public:
     std::vector<TEntryFilterValue> Nodes() override;
 };
 
+// "Typ ewidencji" (727) of the declaration registers: the tree holds the register types of the
+// open owner's side, the choices every type by its description; both read at every fill.
+class TFCTypEwidencji : public TFCEntryValues
+{
+public:
+    explicit TFCTypEwidencji(TFilterHost* browser);
+    std::vector<TEntryFilterValue> Nodes() override;
+    std::vector<std::pair<QString, int>> Choices() override;
+};
+
+// "Typ deklaracji" (722) of the declaration registers: the declaration types fed by the register
+// types of the open owner's side in the tree, those fed by any register type among the choices.
+class TFCEwidencjaDeklaracji : public TFCEntryValues
+{
+public:
+    explicit TFCEwidencjaDeklaracji(TFilterHost* browser);
+    std::vector<TEntryFilterValue> Nodes() override;
+    std::vector<std::pair<QString, int>> Choices() override;
+};
+
 // "Schemat JPK" (730): the schemes of the accounting year.
 class TFCSchematJPK : public TFCEntryValues
 {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include "database/procedures/Art24d.h"
 #include "database/procedures/Settlements.h"
 #include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/core/Data.h"
@@ -626,6 +627,41 @@ TFCRozliczenie::TFCRozliczenie(TFilterHost* browser)
                  {QStringLiteral("Nie rozliczone"), 3},
                  {QStringLiteral("Nie przeterminowane"), 4},
                  {QStringLiteral("Przeterminowane"), 5}};
+}
+
+TFCArt24D::TFCArt24D(TFilterHost* browser)
+    : TFCEntryValues(browser, QStringLiteral("Art 24d"), 127, [](int value, SQLInfo& info) -> QString {
+          const QString purchase = QStringLiteral("coalesce(NiePodlega24D,0) = 0 and KIERUNEK = 2");
+          switch (value) {
+          case 1: return QStringLiteral("coalesce(NiePodlega24D,0) = 1 and KIERUNEK = 2");
+          case 2:
+              // The purchases the rule follows: posted, from 2013, subject to settlement, not a
+              // write-off entry itself.
+              return purchase + QStringLiteral(" and ID_FIRMY > 0 and DATA_ZAPISU >= ") + info.Bind(QStringLiteral("2013-01-01")) +
+                     QStringLiteral(" and coalesce(Nie_rozliczaj,0) = 0 and (STATUS & 16) = 0");
+          case 3:
+          case 4: {
+              // The entries of the accounting month's check, found by the rule's own computation
+              // over that month and bound as values.
+              const QDate month(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1);
+              QStringList ids;
+              for (int id : dormo::database::ZapisyKontroli24d(*DataM->BrowseConnection, TAktualnaFirma::ID, month, value == 3))
+                  ids << info.Bind(id);
+              return ids.isEmpty() ? QStringLiteral("1 = 0") : purchase + QStringLiteral(" and ID in (") + ids.join(u',') + u')';
+          }
+          default: return {};
+          }
+      })
+{
+    m_nodes = {{QStringLiteral("Wszystkie"), -1, -1},
+               {QStringLiteral("Wyłączone z 24d"), 1, -1},
+               {QStringLiteral("Podlegajace 24d"), 2, -1},
+               {QStringLiteral("Wymagające działań z art 24d w akt. m-cu"), 3, 2},
+               {QStringLiteral("Niewymagające działań z art 24d w akt. m-cu"), 4, 2}};
+    m_choices = {{QStringLiteral("Wyłączone z 24d"), 1},
+                 {QStringLiteral("Podlegajace 24d"), 2},
+                 {QStringLiteral("Wymagające działań z art 24d w akt. m-cu"), 3},
+                 {QStringLiteral("Niewymagające działań z art 24d w akt. m-cu"), 4}};
 }
 
 TFCZawieszenieDzialalnosci::TFCZawieszenieDzialalnosci(TFilterHost* browser)

@@ -181,6 +181,15 @@ public:
     explicit TFCRozliczenie(TFilterHost* browser);
 };
 
+// "Art 24d" (127): purchases excluded from art. 24d, those under it, and of these the ones that
+// need an art. 24d change of their costs at the end of the accounting month and the ones whose
+// change there is made. Evaluated when the list is filtered, so it follows the month.
+class TFCArt24D : public TFCEntryValues
+{
+public:
+    explicit TFCArt24D(TFilterHost* browser);
+};
+
 // "Zawieszenie dzialalnosci" (795): whether the entry's date lies in a suspension of the
 // company.
 class TFCZawieszenieDzialalnosci : public TFCEntryValues

@@ -10,12 +10,14 @@
 
 #include "dormo/core/Data.h"
 #include "dormo/core/EditForms.h"
+#include "dormo/core/WindowRegistry.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Parameters.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/tools/AlgoTools.h"
+#include "platform/tools/ListaParametrow.h"
 
 namespace {
 
@@ -103,17 +105,30 @@ TFPozycjaDowoduWewnetrznego::TFPozycjaDowoduWewnetrznego(QWidget* owner)
     FillExtraKinds(CDodatkowe);
     extra->addRow(QStringLiteral("Dodatkowe "), CDodatkowe);
     layout->addLayout(extra);
+    // The art. 24d operations of the entry the item refers to (shown for such an item only).
+    BWyksiegowania = new QPushButton(QStringLiteral("Operacje art 24d PDOF"), Client);
+    BWyksiegowania->setObjectName(QStringLiteral("BWyksiegowania"));
+    BWyksiegowania->setToolTip(QStringLiteral("Operacje zwiazane z art 24d PDOF"));
+    BWyksiegowania->hide();
+    layout->addWidget(BWyksiegowania, 0, Qt::AlignLeft);
     layout->addStretch();
 
     for (TPBNumEdit* edit : {EIlosc, ECena})
         connect(edit, &TPBNumEdit::ValueChanged, this, [this] { updateValue(); });
     connect(EArtykul, &QLineEdit::textChanged, this, [this](const QString& text) { LName->setText(text); });
     connect(BWybierz, &QPushButton::clicked, this, [this] { RunHandler([this] { BWybierzClick(); }); });
+    connect(BWyksiegowania, &QPushButton::clicked, this, [this] { RunHandler([this] { BWyksiegowaniaClick(); }); });
 
     InsertCommand->SetCommandText(QString::fromLatin1(InsertSql));
     UpdateCommand->SetCommandText(QString::fromLatin1(UpdateSql));
     InsertReturnsID = true;
     resize(520, 300);
+}
+
+void TFPozycjaDowoduWewnetrznego::BWyksiegowaniaClick()
+{
+    ListaParametrow.AddParametr(QStringLiteral("IdZapisu24d"), m_idZapisu);
+    RunWindowOrTell(QStringLiteral("TFWyksiegowania24dPDOF"), this, QStringLiteral("Operacje związane z art 24d PDOF"));
 }
 
 void TFPozycjaDowoduWewnetrznego::updateValue()
@@ -153,6 +168,7 @@ void TFPozycjaDowoduWewnetrznego::PrepareForm(bool /*prepare*/)
         if (m_idDokumentu == 0) m_idDokumentu = field("ID_Dowodu_Wewnetrznego")->AsInteger();
     }
     LName->setText(EArtykul->text().left(35));
+    BWyksiegowania->setVisible(m_idZapisu != 0);
     m_rodzaj = state.DWRodzajDokumentu;
     if (m_rodzaj == 0 && Mode == 2) {
         // Opened from the items list: the kind of the item's document.

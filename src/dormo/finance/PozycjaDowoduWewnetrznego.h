@@ -33,6 +33,7 @@ public:
     TPBNumEdit* EIlosc;
     TPBNumEdit* EWartosc;
     QComboBox* CDodatkowe;
+    QPushButton* BWyksiegowania;
 
     static constexpr const char* InsertSql =
         "insert into kp_pozycja_dowodu_wewnetrznego (ID_Dowodu_Wewnetrznego, Nr_Pozycji, Tekst, Jednostka_miary, "
@@ -56,6 +57,7 @@ public:
 
 public Q_SLOTS:
     void BWybierzClick();
+    void BWyksiegowaniaClick();
 
 protected:
     void PrepareForm(bool prepare) override;

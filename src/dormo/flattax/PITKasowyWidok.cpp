@@ -19,12 +19,14 @@
 #include "dormo/filters/KeyedFilter.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/PrintPreparation.h"
+#include "dormo/summaries/ZapisyKonfiguracjaSum.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/reports/ReportTypes.h"
+#include "platform/tools/ListaParametrow.h"
 #include "platform/tools/Lumira.h"
 #include "platform/vcl/Exception.h"
 
@@ -305,7 +307,18 @@ void TFPITKasowyWidokB::BSumowanieClick()
 
 void TFPITKasowyWidokB::Sumowaniezwyke1Click()
 {
-    ShowNotYetAvailable(QStringLiteral("Sumowanie zwykłe"));
+    // The ledger's view sums the working month, the flat-rate register's its own range.
+    QDate od = DataOd;
+    QDate doDnia = DataDo;
+    if (!m_ryczalt) {
+        od = QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1);
+        doDnia = od.addMonths(1).addDays(-1);
+    }
+    ListaParametrow.AddParametr(QStringLiteral("KsiegaDataOd"), od);
+    ListaParametrow.AddParametr(QStringLiteral("KsiegaDataDo"), doDnia);
+    // Owned by the main window: the list is disabled while the dialog is shown.
+    TFZapisyKonfiguracjaSum dialog(window());
+    dialog.SumujZapisy(QStringLiteral("Sumowanie miesięczne Księgi (kasowe)"), 0, true);
 }
 
 QStringList TFPITKasowyWidokB::idsBehind(const QString& column) const

@@ -1,4 +1,5 @@
 #include "dormo/flattax/RyczaltOblicz.h"
+#include "dormo/flattax/FrWyksiegowania.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -333,6 +334,7 @@ void RegisterFlatTax()
     RegisterCashBasisCriteria();
     RegisterCashBasisLinks();
     RegisterCashBasisViews();
+    RegisterArt24dOperations();
 }
 
 #include "moc_RyczaltOblicz.cpp"

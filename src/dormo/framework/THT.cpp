@@ -336,6 +336,8 @@ void PrintLine(QTextEdit* memo, const TLinia& line)
     if (line.OdstepPrzed)
         TFormTools::REAddLine(memo, QString(), colour);
     TFormTools::REAddLine(memo, TekstLinii(line), colour, line.Pogrubiona ? TFormTools::fsBold : 0);
+    if (line.OdstepPo)
+        TFormTools::REAddLine(memo, QString(), colour);
 }
 
 } // namespace THT

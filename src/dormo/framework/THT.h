@@ -112,6 +112,7 @@ struct TLinia
 {
     bool Pogrubiona = false;      // "FontStyle" bold
     bool OdstepPrzed = false;     // "AddLineBefore"
+    bool OdstepPo = false;        // "AddLineAfter"
     QList<QPair<QString, int>> Komorki;
 };
 QString TekstLinii(const TLinia& line);

@@ -1,4 +1,5 @@
 #include "dormo/ledger/ZapisKPVat.h"
+#include "dormo/ledger/ZapisKPVatBusy.h"
 
 #include <utility>
 
@@ -1076,6 +1077,7 @@ void TFZapisKPVat::SetBookAmount(double foreign, double base)
 
 void TFZapisKPVat::BInfoDataKsiegowaniaClick()
 {
+    TFormBusy busy(State);
     const QString text =
         TAktualnaFirma::IdRodzaju == 1
             ? QStringLiteral(
@@ -1095,6 +1097,7 @@ void TFZapisKPVat::BInfoDataKsiegowaniaClick()
 
 void TFZapisKPVat::BInfoRyczaltClick()
 {
+    TFormBusy busy(State);
     const QString revenueYear = QString::number(EDataUzyskaniaPrzychodu->date().year());
     TaskMessageBox(48,
                    QStringLiteral("Opis i wysokość stawek ryczałtu na liście odpowiada stanowi prawnemu na rok ") +

@@ -86,6 +86,8 @@ struct TZapisKPVatBack
 
 // Everything that belongs to one entry: ResetForm assigns a fresh value before every load, so
 // nothing of the last entry survives into the next.
+class TInboxLink;
+
 struct TZapisKPVatStan
 {
     bool AmountPropagation = true;
@@ -128,7 +130,6 @@ struct TZapisKPVatStan
     int SourceObjectId = 0;
     // The row a copy was made from (copy mode).
     int SourceEntryId = 0;
-    int InboxDocumentId = 0;
     // A counterparty's default business event waiting to be applied by BZdarzenieClick.
     int PendingEventId = 0;
     // The entry has child VAT positions.
@@ -160,8 +161,9 @@ struct TZapisKPVatStan
     bool ClassificationsStaged = false;
     // The applied event copies the description into the subject of taxation as it changes.
     bool SubjectFollowsDescription = false;
-    // The form is usable for the document inbox (false while one of its dialogs is open).
-    bool InboxRegistered = false;
+    // The link with the document inbox: the form's announced state (InboxActive, false while one
+    // of its dialogs is open) and the inbox document chosen for the entry (InboxDocumentId).
+    TInboxLink* Inbox = nullptr;
     // The art. 26i exemption as stored (true until the load has read it).
     bool Art26iStored = true;
     // The company's VAT settlement at the dates the form asked for, read once per use of the form

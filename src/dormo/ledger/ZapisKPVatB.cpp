@@ -362,6 +362,8 @@ TFZapisKPVatB::TFZapisKPVatB(QWidget* owner)
                     QStringLiteral("KSeF: numer"), 794));
     add(new TFCBool(this, QStringLiteral("coalesce(Art17bVAT, 0)"), QStringLiteral("Art 17b"), 793));
     add(new TFCZawieszenieDzialalnosci(this));
+    if (RodzajEwidencji == 1)
+        add(new TFCArt24D(this));
     add(new TFCBool(this, QStringLiteral("PITKasowy"), QStringLiteral("Dokument kasowy PIT"), 607));
     DBGrid->setProperty("RodzajEwidencji", RodzajEwidencji);
 

@@ -9,6 +9,7 @@
 // amounts shown only for the matching currency) are computed for the rows read, never in the
 // statement, so sorting and paging stay on stored, indexed columns.
 
+#include <memory>
 #include <optional>
 
 #include <QDate>
@@ -16,6 +17,7 @@
 #include <QVariantMap>
 
 #include "dormo/framework/BrowserTree.h"
+#include "dormo/framework/PanelWyksiegowan.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/reports/ReportTypes.h"
 #include "platform/vcl/Exception.h"
@@ -209,6 +211,9 @@ public:
     TFrPodsumowaniaWStawkach* PPeep;
     TFrKlasyfikacjeTree* FrKlasyfikacjeTree;
     TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
+    // The art. 24d operations of the current entry, in the details panel above the per-rate strip.
+    std::unique_ptr<TPanelWyksiegowanHost> Wyksiegowania;
+    void BWyksiegowaniaClick();
 
     // "BROW_POS <name> <mode> <company> <kind of records>"; the base list's section stands in
     // while the full one does not exist.

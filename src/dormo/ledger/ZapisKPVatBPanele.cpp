@@ -14,11 +14,13 @@
 #include "dormo/core/Globals.h"
 #include "dormo/events/KlasyfikacjeTreeFr.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
+#include "dormo/framework/PanelWyksiegowan.h"
 #include "dormo/ledger/ZapisKPVatB.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/tools/Lumira.h"
 #include "platform/vcl/IniFile.h"
 
 namespace {
@@ -76,6 +78,8 @@ void TFZapisKPVatB::PodlaczPanele()
     PPeep->UstawKolory(Qt::white, QColor(192, 192, 192));
     PPeep->PrzygotujKolumny(StawkiVATPL.Count() - 2);
     details->addWidget(PPeep);
+    Wyksiegowania = std::make_unique<TPanelWyksiegowanHost>(this, BWyksiegowania, details, 0, false);
+    Wyksiegowania->SetGridColors(Qt::white, QColor(192, 192, 192));
     column->addWidget(pnSzczegoly);
     pnSzczegoly->hide();
     Splitter3->addWidget(pnGrid);
@@ -100,6 +104,8 @@ void TFZapisKPVatB::PodlaczPanele()
     pnInfos->hide();
 
     connect(BPeep, &QToolButton::clicked, this, [this] { RunHandler([this] { BPeepClick(); }); });
+    BWyksiegowania->setCheckable(true);
+    connect(BWyksiegowania, &QToolButton::clicked, this, [this] { RunHandler([this] { BWyksiegowaniaClick(); }); });
     connect(BCategory, &QToolButton::clicked, this, [this] { RunHandler([this] { BCategoryClick(); }); });
     connect(BWlasciwosciObiektu, &QToolButton::clicked, this, [this] { RunHandler([this] { BWlasciwosciObiektuClick(); }); });
     connect(BAutoPodgladZalacznika, &QToolButton::clicked, this,
@@ -135,6 +141,8 @@ void TFZapisKPVatB::FormShow()
     BCategory->setChecked(read("CategoryButton", "0") == u"1");
     BWlasciwosciObiektu->setChecked(read("BWlasciwosciObiektu", "0") == u"1");
     BRokFiltruj->setChecked(read("BRokFiltrujXR", "0").toInt() != 0);
+    Wyksiegowania->Read(section, MiesiacAktualny.Rok, TLumira::MaxYear24dPDOF, TAktualnaFirma::Miesiac24dPDOF.Date());
+    Wyksiegowania->Layout();
     UlozPanelInfo();
     UlozPanelSzczegolow();
     BRokFiltrujClick();
@@ -157,6 +165,7 @@ void TFZapisKPVatB::closeEvent(QCloseEvent* event)
     DataM->WriteIni(section, QStringLiteral("BRokFiltrujXR"), flaga(BRokFiltruj->isChecked()));
     DataM->WriteIni(section, QStringLiteral("BWlasciwosciObiektu"), flaga(BWlasciwosciObiektu->isChecked()));
     DataM->WriteIni(section, QStringLiteral("ExpandedState"), FrWlasciwosciObiektu->GetCategoryState());
+    Wyksiegowania->Write(section, MiesiacAktualny.Rok);
 }
 
 void TFZapisKPVatB::UlozPanelInfo()
@@ -178,12 +187,22 @@ void TFZapisKPVatB::UlozPanelInfo()
 
 void TFZapisKPVatB::UlozPanelSzczegolow()
 {
-    // Of the details panel's panes only the per-rate strip exists here; it takes the panel's
-    // whole height.
-    const bool shown = BPeep->isChecked();
+    // The art. 24d pane takes its own height (with its explanations), the per-rate strip 105
+    // under it.
+    Wyksiegowania->Layout();
+    const bool art24d = Wyksiegowania->Shown();
+    PPeep->setVisible(BPeep->isChecked());
+    const bool shown = BPeep->isChecked() || art24d;
     pnSzczegoly->setVisible(shown);
     if (shown)
-        pnSzczegoly->setFixedHeight(WysokoscPodgladuStawek);
+        pnSzczegoly->setFixedHeight((art24d ? Wyksiegowania->Height() : 0) +
+                                    (BPeep->isChecked() ? WysokoscPodgladuStawek : 0));
+}
+
+void TFZapisKPVatB::BWyksiegowaniaClick()
+{
+    UlozPanelSzczegolow();
+    Wyksiegowania->ShowRow(DBGrid->CurrentKey().toInt());
 }
 
 void TFZapisKPVatB::DBGridChangeSelection()
@@ -234,6 +253,7 @@ void TFZapisKPVatB::zmianaWiersza(bool wymusWlasciwosci)
         pnInfos->setVisible(BCategory->isChecked() || BWlasciwosciObiektu->isChecked());
         if (BWlasciwosciObiektu->isChecked())
             FrWlasciwosciObiektu->ShowObject(Kind, DBGrid->CurrentKey().toInt(), wymusWlasciwosci);
+        Wyksiegowania->ShowRow(DBGrid->CurrentKey().toInt());
     } catch (...) {
         m_wZmianie = false;
         throw;

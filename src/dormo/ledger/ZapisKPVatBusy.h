@@ -1,22 +1,17 @@
 #pragma once
 
+#include "dormo/framework/InboxLink.h"
 #include "dormo/ledger/ZapisKPVat.h"
 
-// While a handler may open a dialog the form counts as busy for the document inbox; the state
-// it had comes back however the handler ends. The inbox window is not part of this program yet,
-// so only the form's own state is kept.
+// While a handler may open a dialog the form is busy for the document inbox; the state it had
+// comes back however the handler ends.
 class TFormBusy
 {
 public:
-    explicit TFormBusy(TZapisKPVatStan& state) : m_state(state), m_was(state.InboxRegistered)
-    {
-        m_state.InboxRegistered = false;
-    }
-    ~TFormBusy() { m_state.InboxRegistered = m_was; }
+    explicit TFormBusy(TZapisKPVatStan& state) : m_busy(state.Inbox) {}
     TFormBusy(const TFormBusy&) = delete;
     TFormBusy& operator=(const TFormBusy&) = delete;
 
 private:
-    TZapisKPVatStan& m_state;
-    bool m_was;
+    TInboxLink::TBusy m_busy;
 };

@@ -37,6 +37,9 @@
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "platform/editpack/PBNumEdit.h"
+#include "dormo/core/EntryFormServices.h"
+#include "dormo/core/Messaging.h"
+#include "dormo/framework/InboxLink.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/Lumira.h"
@@ -62,8 +65,26 @@ void TFZapisKPVat::connectHandlers()
     connect(BInfoRyczalt, &QToolButton::clicked, this, &TFZapisKPVat::BInfoRyczaltClick);
     connect(BInfoRyczalt2, &QToolButton::clicked, this, &TFZapisKPVat::BInfoRyczaltClick);
     // Buttons of services this program does not have yet say so.
-    for (QPushButton* later : {btSkrzynkaOdbiorcza, btOtworzZalacznik, btPodgladKSeF, BUpdate, BZdarzenie})
+    for (QPushButton* later : {btOtworzZalacznik, BUpdate, BZdarzenie})
         connect(later, &QPushButton::clicked, this, &TFZapisKPVat::NotAvailableClick);
+    State.Inbox = new TInboxLink(this, btSkrzynkaOdbiorcza);
+    State.Inbox->OnDocumentChosen = [this](const TInboxMessage& document) { ENumerDowodu->setText(document.Number); };
+    State.Inbox->OnCancelChosen = [this] {
+        ENumerDowodu->clear();
+        FrKontrahent->LoadParty(0);
+    };
+    connect(btSkrzynkaOdbiorcza, &QPushButton::clicked, this, [this] {
+        RunHandler([this] {
+            if (EntryFormServices)
+                EntryFormServices->ExchangeInBox(this);
+        });
+    });
+    connect(btPodgladKSeF, &QPushButton::clicked, this, [this] {
+        RunHandler([this] {
+            if (btPodgladKSeF->isVisible() && EntryFormServices)
+                EntryFormServices->PreviewAttachment(GetObjectID());
+        });
+    });
     connect(btnDoBufora, &QPushButton::clicked, this, &TFZapisKPVat::btnDoBuforaClick);
     connect(BInfor26i, &QToolButton::clicked, this, [this] { BInfor26iClick(); });
     connect(FrKontrahent->EKodKraju, &QLineEdit::textChanged, this, [this] { ShowArt26i(); });

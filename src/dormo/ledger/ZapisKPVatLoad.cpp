@@ -22,6 +22,7 @@
 
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/bookkeeping/EntrySupport.h"
+#include "dormo/framework/InboxLink.h"
 #include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Data.h"
@@ -92,8 +93,13 @@ bool TFZapisKPVat::rowNull(const char* field) const { return RowNull(*RowData, f
 void TFZapisKPVat::ResetForm()
 {
     // Everything of the last entry goes: the state by value, then the controls.
+    TInboxLink* const inbox = State.Inbox;
     State = TZapisKPVatStan{};
     State.CarId = m_openingCar;
+    // The inbox link is the form's; only the document chosen for the last entry goes.
+    State.Inbox = inbox;
+    if (inbox)
+        inbox->InboxDocumentId = 0;
     KSeF->Init();
     TitleBarArranged = false;
     // Each later use takes the next key, the one its opener's values were left under.

@@ -166,7 +166,6 @@ bool TFZapisKPVat::event(QEvent* e)
     if (e->type() == QEvent::Show) {
         // Texts the loading put into the counterparty frame are no choice of the user's.
         State.SeenPartyId = FrKontrahent->PartyId;
-        State.InboxRegistered = true;
         // The 12 % and 5 % lines were gone by 2007: later years keep them out of the Tab order.
         const bool oldRates = MiesiacAktualny.Rok > 0 && MiesiacAktualny.Rok < 2007;
         for (QWidget* line : {static_cast<QWidget*>(LinieVAT->Stawka12), static_cast<QWidget*>(LinieVAT->Stawka5)})
@@ -415,6 +414,7 @@ void TFZapisKPVat::AfterSave()
                   {{QStringLiteral("zapis"), GetObjectID()}, {QStringLiteral("klasyfikacja"), chosen}});
     if (std::exchange(State.ClassificationsStaged, false))
         dormo::database::MoveNewEntryLinks(db(), GetObjectID());
+    State.Inbox->NotifyEntrySaved(GetObjectID());
 }
 
 void TFZapisKPVat::EOpisChange()

@@ -141,6 +141,9 @@ TFSzukanieZaginionychB::TFSzukanieZaginionychB(QWidget* owner)
         DBGrid->SetColumnFormat(field, QStringLiteral("#,##0.00"));
     }
     DBGrid->AddCol(QStringLiteral("Data_1"), QStringLiteral("Data"), 90, dormo::db::ColumnKind::Date);
+    // A search often matches few rows of a large base: the first page is read until it is full,
+    // so a page of 50 rows (more than the grid shows) answers a keystroke sooner than the usual 200.
+    DBGrid->Model()->PageSize = 50;
     OpenToShowColumns();
 
     // The filter tree stays hidden; the properties panel is always shown, at the left.
@@ -172,6 +175,7 @@ TFSzukanieZaginionychB::TFSzukanieZaginionychB(QWidget* owner)
     mWarunki->setMaximumHeight(110);
     mWarunki->setContextMenuPolicy(Qt::CustomContextMenu);
     mWarunki->installEventFilter(this);
+    DBGrid->installEventFilter(this);
     boxLayout->addWidget(mWarunki);
     if (auto* panel = qobject_cast<QBoxLayout*>(Panel2->layout())) panel->insertWidget(0, box);
 
@@ -243,6 +247,14 @@ bool TFSzukanieZaginionychB::eventFilter(QObject* watched, QEvent* event)
     if (watched == mWarunki && event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text == QStringLiteral("'") || text == QStringLiteral("\"")) return true;
+    }
+    // The delete button is hidden; the Delete key of the list still deletes its row.
+    if (watched == DBGrid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            RunHandler([this] { BDelClick(); });
+            return true;
+        }
     }
     return TFBrowserTree::eventFilter(watched, event);
 }
@@ -324,19 +336,37 @@ void TFSzukanieZaginionychB::btOperacjeClick()
 void TFSzukanieZaginionychB::BDrukujClick()
 {
     CheckAccess(QStringLiteral("KP.Admin.HistZapis.DrZestOper"), true, 0);
+    DataM->RunReport(QStringLiteral("HistoriaDokumentow"), Kind, ReportParameters(), true);
+}
+
+ReportRecord TFSzukanieZaginionychB::ReportParameters() const
+{
     ReportRecord record = NewReportRecord();
     record[0] = QVariant::fromValue(TDateTime::CurrentDate());
+    // The rows the list shows (the current-year button included), with the values they bind,
+    // printed in the list's columns.
+    QVariantMap params = BrowseDataSet->Params();
     QVariantMap statement;
-    statement.insert(QStringLiteral("sql"), QString(BrowseDataSet->SelectSql() + QStringLiteral(" order by ID desc")));
-    statement.insert(QStringLiteral("params"), BrowseDataSet->Params());
-    record[40] = statement;
-    DataM->RunReport(QStringLiteral("HistoriaDokumentow"), Kind, record, true);
+    statement.insert(QStringLiteral("sql"), QString(BrowseDataSet->ViewSql(params) + QStringLiteral(" order by q.ID desc")));
+    statement.insert(QStringLiteral("params"), params);
+    QVariantList columns;
+    for (const TWFColumn& column : DBGrid->Columns())
+        if (column.Width >= 0)
+            columns << QVariantMap{{QStringLiteral("field"), column.FieldName},
+                                   {QStringLiteral("title"), column.Title},
+                                   {QStringLiteral("kind"), int(column.Kind)}};
+    statement.insert(QStringLiteral("columns"), columns);
+    statement.insert(QStringLiteral("title"), windowTitle());
+    record[ReportSlotStatement] = statement;
+    record[ReportSlotFilters] = m_text.trimmed();
+    return record;
 }
 
 void TFSzukanieZaginionychB::BDelClick()
 {
     CheckAccess(QStringLiteral("KP.Admin.HistZapis.Usu"), true, 0);
-    TFBrowser::BDelClick();
+    // The framework's delete itself: the base's button handler refuses while the button is hidden.
+    DeleteRecords();
 }
 
 bool TFSzukanieZaginionychB::moveToOwner(int ownerType, int ownerId, const QString& ownerName, const QDate& date)

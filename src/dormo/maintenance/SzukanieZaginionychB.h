@@ -10,6 +10,7 @@
 
 #include "dormo/framework/BrowserTree.h"
 #include "dormo/maintenance/WarunkiSzukania.h"
+#include "platform/reports/ReportTypes.h"
 
 class QAction;
 class QMenu;
@@ -32,6 +33,9 @@ public:
     explicit TFSzukanieZaginionychB(QWidget* owner = nullptr);
 
     static constexpr int Kind = 138;
+    // Slots of the printout's record, as the record history's printout reads them.
+    static constexpr int ReportSlotStatement = 40;
+    static constexpr int ReportSlotFilters = 41;
     static constexpr const char* ListSource =
         "select ID, NazwaWlasciciela as NAZWA  , IDOryginalu, IDTypu, Dotyczy, Uzytkownik, Numer, DataOd as Data_1 , "
         "DataDo as Data_2  , NazwaWlasciciela, IDUzytkownika,IDWlasciciela,TypWlasciciela,KwotaN,KwotaV,KwotaZ  from "
@@ -56,6 +60,9 @@ public:
     void BInsertClick();
     void mPokazZaginionyClick();
     void BDrukujClick();
+    // The record of the printout "HistoriaDokumentow": today's date first, the statement of the
+    // listed rows with its bound values, the columns and the caption, and the conditions.
+    ReportRecord ReportParameters() const;
     void BDelClick();
     void btOperacjeClick();
 

@@ -373,6 +373,8 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
             return;
         }
     }
+    // The companion libraries' windows belong to the context being left.
+    CloseCompanionWindows();
     // A window that refuses to close stops the switch before anything of the new context is set.
     CloseChildWindows(false);
     // The month-end notices belong to the context being left, and so does a notice of the
@@ -518,6 +520,7 @@ void TFMain::SwitchContext(int kind, int id, bool remember)
     // The partner's tax items and the company's registers were set after the context's menus;
     // the ribbon takes the menus as they now stand.
     SyncRibbon();
+    RefreshCompanionContexts();
     checksOnFailure.ran = true;
     TZnajdzProblemyINapraw finder(this);
     finder.Wykonaj();

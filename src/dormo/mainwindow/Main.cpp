@@ -22,7 +22,9 @@
 #include <QVBoxLayout>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/core/Messaging.h"
 #include "dormo/core/MonthHook.h"
+#include "dormo/core/Scoped.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/DatabaseSetup.h"
@@ -38,6 +40,8 @@
 #include "dormo/dashboard/Telemetry.h"
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/DateSectionOnClick.h"
+#include "dormo/integrations/DormoExchange.h"
+#include "dormo/integrations/VelmoCommon.h"
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/MenuSearch.h"
@@ -254,13 +258,23 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     OpenPreviewAttachmentTimer = new QTimer(this);
     OpenPreviewAttachmentTimer->setObjectName(QStringLiteral("OpenPreviewAttachmentTimer"));
     OpenPreviewAttachmentTimer->setInterval(400);
-    m_attachmentPreview = std::make_unique<TAttachmentPreview>(OpenPreviewAttachmentTimer);
+    m_attachmentPreview = std::make_unique<TAttachmentPreview>(
+        OpenPreviewAttachmentTimer, [this](int entryId) { GetVelmoCommon()->PokazZalacznikDokumentu(entryId); });
+    // The one messenger to the document-inbox window; the window's endpoint hands it every
+    // message and always takes it.
+    m_messageHandle = TMessageEndpoints::Register([this](const TMessageEnvelope& envelope) {
+        if (m_messaging)
+            m_messaging->ReceiveMessage(envelope);
+        return 0;
+    });
+    m_messaging = std::make_unique<TMessaging>(m_messageHandle);
     InstallUsageLog();
 
     m_messages = new TWindowMessages([this](const TWindowMessage& message) { Dispatch(message); }, this);
 
     FMain = this;
     MainFormHooks = this;
+    EntryFormServices = this;
     SetDashboardOpener([] { return FMain ? FMain->OpenDashboard() : nullptr; });
     // FormCreate: the window belongs to the context from here on.
     if (Ctx)
@@ -277,8 +291,15 @@ TFMain::~TFMain()
     OpenPreviewAttachmentTimer->stop();
     if (Ctx && Ctx->GetParentForm() == this)
         Ctx->SetParentForm(nullptr);
+    // The bridges go in this order; messages still queued are dropped with the messenger.
+    m_dormoExchange.reset();
+    TMessageEndpoints::Unregister(m_messageHandle);
+    m_messaging.reset();
+    m_velmoCommon.reset();
     if (MainFormHooks == this)
         MainFormHooks = nullptr;
+    if (EntryFormServices == this)
+        EntryFormServices = nullptr;
     delete m_statusPanels;
     m_statusPanels = nullptr;
     m_ribbon.reset();
@@ -470,6 +491,48 @@ void TFMain::SetAutoPreviewAttachment(bool on)
 bool TFMain::GetAutoPreviewAttachment()
 {
     return m_attachmentPreview->GetAutoPreviewAttachment();
+}
+
+TDormoExchange* TFMain::GetDormoExchange()
+{
+    if (!m_dormoExchange)
+        m_dormoExchange = std::make_unique<TDormoExchange>(quintptr(winId()), m_messageHandle);
+    return m_dormoExchange.get();
+}
+
+TVelmoCommon* TFMain::GetVelmoCommon()
+{
+    if (!m_velmoCommon)
+        m_velmoCommon = std::make_unique<TVelmoCommon>(quintptr(winId()));
+    return m_velmoCommon.get();
+}
+
+void TFMain::CloseCompanionWindows()
+{
+    if (m_dormoExchange)
+        m_dormoExchange->CloseAllWindows();
+    if (m_velmoCommon)
+        m_velmoCommon->CloseAllWindows();
+}
+
+void TFMain::RefreshCompanionContexts()
+{
+    if (m_dormoExchange)
+        m_dormoExchange->OdswiezKontekst();
+    if (m_velmoCommon)
+        m_velmoCommon->OdswiezKontekst();
+}
+
+void TFMain::ExchangeInBox(QWidget* /*sender*/)
+{
+    TWaitCursor wait;
+    mVelmoExchangeInBoxClick(Item(QStringLiteral("mVelmoExchangeInBox")));
+}
+
+void TFMain::PreviewAttachment(int entryId)
+{
+    SetAutoPreviewAttachment(true);
+    GetVelmoCommon()->PokazZalacznikDokumentu(entryId);
 }
 
 void TFMain::ScheduleAttachmentPreview(int entryId)

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "dormo/core/EntryFormServices.h"
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/mainwindow/MainForm.h"
 #include "dormo/mainwindow/PasekStanu.h"
@@ -32,11 +33,14 @@ class RibbonMenu;
 class TContextPopup;
 class TRibbonControl;
 class TAttachmentPreview;
+class TDormoExchange;
+class TMessaging;
+class TVelmoCommon;
 class TFPulpitInformacyjny;
 class TWindowMessages;
 struct TWindowMessage;
 
-class TFMain : public TMainForm, public TMainFormHooks
+class TFMain : public TMainForm, public TMainFormHooks, public TEntryFormServices
 {
     Q_OBJECT
 public:
@@ -268,6 +272,21 @@ public:
     bool GetAutoPreviewAttachment();
     void ScheduleAttachmentPreview(int entryId);
     void OpenPreviewAttachmentTimerTimer();
+    // The bridges to the companion libraries, each made on first use with the window's native id
+    // and freed with the window; the context switch closes their windows before it and gives them
+    // the new context after it, creating none.
+    TDormoExchange* GetDormoExchange();
+    TVelmoCommon* GetVelmoCommon();
+    bool HasDormoExchange() const { return m_dormoExchange != nullptr; }
+    bool HasVelmoCommon() const { return m_velmoCommon != nullptr; }
+    void CloseCompanionWindows();
+    void RefreshCompanionContexts();
+    // The messenger to the document-inbox window and the window's own endpoint handle.
+    TMessaging* Messaging() const override { return m_messaging.get(); }
+    quint32 MessageHandle() const { return m_messageHandle; }
+    // The entry forms' inbox button and attachment preview.
+    void ExchangeInBox(QWidget* sender) override;
+    void PreviewAttachment(int entryId) override;
     // The status bar's settings in the program's option store: store writes, otherwise reads
     // with the value as default; any failure gives the value back.
     QVariant StatusBarSetting(TParametrStatusu* parameter, const QString& name, const QVariant& value, bool store);
@@ -416,6 +435,11 @@ private:
     TPaneleStatusow* m_statusPanels;
     TWindowMessages* m_messages = nullptr;
     std::unique_ptr<TAttachmentPreview> m_attachmentPreview;
+    // Destroyed in this order: the exchange bridge, the messenger, the common services.
+    std::unique_ptr<TVelmoCommon> m_velmoCommon;
+    std::unique_ptr<TMessaging> m_messaging;
+    std::unique_ptr<TDormoExchange> m_dormoExchange;
+    quint32 m_messageHandle = 0;
     bool m_signedIn = false;
     bool m_closing = false;
     bool m_contextUnchanged = false;

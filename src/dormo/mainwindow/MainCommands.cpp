@@ -25,6 +25,7 @@
 #include "dormo/core/Tex.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/Skylet.h"
+#include "dormo/integrations/DormoExchange.h"
 #include "dormo/mainwindow/ChildFrames.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/maintenance/ErrorElementsB.h"
@@ -346,12 +347,13 @@ void TFMain::mKojarzenieZapisowClick(QAction* /*sender*/)
         MsgBoxStop(QStringLiteral("Nie udało się uruchomić programu ") + program + QStringLiteral(":\n") + failure);
 }
 
-void TFMain::mImportDokumentowClick(QAction* sender)
+void TFMain::mImportDokumentowClick(QAction* /*sender*/)
 {
     CheckAccess(QStringLiteral("KP.Admin.ImpZapisPlik"), true, 0);
     try {
-        if (RunWindowOrTell(QStringLiteral("TDormoExchange::ShowDataSourceForm"), this, captionOf(sender)))
-            askService(QStringLiteral("WalidujFakturyKSeF"));
+        GetDormoExchange()->ShowDataSourceForm();
+        // The KSeF check of the imported invoices, once the business-link platform provides it.
+        askService(QStringLiteral("WalidujFakturyKSeF"));
     } catch (...) {
         // The lists show what was imported before the failure; the failure is still reported.
         refreshAfterImport();
@@ -360,10 +362,15 @@ void TFMain::mImportDokumentowClick(QAction* sender)
     refreshAfterImport();
 }
 
-void TFMain::mVelmoExchangeInBoxClick(QAction* sender)
+void TFMain::mVelmoExchangeInBoxClick(QAction* /*sender*/)
 {
     CheckAccess(QStringLiteral("KP.Inne.SkrzOdbEx"), true, 0);
-    runBridge(sender, QStringLiteral("TDormoExchange::ShowInBox"), false);
+    try {
+        GetDormoExchange()->ShowInBox();
+    } catch (...) {
+        refreshAfterImport();
+        throw;
+    }
     refreshAfterImport();
     UpdateMenusForContext();
 }

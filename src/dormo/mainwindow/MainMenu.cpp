@@ -336,7 +336,9 @@ void TFMain::buildCommandMenus()
             });
     addItem(place, QStringLiteral("mPit8A"), QStringLiteral("Pit-8A za aktualny miesiąc"), {115}, [this](QAction* s) {
         CheckAccess(QStringLiteral("KP.Fm.Op.Plac.PIT"), true, 0);
-        openDeclaration(s, 5);
+        // From 2007 the month's flat-rate tax is the ZPIT-8A form; the PIT-8A only had templates
+        // of the per-period libraries.
+        openDeclaration(s, MiesiacAktualny.Rok >= 2007 ? 37 : 5);
     });
     place->addSeparator();
     addItem(place, QStringLiteral("mRachunkiUmowyZlecenia"), QStringLiteral("Przegląd rachunków umów zlecenia i o dzieło"),

@@ -33,7 +33,10 @@
 #include "dormo/finance/ListaTerminPlatnosci.h"
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/core/EntryFormServices.h"
+#include "dormo/core/Messaging.h"
 #include "dormo/framework/EditFormRunner.h"
+#include "dormo/framework/InboxLink.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/PageView.h"
@@ -531,9 +534,26 @@ void TFZapisRejestr::connectHandlers()
         PressModalButton(mrOk, [this] { BOKClick(); });
     });
     // Commands that come with later parts of the program say so.
-    for (QAbstractButton* later : std::initializer_list<QAbstractButton*>{
-             ExchangeInBoxButton, OpenAttachmentButton, AutoPodgladZalacznikaButton, btPodgladKSeF})
-        connect(later, &QAbstractButton::clicked, this, &TFZapisRejestr::NotAvailableClick);
+    connect(OpenAttachmentButton, &QAbstractButton::clicked, this, &TFZapisRejestr::NotAvailableClick);
+    Inbox = new TInboxLink(this, ExchangeInBoxButton);
+    Inbox->OnDocumentChosen = [this](const TInboxMessage& document) { ENumerDowodu->setText(document.Number); };
+    Inbox->OnCancelChosen = [this] {
+        ENumerDowodu->clear();
+        FrKontrahent->LoadParty(0);
+    };
+    connect(ExchangeInBoxButton, &QAbstractButton::clicked, this, [this] {
+        RunHandler([this] {
+            if (EntryFormServices)
+                EntryFormServices->ExchangeInBox(this);
+        });
+    });
+    for (QPushButton* preview : {AutoPodgladZalacznikaButton, btPodgladKSeF})
+        connect(preview, &QAbstractButton::clicked, this, [this, preview] {
+            RunHandler([this, preview] {
+                if (preview->isVisible() && EntryFormServices)
+                    EntryFormServices->PreviewAttachment(GetObjectID());
+            });
+        });
     for (QPushButton* button : findChildren<QPushButton*>())
         if (button != BOK)
             button->setAutoDefault(false);

@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TInboxLink;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
@@ -190,6 +191,8 @@ public:
     QPushButton* ExchangeInBoxButton;
     QPushButton* OpenAttachmentButton;
     QPushButton* AutoPodgladZalacznikaButton;
+    // The link with the document inbox (its state FInboxActive and the chosen FInboxDocumentId).
+    TInboxLink* Inbox = nullptr;
     QLabel* DataDodaniaZapisuLabel;
     QToolButton* BNotaKorygujaca;
     QLabel* imBuforowana;

@@ -1,4 +1,5 @@
 #include "dormo/vatregisters/ZapisRejestrB.h"
+#include "platform/tools/Lumira.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -648,6 +649,10 @@ void TFZapisRejestrB::FormShow()
     FrWlasciwosciObiektu->SetCategoryState(DataM->ReadIni(section, QStringLiteral("ExpandedState"), QStringLiteral("0")));
     BWlasciwosciObiektu->setChecked(DataM->ReadIni(section, QStringLiteral("BWlasciwosciObiektu"), QStringLiteral("0")) == u"1");
     BWlasciwosciObiektuClick();
+    if (Wyksiegowania) {
+        Wyksiegowania->Read(section, MiesiacAktualny.Rok, TLumira::MaxYear24dPDOF, TAktualnaFirma::Miesiac24dPDOF.Date());
+        Wyksiegowania->Layout();
+    }
     BRokFiltrujClick();
 }
 
@@ -664,8 +669,8 @@ void TFZapisRejestrB::closeEvent(QCloseEvent* event)
     DataM->WriteIni(section, QStringLiteral("BWlasciwosciObiektu"), flag(BWlasciwosciObiektu->isChecked()));
     DataM->WriteIni(section, QStringLiteral("CategoryButton"), flag(BCategory->isChecked()));
     DataM->WriteIni(section, QStringLiteral("ExpandedState"), FrWlasciwosciObiektu->GetCategoryState());
-    // The list has no pane of art. 24d operations: its place stays off.
-    DataM->WriteIni(section, QStringLiteral("BWyksiegowania"), QStringLiteral("0"));
+    if (Wyksiegowania)
+        Wyksiegowania->Write(section, MiesiacAktualny.Rok);
 }
 
 void TFZapisRejestrB::PrepareBrowse(const QStringList* ids)

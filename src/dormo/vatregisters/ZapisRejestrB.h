@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // The entries of one VAT register (kind 102): the register's rows of KP_ZAPIS of the current
 // company, posted or in the buffer. The register's VAT-7 link decides the columns, the date the
 // current-year view (F9) reads and the commands offered. As a chooser (the named parameter
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include "dormo/framework/BrowserTree.h"
+#include "dormo/framework/PanelWyksiegowan.h"
 
 class QAction;
 class QLineEdit;
@@ -65,6 +67,8 @@ public:
     QToolButton* BAutoPodgladZalacznika;
     // The properties of the current entry beside the list while BWlasciwosciObiektu is down.
     TFrWlasciwosciObiektu* FrWlasciwosciObiektu;
+    // The art. 24d operations of the current entry under the grid (14 columns).
+    std::unique_ptr<TPanelWyksiegowanHost> Wyksiegowania;
     // "&Operacje": the moves between the buffer and the register.
     QMenu* OperacjeMenu = nullptr;
     QAction* PrzeniesDoKsiegi = nullptr;

@@ -32,6 +32,18 @@ void TFZapisRejestrB::PodlaczPodsumowanie()
 {
     PPeep = TFrPodsumowaniaWStawkach::DolaczDoRejestru(PanelUp, BShowSum, Panel2, BPeep);
     connect(BPeep, &QToolButton::clicked, this, [this] { RunHandler([this] { BPeepClick(); }); });
+    if (auto* column = qobject_cast<QVBoxLayout*>(Panel2->layout())) {
+        Wyksiegowania = std::make_unique<TPanelWyksiegowanHost>(this, BWyksiegowania, column, 1, false);
+        Wyksiegowania->UseShortLayout();
+        Wyksiegowania->SetGridColors(DBGrid->palette().color(QPalette::AlternateBase), QColor(192, 192, 192));
+        BWyksiegowania->setCheckable(true);
+        connect(BWyksiegowania, &QToolButton::clicked, this, [this] {
+            RunHandler([this] {
+                Wyksiegowania->Layout();
+                Wyksiegowania->ShowRow(DBGrid->CurrentKey().toInt());
+            });
+        });
+    }
     FrWlasciwosciObiektu = TFrWlasciwosciObiektu::DolaczDoListy(this, Splitter1, BWlasciwosciObiektu);
     connect(BWlasciwosciObiektu, &QToolButton::clicked, this, [this] { RunHandler([this] { BWlasciwosciObiektuClick(); }); });
     const auto toggle = [this](const char* name, const QString& caption, const QString& hint, QWidget* after) {
@@ -72,6 +84,7 @@ void TFZapisRejestrB::DBGridChangeSelection()
     if (BCategory->isChecked()) FrKlasyfikacjeTree->LoadForRecord(QStringLiteral("KP_klasyfikacja_zapisu"), current.toInt());
     FrWlasciwosciObiektu->setVisible(BWlasciwosciObiektu->isChecked());
     if (BWlasciwosciObiektu->isChecked()) FrWlasciwosciObiektu->ShowObject(8, current.toInt(), false);
+    if (Wyksiegowania) Wyksiegowania->ShowRow(current.toInt());
     PodgladZalacznikaWiersza(BAutoPodgladZalacznika, current.toInt());
 }
 

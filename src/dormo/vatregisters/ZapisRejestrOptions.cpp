@@ -2,8 +2,11 @@
 // their JPK codes and KSeF marker, "+ 90 dni", the counterparty's payment term and the default of
 // "Nie podlega rozliczaniu", the art. 89a and 17b options, the VAT date box and the deduction kind.
 #include "dormo/bookkeeping/ColumnUpdates.h"
+#include "dormo/framework/InboxLink.h"
 #include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
+
+#include "dormo/framework/InboxLink.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +42,7 @@ constexpr int kLongerTermYear = 2013;
 
 void TFZapisRejestr::EUwagiChange()
 {
+    TInboxLink::TBusy busy(Inbox);
     // The stored text is loaded as it was saved; only what the user types is expanded.
     if (!FLoaded)
         return;
@@ -47,6 +51,7 @@ void TFZapisRejestr::EUwagiChange()
 
 void TFZapisRejestr::EPrzedmiotOpodatkowaniaChange()
 {
+    TInboxLink::TBusy busy(Inbox);
     if (!FLoaded)
         return;
     ExpandRemarkAcronym(db(), EPrzedmiotOpodatkowania);
@@ -54,6 +59,7 @@ void TFZapisRejestr::EPrzedmiotOpodatkowaniaChange()
 
 void TFZapisRejestr::btUwagiClick(QLineEdit* target)
 {
+    TInboxLink::TBusy busy(Inbox);
     PickRemark(db(), target);
 }
 
@@ -128,6 +134,7 @@ void TFZapisRejestr::UstalRodzTransHandlAfterSelect()
 
 void TFZapisRejestr::UstalRodzTransHandlButtonWyborClick()
 {
+    TInboxLink::TBusy busy(Inbox);
     UstalRodzTransHandl->Data = TDateTime(std::max(GetDataWystawienia(), GetDataNaliczeniaVAT()));
     UstalRodzTransHandl->TypVAT = static_cast<signed char>(GetVatType());
     UstalRodzTransHandl->Kierunek = FDirection;
@@ -155,6 +162,7 @@ void TFZapisRejestr::ZeroLedgerAmounts()
 
 void TFZapisRejestr::cbNieDotyczyArt89Click()
 {
+    TInboxLink::TBusy busy(Inbox);
     if (!cbNieDotyczyArt89->isChecked())
         return;
     const QVariant referring =
@@ -174,6 +182,7 @@ void TFZapisRejestr::cbNieDotyczyArt89Click()
 
 void TFZapisRejestr::sbArt17bClick()
 {
+    TInboxLink::TBusy busy(Inbox);
     TaskMessageBox(64,
                    QStringLiteral("Zaznaczenie tego pola oznacza, że zapis jest niezwróconą kaucją pobraną za produkty "
                                   "w opakowaniach objętych systemem kaucyjnym ."),
@@ -234,6 +243,7 @@ void TFZapisRejestr::B90Click()
 
 void TFZapisRejestr::FrKontrahentBKontrahentClick()
 {
+    TInboxLink::TBusy busy(Inbox);
     // The frame's own handler has already copied the chosen party in.
     FTermFromContractorPending = ProgramOptions::TerminZKontrahenta != 0;
     ApplyNotSettledDefault(FrKontrahent->BKontrahent);

@@ -28,6 +28,7 @@
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/framework/InboxLink.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/EntryRow.h"
 #include "dormo/ledger/ZapisKPVat.h"
@@ -394,6 +395,7 @@ void TFZapisRejestr::AfterSave()
     ZeroLedgerAmounts();
     if (std::exchange(FClassificationsStaged, false))
         dormo::database::MoveNewEntryLinks(db(), id);
+    Inbox->NotifyEntrySaved(id);
     if (TFrHistoriaDokumentu::IsHistoryMonitored(Kind) && DataM) {
         TADOCommand* history = DataM->HistoryCommand;
         TADOConnection* before = history->Connection();

@@ -28,6 +28,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/reports/Printer.h"
 #include "support/AutoFilter.h"
+#include "support/FlexiblePreview.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -227,18 +228,7 @@ TEST_F(HistoryBrowserTest, AnotherUserSeesPrintsAndDeletesOnlyTheHistoryOfOwners
     const QVariantMap statement = record[TFHistoriaZapisowB::ReportSlotStatement].toMap();
     EXPECT_FALSE(statement.value(QStringLiteral("sql")).toString().contains(QStringLiteral("= 7")));
     EXPECT_EQ(statement.value(QStringLiteral("params")).toMap().value(VisibleOwnersUser).toInt(), 7);
-    Printer().Printers = {QStringLiteral("Testowa")};
-    Printer().PrinterIndex = 0;
-    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
-        d.CElastyczny->setChecked(true);
-        d.BPodglad->click();
-    });
-    QString shown;
-    Ui->QueueForm<TFWyniki>([&](TFWyniki& w) {
-        shown = w.Memo->toPlainText();
-        w.done(1);
-    });
-    list->BDrukuj->click();
+    const QString shown = FlexiblePreviewOf(*Ui, [list] { list->BDrukuj->click(); });
     EXPECT_TRUE(shown.contains(QStringLiteral("Historia zapisów"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Alfa")));
     EXPECT_FALSE(shown.contains(QStringLiteral("Beta")));

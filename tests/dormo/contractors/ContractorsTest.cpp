@@ -65,6 +65,7 @@
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/AutoFilter.h"
+#include "support/FlexiblePreview.h"
 #include "support/FreshDatabase.h"
 #include "support/Keyboard.h"
 #include "support/QtPrinters.h"
@@ -839,18 +840,7 @@ TEST_F(ContractorsTest, ThePrintoutReadsTheListWithItsBoundValues)
     Insert(Druga, QStringLiteral("Obcy"));
     TFKontrahentB* list = OpenList();
     ASSERT_NE(list, nullptr);
-    Printer().Printers = {QStringLiteral("Testowa")};
-    Printer().PrinterIndex = 0;
-    Ui->QueueForm<TFDrukowanie>([](TFDrukowanie& d) {
-        d.CElastyczny->setChecked(true);
-        d.BPodglad->click();
-    });
-    QString shown;
-    Ui->QueueForm<TFWyniki>([&](TFWyniki& w) {
-        shown = w.Memo->toPlainText();
-        w.done(1);
-    });
-    list->BDrukuj->click();
+    const QString shown = FlexiblePreviewOf(*Ui, [list] { list->BDrukuj->click(); });
     EXPECT_TRUE(shown.contains(QStringLiteral("Lista kontrahentów"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Alfa")));
     EXPECT_FALSE(shown.contains(QStringLiteral("Obcy")));

@@ -8,6 +8,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/dashboard/AttachmentPreview.h"
 #include "dormo/mainwindow/Main.h"
+#include "platform/base/Context.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
 #include "support/FreshDatabase.h"
@@ -101,15 +102,17 @@ TEST_F(AttachmentPreviewTest, AFailureSwitchesThePreviewOffAndEachUserHasHisOwnC
     EXPECT_EQ(StoredChoice(kAdministrator + 1).toInt(), 0);
 }
 
-// Without the attachment service the preview reports itself unavailable and goes off.
-TEST_F(AttachmentPreviewTest, WithoutTheServiceThePreviewGoesOff)
+// Without the common service library the preview of a company's entry goes off, quietly: the
+// reason is in the event log.
+TEST_F(AttachmentPreviewTest, WithoutTheLibraryThePreviewGoesOff)
 {
     TAttachmentPreview::SetPreviewer(nullptr);
+    Ctx->SetState(TContext::Company);
     Window->SetAutoPreviewAttachment(true);
     SelectRow(3);
     Window->OpenPreviewAttachmentTimerTimer();
     EXPECT_FALSE(Window->GetAutoPreviewAttachment());
-    EXPECT_TRUE(NewLogLines().join(u'\n').contains(QStringLiteral("nie jest jeszcze dostępny")));
+    EXPECT_TRUE(NewLogLines().join(u'\n').contains(QStringLiteral("Brak zainstalowanej biblioteki Qnt.Velmo.Common.ExportedAPI.")));
 }
 
 } // namespace

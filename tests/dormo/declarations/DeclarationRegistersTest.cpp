@@ -1,6 +1,8 @@
 // The declaration registers through "Ewidencje deklaracji" of the company and of the partner: the
 // checks of OK in their order, the type picker by side and VAT period, the partner's short row and
-// the dates of a copy.
+// the dates of a copy, and the filter tree of the list by declaration type and register type.
+#include <algorithm>
+
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -10,8 +12,10 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/UserPreferences.h"
 #include "dormo/declarations/EwidencjaDeklaracji.h"
+#include "dormo/filters/DeclarationFilters.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
+#include "support/AutoFilter.h"
 #include "support/OpenedList.h"
 #include "support/PartnerDeclarations.h"
 
@@ -268,6 +272,96 @@ TEST_F(DeclarationRegisters, ThePickerListsTheTypesOfTheSideValidOverTheWholeVat
         });
         list->BInsert->click();
         EXPECT_EQ(shown, c.types);
+        list->close();
+    }
+}
+
+TEST_F(DeclarationRegisters, TheFilterTreeNarrowsByDeclarationAndRegisterTypeOfTheOpenSide)
+{
+    EnterPartnerOf(1, 2025, 3);
+    Type(300, QStringLiteral("Zwrot (M)"), 1, QVariant(), QVariant(), 45);
+    Type(301, QStringLiteral("Zwrot (P)"), 1, QVariant(), QVariant(), 3);
+    Type(302, QStringLiteral("Ulga (M)"), -1, QVariant(), QVariant(), 23);
+    const auto amount = [this](int id, int type, int owner) {
+        Db().Exec(QStringLiteral("insert into KP_D_EWIDENCJA_KWOTY (ID, IDTypuEwidencji, Data, Kwota, IDWlasciciela) "
+                                 "values (:id, :t, '2025-03-10', 100, :o)"),
+                  {{QStringLiteral("id"), id}, {QStringLiteral("t"), type}, {QStringLiteral("o"), owner}});
+    };
+    amount(1, 7, Company);
+    amount(2, 8, Company);
+    amount(3, 300, Company);
+    amount(4, 301, Company);
+    amount(5, 2022010101, Partner);
+    amount(6, 302, Partner);
+    GrantObjectAccess(3, Company, TAktualnyUzytkownik::ID, true);
+    const auto captions = [](QTreeWidgetItem* head) {
+        QStringList shown;
+        for (int i = 0; head && i < head->childCount(); ++i)
+            shown << head->child(i)->text(0);
+        return shown;
+    };
+    const auto choices = [](TFBrowserTree& list, int component) {
+        QStringList shown;
+        auto* values = dynamic_cast<TFCEntryValues*>(list.FindFilterComponent(component));
+        EXPECT_NE(values, nullptr) << component;
+        for (const auto& [caption, value] : values ? values->Choices() : std::vector<std::pair<QString, int>>{})
+            shown << caption;
+        return shown;
+    };
+    const QStringList everyType{QStringLiteral("Korekta podatku naliczonego - art. 89b ust. 1 (niezapłacone faktury)"),
+                                QStringLiteral("Składki na ubezpieczenie zdrowotne (od 2022 roku)"),
+                                QStringLiteral("Ulga (M)"),
+                                QStringLiteral("Zwiększenie podatku naliczonego - art. 89b ust. 4 (zapłata po korekcie)"),
+                                QStringLiteral("Zwrot (M)"),
+                                QStringLiteral("Zwrot (P)")};
+    const QStringList everyDeclaration{"PIT-28", "PIT-36", "PIT-36L", "VAT-27", "VAT-7", "ZPIT-5L"};
+    struct Choice
+    {
+        const char* component;
+        const char* value;
+        QList<int> ids;
+    };
+    struct Case
+    {
+        const char* side;
+        bool company;
+        QStringList registerTypes;
+        QStringList declarationTypes;
+        std::vector<Choice> chosen;
+    } cases[] = {
+        {"the company",
+         true,
+         {"Art. 89b ust. 1", "Art. 89b ust. 4", "Zwrot (P)", "Zwrot (M)"},
+         {"VAT-27", "VAT-7"},
+         {{"Typ deklaracji", "VAT-7", {1, 2, 4}},
+          {"Typ deklaracji", "VAT-27", {3}},
+          {"Typ ewidencji", "Zwrot (M)", {3}},
+          {"Typ ewidencji", "Art. 89b ust. 4", {2}}}},
+        {"the partner",
+         false,
+         {"Składki zdrowotne", "Ulga (M)"},
+         {"PIT-28", "PIT-36", "PIT-36L", "ZPIT-5L"},
+         {{"Typ deklaracji", "PIT-36", {6}},
+          {"Typ deklaracji", "ZPIT-5L", {5}},
+          {"Typ ewidencji", "Składki zdrowotne", {5}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        Window->SwitchContext(c.company ? 2 : 1, c.company ? Company : Partner, true);
+        TFEwidencjaDeklaracjiB* list =
+            Open(c.company ? QStringLiteral("mEwidencjeDeklaracjiF") : QStringLiteral("mEwidencjeDeklaracjiU"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(captions(AddAutoFilter(*list, QStringLiteral("Typ ewidencji"))), c.registerTypes);
+        EXPECT_EQ(captions(AddAutoFilter(*list, QStringLiteral("Typ deklaracji"))), c.declarationTypes);
+        // The custom filter offers every side's types whichever side is open.
+        EXPECT_EQ(choices(*list, 727), everyType);
+        EXPECT_EQ(choices(*list, 722), everyDeclaration);
+        for (const Choice& choice : c.chosen) {
+            ChooseAutoFilterValue(*list, QString::fromUtf8(choice.component), QString::fromUtf8(choice.value));
+            QList<int> keys = ListedKeys(*list);
+            std::sort(keys.begin(), keys.end());
+            EXPECT_EQ(keys, choice.ids) << choice.component << " / " << choice.value;
+        }
         list->close();
     }
 }

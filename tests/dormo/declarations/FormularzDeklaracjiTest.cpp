@@ -640,10 +640,10 @@ TEST_F(FormularzDeklaracjiTest, TheRegistersServicesAnswerByTheCompanyTheTemplat
     LoadFormsLibrary(nullptr);
     const auto zwykle = formsGetValue;
     formsGetValue = [](QString& nazwa, QString& wartosc) {
-        static const std::pair<int, const char*> kroki[] = {{3, ""}, {2, "Wstep"}, {1, "TEST-1"}, {2, "P_10"}, {4, ""}};
+        static const std::pair<int, const char*> kroki[] = {{2, "Wstep"}, {1, "TEST-1"}, {2, "P_10"}, {4, ""}};
         static int i = 0;
         const auto [wynik, tekst] = kroki[i];
-        i = (i + 1) % 5;
+        i = (i + 1) % 4;
         nazwa = QString::fromLatin1(tekst);
         wartosc = QStringLiteral("v");
         return wynik;
@@ -651,6 +651,29 @@ TEST_F(FormularzDeklaracjiTest, TheRegistersServicesAnswerByTheCompanyTheTemplat
     TPolaDeklaracji pola;
     EXPECT_EQ(PobierzWartosciFormularza(pola), 3);
     formsGetValue = zwykle;
+    // A result the lists have no meaning for ends the reading with an error instead of asking the
+    // engine again for ever (an engine stuck on it would hang the program).
+    {
+        const auto zwykleKomunikaty = formsGetMessage;
+        formsGetValue = [](QString&, QString&) { return 3; };
+        formsGetMessage = [](QString&, QString&, QString&, QString&, QString&, QString&, QString&, QString&) {
+            return 1;
+        };
+        TPolaDeklaracji wartosci;
+        TBledyDeklaracji komunikaty;
+        for (const auto& [lista, czytaj] :
+             {std::pair{"wartości", std::function<void()>([&] { PobierzWartosciFormularza(wartosci); })},
+              std::pair{"komunikatów", std::function<void()>([&] { PobierzKomunikatyFormularza(komunikaty); })}}) {
+            try {
+                czytaj();
+                ADD_FAILURE() << lista << ": no error";
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message.contains(QString::fromUtf8(lista))) << e.Message.toStdString();
+            }
+        }
+        formsGetValue = zwykle;
+        formsGetMessage = zwykleKomunikaty;
+    }
     ASSERT_EQ(pola.size(), 3);
     EXPECT_EQ(pola[0].Nazwa + u'@' + pola[0].Grupa, QStringLiteral("Wstep@"));
     EXPECT_EQ(pola[1].Nazwa + u'@' + pola[1].Grupa, QStringLiteral("Formularz@000"));

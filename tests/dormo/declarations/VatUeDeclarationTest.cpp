@@ -18,16 +18,19 @@
 #include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/declarations/FormularzDeklaracji.h"
 #include "dormo/declarations/WyborDeklaracji.h"
+#include "dormo/efiling/VelmoeFormularze.h"
 #include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
 #include "platform/base/Folders.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/forms/FormXml.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/forms/SilnikFormularzy.h"
+#include "support/EFilingCompany.h"
 #include "support/EntryBuilder.h"
 #include "support/OpenedList.h"
 #include "support/PrintoutChoice.h"
 #include "support/SignedInCompany.h"
+#include "support/StoredDeclaration.h"
 
 namespace {
 
@@ -96,23 +99,11 @@ protected:
         RegisterDeclarations();
         // The cars' list, which the notice of cars chooses from.
         RegisterCars();
+        // The notice of cars is made by the e-forms engine.
+        RegisterEForms();
         CzyJestPolaczenieZInternetem = [] { return false; };
         // The company files these three electronically.
-        ProgramOptions::UzywajEDeklaracji = 1;
-        for (const char* typ : {"10", "13", "57"})
-            Db().Exec(QStringLiteral("insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc, IDFirmyUdzialowca, "
-                                     "UdzialowiecProgramFirma) values ('UzywajEDeklaracji', :t, :f, 1)"),
-                      {{QStringLiteral("t"), QString::fromLatin1(typ)}, {QStringLiteral("f"), Current.Company}});
-        Db().Exec(QStringLiteral("update FIRMA set NIP = '525-000-00-03', NAZWA_PELNA = 'Firma Testowa sp. z o.o.' where "
-                                 "ID_FIRMY = :f"),
-                  {{QStringLiteral("f"), Current.Company}});
-        // The office the company's information goes to.
-        Db().Exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, KOD_US, TYP_URZEDU) values (9001, 'US Test', "
-                                 "'1471', 'US')"));
-        for (const int typ : {10, 13, 57})
-            Db().Exec(QStringLiteral("insert into kp_urzad_deklaracji (id_naglowka, id_typu_deklaracji, id_urzedu) values "
-                                     "(:f, :t, 9001)"),
-                      {{QStringLiteral("f"), Current.Company}, {QStringLiteral("t"), typ}});
+        CompanyFilesElectronically(Db(), Current.Company, {10, 13, 57});
         // The information is monthly from 2026.
         Db().Exec(QStringLiteral("insert into KP_D_VATUE (ID, IDFirmy, DataOd, KwartalMiesiac) values (1, :f, "
                                  "'2026-01-01', 1)"),
@@ -191,29 +182,8 @@ protected:
     }
 
     // The stored XML's objections of the schema.
-    QStringList Sprawdz(int id, const QString& schemat)
-    {
-        const QString xml = Db().Scalar(QStringLiteral("select E_Deklaracja from KP_DEKLARACJA where ID = :id"),
-                                        {{QStringLiteral("id"), id}})
-                                .toString();
-        EXPECT_FALSE(xml.isEmpty());
-        QStringList bledy;
-        for (const auto& e : dormo::forms::ValidateAgainstSchema(
-                 xml.toUtf8(), TFolders().GetAplikacji() + QStringLiteral("/Formularze/XSD/") + schemat))
-            bledy << e.text;
-        return bledy;
-    }
-
-    QString Komunikaty(int id, const QString& typy)
-    {
-        QStringList k;
-        for (auto r = Db().Query(QStringLiteral("select Typ || '|' || Tekst from KP_D_KOMUNIKATY where IDDeklaracji = :id "
-                                                "and instr(:typy, Typ) > 0 order by LP"),
-                                 {{QStringLiteral("id"), id}, {QStringLiteral("typy"), typy}});
-             r && !r->AtEnd(); r->Next())
-            k << r->Value(0).toString();
-        return k.join(u'\n');
-    }
+    QStringList Sprawdz(int id, const QString& schemat) { return StoredXmlObjections(Db(), id, schemat); }
+    QString Komunikaty(int id, const QString& typy) { return StoredMessages(Db(), id, typy); }
 
     // March 2026 as the issue tells it: two supplies to one German buyer, a triangular one to
     // Austria, an acquisition from the Czech Republic entered in a register of both sides, a service

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "../ledger/LedgerBrowserFixture.h"
+#include "CashBasisRecords.h"
 #include "database/procedures/Settlements.h"
 #include "dormo/finance/Finance.h"
 #include "dormo/flattax/PITKasowyWidok.h"
@@ -67,31 +68,12 @@ protected:
     void Invoice(int id, const QString& number, const QDate& issued, double amount, bool marked, int column = 7,
                  int second = 0, double secondAmount = 0)
     {
-        EntryBuilder entry = EntryBuilder::Main(id, Current.Company, issued);
-        entry.Set(QStringLiteral("NR_DOKUMENTU"), number)
-            .Set(QStringLiteral("KOLUMNA"), column)
-            .Set(QStringLiteral("wartosc1"), amount)
-            .Set(QStringLiteral("KWOTA_ZAPISU"), amount + secondAmount)
-            .Set(QStringLiteral("Wartosc"), amount + secondAmount)
-            .Set(QStringLiteral("WARTOSC_WAL"), amount + secondAmount)
-            .Set(QStringLiteral("PITKasowy"), marked ? 1 : 0)
-            .Set(QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("Odbiorca"));
-        if (second != 0)
-            entry.Set(QStringLiteral("kolumna2"), second).Set(QStringLiteral("wartosc2"), secondAmount);
-        entry.Write(Db());
+        cashbasis::Invoice(Db(), Current.Company, id, number, issued, amount, marked, column, second, secondAmount);
     }
     // A payment of the entry by a new document of the day.
     void Payment(int document, int entry, const QDate& day, double amount)
     {
-        Db().Exec(QStringLiteral("insert into KP_DOKUMENT_FINANSOWY (ID_Dokumentu_Finansowego, ID_Firmy, Data, Kwota, "
-                                 "SYM_WALUTY, Numer, ID_TYPU, Ukryty, Pozostalo, PozostaloPr) values (:id, :f, :d, :k, "
-                                 "'PLN', :n, 101, 0, :k, 100)"),
-                  {{QStringLiteral("id"), document},
-                   {QStringLiteral("f"), Current.Company},
-                   {QStringLiteral("d"), day.toString(Qt::ISODate)},
-                   {QStringLiteral("k"), amount},
-                   {QStringLiteral("n"), QStringLiteral("KP/%1").arg(document)}});
-        dormo::database::AddSettlement(Db(), {entry, document, amount, {}, false});
+        cashbasis::Payment(Db(), Current.Company, document, entry, day, amount);
     }
     void QueueRange(const QDate& from, const QDate& to)
     {

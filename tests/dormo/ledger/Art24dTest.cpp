@@ -25,6 +25,7 @@
 #include "dormo/mainwindow/ContextPopup.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/tools/OpcjeSystemowe.h"
+#include "Art24dPurchases.h"
 #include "LedgerBrowserFixture.h"
 
 namespace {
@@ -48,18 +49,7 @@ protected:
     // posting kinds and its control from January 2013.
     void Prepare(int company)
     {
-        for (int year = 2012; year <= 2016; ++year) {
-            const QVariantMap values{{QStringLiteral("f"), company}, {QStringLiteral("r"), year}};
-            Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) select :f, :r, "
-                                     "coalesce((select KP_ID_Rodzaju from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :f "
-                                     "order by Rok desc limit 1), 1) where not exists (select 1 from "
-                                     "KP_HISTORIA_DZIALALNOSCI where IDFirmy = :f and Rok = :r)"),
-                      values);
-            Db().Exec(QStringLiteral("insert into KP_HISTORIA_NUMERACJI_KSIEGI (IDFirmy, ROK, TRYB_NUMERACJI, "
-                                     "NUMER_STARTOWY, IDRejestruVAT) select :f, :r, 1, 1, 0 where not exists (select 1 "
-                                     "from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :f and ROK = :r)"),
-                      values);
-        }
+        Art24dYears(Db(), company);
         Db().Exec(QStringLiteral("update KP_DANE_FIRMY set ID_ZDARZENIA_WKOSZTY = :k, ID_ZDARZENIA_WPRZYCHODY = :p "
                                  "where ID = :f"),
                   {{QStringLiteral("k"), kCostsEvent}, {QStringLiteral("p"), kRevenueEvent}, {QStringLiteral("f"), company}});
@@ -74,30 +64,14 @@ protected:
     void Purchase(int id, const QString& number, const QDate& booked, const QDate& term, double gross, double cost,
                   bool excluded = false)
     {
-        EntryBuilder::Main(id, Current.Company, booked)
-            .Set(QStringLiteral("NR_DOKUMENTU"), number)
-            .Set(QStringLiteral("KIERUNEK"), 2)
-            .Set(QStringLiteral("KOLUMNA"), 10)
-            .Set(QStringLiteral("wartosc1"), cost)
-            .Set(QStringLiteral("KWOTA_ZAPISU"), cost)
-            .Set(QStringLiteral("KWOTA_ZAPISU_WAL"), cost)
-            .Set(QStringLiteral("Wartosc"), gross)
-            .Set(QStringLiteral("WARTOSC_WAL"), gross)
-            .Set(QStringLiteral("Data_Platnosci"), term)
+        Art24dPurchase(id, Current.Company, number, booked, term, gross, cost)
             .Set(QStringLiteral("NiePodlega24d"), excluded)
             .Write(Db());
     }
     // A bank statement of the day paying the amount of the entry.
     void Pay(int entry, int document, const QDate& day, double amount)
     {
-        Db().Exec(QStringLiteral("insert into KP_DOKUMENT_FINANSOWY (ID_Dokumentu_Finansowego, ID_Firmy, Data, Kwota, "
-                                 "Numer, ID_TYPU, Ukryty) values (:id, :f, :d, :k, :n, 2, 0)"),
-                  {{QStringLiteral("id"), document},
-                   {QStringLiteral("f"), Current.Company},
-                   {QStringLiteral("d"), day.toString(Qt::ISODate)},
-                   {QStringLiteral("k"), amount},
-                   {QStringLiteral("n"), QStringLiteral("WB %1").arg(document)}});
-        dormo::database::AddSettlement(Db(), {entry, document, amount, std::nullopt});
+        Art24dPay(Db(), Current.Company, entry, document, day, amount);
     }
 
     static QAction* Item(TFZapisKPVatB& list, const QString& name)

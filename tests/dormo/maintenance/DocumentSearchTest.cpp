@@ -1,12 +1,14 @@
 // "Wyszukiwanie dokumentów" as a user reaches it from the main menu: the list stays still while
 // the conditions are typed and follows them when the timer fires; "Pokaż dokument" moves to the
 // document's month or company as the user agrees and opens the entry's list on it; a deleted
-// document says so; the commands are refused without their rights; the search assistant composes
-// its line.
+// document says so; the printout lists the found rows and the Delete key deletes one; the commands
+// are refused without their rights; the search assistant composes its line.
 #include <algorithm>
 #include <functional>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,12 +18,15 @@
 
 #include "../ledger/LedgerBrowserFixture.h"
 #include "database/procedures/SearchBase.h"
+#include "dormo/access/HistoriaZapisowB.h"
 #include "dormo/core/Globals.h"
+#include "dormo/framework/Drukowanie.h"
 #include "dormo/maintenance/AsystentWyszukiwania.h"
 #include "dormo/maintenance/SzukanieZaginionychB.h"
 #include "platform/base/MsgBox.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "support/ClerkRights.h"
+#include "support/FlexiblePreview.h"
 #include "support/OpenedList.h"
 #include "support/ScriptedUi.h"
 
@@ -33,6 +38,8 @@ protected:
     void SetUp() override
     {
         RegisterDocumentSearch();
+        RegisterOperationHistory();
+        RegisterPrintDialog(); // as the program does: the first printout makes the dialog
         LedgerBrowserFixture::SetUp();
     }
 
@@ -71,6 +78,13 @@ protected:
         EXPECT_TRUE(search.Timer->isActive());
         search.TimerTimer();
         EXPECT_FALSE(search.Timer->isActive());
+    }
+
+    // The Delete key pressed in the list.
+    static void PressDelete(TFSzukanieZaginionychB& search)
+    {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(search.DBGrid, &key);
     }
 
     static QList<int> Listed(TFSzukanieZaginionychB& search)
@@ -185,10 +199,13 @@ TEST_F(DocumentSearchTest, ADeletedDocumentSaysSoTwice)
     EXPECT_EQ(OpenedList<TFZapisKPVatB>(TFZapisKPVatB::Kind), nullptr);
 }
 
-TEST_F(DocumentSearchTest, PrintAndUpdateAreRefusedWithoutTheirRights)
+TEST_F(DocumentSearchTest, PrintDeleteAndUpdateAreRefusedWithoutTheirRights)
 {
+    Entry(9001, Current.Company, QDate(2024, 3, 5), QStringLiteral("FV 100/2024"));
+    Describe();
     TFSzukanieZaginionychB* search = OpenSearch();
     ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(search->DBGrid->LocateKey(RowOf(9001)));
     const struct
     {
         const char* right;
@@ -197,15 +214,56 @@ TEST_F(DocumentSearchTest, PrintAndUpdateAreRefusedWithoutTheirRights)
     } cases[] = {
         {"KP.Admin.HistZapis.DrZestOper", search->BDrukuj, "Druk zestawienia operacji"},
         {"KP.Admin.Wyszuk.Aktualizacja.AktBazyWysz", search->btOperacje, "Aktualizacja bazy wyszukiwania"},
+        {"KP.Admin.HistZapis.Usu", nullptr, "Usuwanie"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.right);
         ClerkWithout clerk(Db(), {QString::fromLatin1(c.right)});
         Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania operacji:"));
-        c.button->click();
+        if (c.button)
+            c.button->click();
+        else
+            PressDelete(*search);
         EXPECT_TRUE(Ui->Requests().last().text.contains(QString::fromUtf8(c.text)))
             << Ui->Requests().last().text.toStdString();
     }
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_HISTORIA_2 where IDOryginalu = 9001")).toInt(), 1);
+}
+
+TEST_F(DocumentSearchTest, PrintListsTheFoundRowsAndDeleteRemovesTheCurrentOne)
+{
+    Entry(9001, Current.Company, QDate(2024, 3, 5), QStringLiteral("FV 100/2024"));
+    Entry(9002, Current.Company, QDate(2024, 3, 6), QStringLiteral("KP 7/2024"));
+    Entry(9003, Current.Company, QDate(2024, 3, 7), QStringLiteral("FV 200/2024"));
+    Describe();
+    TFSzukanieZaginionychB* search = OpenSearch();
+    ASSERT_NE(search, nullptr);
+    Search(*search, QStringLiteral("#FV"));
+    ASSERT_EQ(Listed(*search), (QList<int>{RowOf(9001), RowOf(9003)}));
+
+    // The printout: today's date first, then the found rows in the list's columns.
+    const ReportRecord record = search->ReportParameters();
+    EXPECT_EQ(record.value(0).value<TDateTime>().Date(), QDate::currentDate());
+    const QString shown = FlexiblePreviewOf(*Ui, [search] { search->BDrukuj->click(); });
+    for (const char* expected : {"Wyszukiwanie dokumentów", "Rodzaj obiektu", "Numer", "FV 100/2024", "FV 200/2024"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(expected))) << expected << "\n" << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("KP 7/2024"))) << shown.toStdString();
+
+    // The Delete key of the list deletes the current metric row after the question; "Nie" keeps it.
+    ASSERT_TRUE(search->DBGrid->LocateKey(RowOf(9003)));
+    const int deleted = RowOf(9003);
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDNO);
+    PressDelete(*search);
+    EXPECT_EQ(Listed(*search), (QList<int>{RowOf(9001), deleted}));
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
+    PressDelete(*search);
+    EXPECT_EQ(Listed(*search), QList<int>{RowOf(9001)});
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_HISTORIA_2 where ID = :id"),
+                          {{QStringLiteral("id"), deleted}})
+                  .toInt(),
+              0);
+    // The document itself stays.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS where ID = 9003")).toInt(), 1);
 }
 
 TEST_F(DocumentSearchTest, TheAssistantComposesTheLineThatReplacesTheCaretsLine)

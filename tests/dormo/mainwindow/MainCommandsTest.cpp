@@ -38,6 +38,7 @@
 #include "dormo/mainwindow/DatabaseCompression.h"
 #include "dormo/mainwindow/EventViewer.h"
 #include "dormo/framework/Skylet.h"
+#include "dormo/integrations/DormoExchange.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/MenuSearch.h"
 #include "platform/base/Context.h"
@@ -276,6 +277,10 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                                     // The entry diagnostics of a database with nothing to report.
                                     QStringLiteral("Nie znaleziono błędnych zapisów"),
                                     QStringLiteral("Nie wykryto podejrzanych zapisów w bazie danych"),
+                                    // The document exchange without its companion library.
+                                    QStringLiteral("Brak zainstalowanej biblioteki Qnt.Velmo.Dormo.ExportedAPI.\n"
+                                                   "Proszę zainstalować aktualną wersję programu Velmo Dormo na tym "
+                                                   "komputerze."),
                                     // The dashboard's commands where its browser cannot run (root
                                     // without the sandbox).
                                     WebViewUnavailableText()};
@@ -660,7 +665,7 @@ TEST_F(MainCommands, CommandSearchNeedsTheRibbonFace)
     RegisterWindow(QStringLiteral("TFSzukanieMenu"), nullptr);
 }
 
-TEST_F(MainCommands, DocumentImportRefreshesTheChangedListsEvenWhenItsBridgeFails)
+TEST_F(MainCommands, DocumentImportRefreshesTheChangedListsEvenWhenItsLibraryIsMissing)
 {
     registerFakeLists({8, 36, 4});
     Enter(2);
@@ -670,24 +675,17 @@ TEST_F(MainCommands, DocumentImportRefreshesTheChangedListsEvenWhenItsBridgeFail
     ASSERT_TRUE(entries && documents && contractors);
     CodesUsed.clear(); // opening the lists checked their own rights
     bool validated = false;
-    RegisterWindow(QStringLiteral("TDormoExchange::ShowDataSourceForm"), [](QWidget*) -> int {
-        throw Exception(QStringLiteral("Biblioteka wymiany danych nie odpowiada"));
-    });
     RegisterWindow(QStringLiteral("WalidujFakturyKSeF"), [&validated](QWidget*) { return int(validated = true); });
     Run(QStringLiteral("mImportDokumentow"));
-    EXPECT_EQ(NewMessages(), QStringList{QStringLiteral("Biblioteka wymiany danych nie odpowiada")});
+    EXPECT_EQ(NewMessages(), QStringList{QStringLiteral("Brak zainstalowanej biblioteki Qnt.Velmo.Dormo.ExportedAPI.\n"
+                                                        "Proszę zainstalować aktualną wersję programu Velmo Dormo na "
+                                                        "tym komputerze.")});
     EXPECT_FALSE(validated);
     EXPECT_EQ(entries->Refreshes, 1);
     EXPECT_EQ(documents->Refreshes, 1);
     EXPECT_EQ(contractors->Refreshes, 0);
     EXPECT_EQ(CodesUsed, QStringList{QStringLiteral("KP.Admin.ImpZapisPlik")});
-
-    RegisterWindow(QStringLiteral("TDormoExchange::ShowDataSourceForm"), [](QWidget*) { return 1; });
-    Run(QStringLiteral("mImportDokumentow"));
-    EXPECT_TRUE(NewMessages().isEmpty());
-    EXPECT_TRUE(validated);
-    EXPECT_EQ(entries->Refreshes, 2);
-    RegisterWindow(QStringLiteral("TDormoExchange::ShowDataSourceForm"), nullptr);
+    EXPECT_FALSE(Window->GetDormoExchange()->IsLoaded());
     RegisterWindow(QStringLiteral("WalidujFakturyKSeF"), nullptr);
 }
 

@@ -1,0 +1,324 @@
+#include "database/procedures/PayrollDeclarations.h"
+
+#include <cstdlib>
+#include <functional>
+
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QVariantMap>
+
+#include "database/procedures/DeclarationCompute.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/vcl/Exception.h"
+
+namespace dormo::database {
+
+// Named rather than anonymous: the sources of this library are compiled together in batches.
+namespace place {
+
+// The kinds of rows the sums tell apart (column K): 1 a list position, 2 a bill taxed by the
+// scale, 3 a flat-rate bill, 4 a bill of a non-resident's contract.
+constexpr int kPozycjaListy = 1;
+
+// Amounts in grosze, each row rounded to the grosz before it is summed: exact on both engines.
+QString grosze(const QString& wyrazenie) { return QStringLiteral("cast(round((") + wyrazenie + QStringLiteral(") * 100) as bigint)"); }
+
+// The exempt revenue of the young in a position or bill: the amount stored with it, never more
+// than its gross.
+const QString kZwolniony = QStringLiteral(
+    "case when coalesce(P.Oblicz_0PITDM, 0) = 1 then case when coalesce(P.Wartosc_0PITDM, P.BRUTTO) > P.BRUTTO then "
+    "P.BRUTTO else coalesce(P.Wartosc_0PITDM, P.BRUTTO) end else 0 end");
+
+// The list positions and the bills of a company in a range of days, each with the day its month
+// is counted by and its kind: a list position by its list's date, a bill by its own date. The
+// list's and the contract's company each reach their rows through an index.
+QString zrodloPlac(const QString& warunekPracownika)
+{
+    const QString kolumny = QStringLiteral(
+        ", P.ID_PRACOWNIKA as PRAC, P.BRUTTO, P.KOSZT_UZYSKANIA as KOSZT, P.ZALICZKA_NA_PODATEK as ZAL, P.ZUSU, "
+        "P.UBEZPIECZENIE_ZDROWOTNE_POBRANE as ZDROW, ") +
+        kZwolniony + QStringLiteral(" as ZW");
+    return QStringLiteral("(select LP.DATA_LISTY as D, 1 as K") + kolumny +
+           QStringLiteral(" from KP_LISTA_PLAC LP join KP_POZYCJA_LISTY_PLAC P on P.ID_NAGLOWKA = LP.ID and "
+                          "P.TYP_NAGLOWKA = 1 where LP.ID_FIRMY = :firma and LP.DATA_LISTY between :od and :do") +
+           warunekPracownika +
+           QStringLiteral(" union all select P.RACHUNEK_DATA as D, case when U.KOD_IFT <> 0 then 4 when "
+                          "U.Podatek_Zryczaltowany <> 0 then 3 else 2 end as K") +
+           kolumny +
+           QStringLiteral(" from KP_UMOWA U join KP_POZYCJA_LISTY_PLAC P on P.ID_NAGLOWKA = U.ID and P.TYP_NAGLOWKA = 2 "
+                          "where U.ID_FIRMY = :firma and P.RACHUNEK_DATA between :od and :do") +
+           warunekPracownika + QStringLiteral(") X");
+}
+
+QVariantMap parametry(int company, const QDate& from, const QDate& to)
+{
+    return {{QStringLiteral("firma"), company},
+            {QStringLiteral("od"), from.toString(Qt::ISODate)},
+            {QStringLiteral("do"), to.toString(Qt::ISODate)}};
+}
+
+// art. 63 § 1 of the Tax Ordinance: whole złoty, below 50 grosze dropped, from 50 up.
+qint64 zlote(qint64 g)
+{
+    const qint64 zl = (std::llabs(g) + 50) / 100;
+    return g < 0 ? -zl : zl;
+}
+
+QString tekstZlotych(qint64 g) { return QString::number(zlote(g)); }
+QString tekstGroszy(qint64 g)
+{
+    const qint64 a = std::llabs(g);
+    return (g < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + u'.' +
+           QStringLiteral("%1").arg(a % 100, 2, 10, QChar(u'0'));
+}
+
+QDate dzien(const QString& tekst) { return QDate::fromString(tekst.left(10), Qt::ISODate); }
+
+// The month of a monthly declaration: its first day is the period's start.
+std::pair<QDate, QDate> miesiac(const DeclarationFamilyCall& call)
+{
+    const QDate od = dzien(call.from);
+    if (!od.isValid())
+        throw EADOError(QStringLiteral("Deklaracja miesięczna: brak okresu"));
+    const QDate pierwszy(od.year(), od.month(), 1);
+    return {pierwszy, pierwszy.addMonths(1).addDays(-1)};
+}
+
+// The year of a yearly declaration.
+std::pair<QDate, QDate> rok(const DeclarationFamilyCall& call)
+{
+    const QDate od = dzien(call.from);
+    if (!od.isValid())
+        throw EADOError(QStringLiteral("Deklaracja roczna: brak okresu"));
+    return {QDate(od.year(), 1, 1), QDate(od.year(), 12, 31)};
+}
+
+// The range of a person's information: its two dates in either order (the range of an employee's
+// information is handed end first); one date alone stands for its year.
+std::pair<QDate, QDate> zakres(const DeclarationFamilyCall& call)
+{
+    const QDate a = dzien(call.from);
+    const QDate b = dzien(call.to);
+    if (a.isValid() && b.isValid() && a.year() > 1900 && b.year() > 1900)
+        return a <= b ? std::pair{a, b} : std::pair{b, a};
+    const QDate jedna = a.isValid() && a.year() > 1900 ? a : b;
+    if (!jedna.isValid() || jedna.year() <= 1900)
+        throw EADOError(QStringLiteral("Informacja o przychodach: brak okresu"));
+    return {QDate(jedna.year(), 1, 1), QDate(jedna.year(), 12, 31)};
+}
+
+// The person of an employee's declaration, given by the form's context.
+int pracownik(DeclarationFamilyCall& call)
+{
+    const int id = call.MainValues().value(QStringLiteral("IdPracownika")).toString().toInt();
+    if (id <= 0)
+        call.AddMessage(QStringLiteral("E"), QStringLiteral("BrakPracownika"),
+                        QStringLiteral("Nie wskazano pracownika, którego dotyczy deklaracja."), QString());
+    return id;
+}
+
+// The person's identity, and the code of the person's tax office when it should be the one the
+// declaration goes to.
+void danePracownika(DeclarationFamilyCall& call, int id, bool urzadPracownika)
+{
+    auto r = call.connection.Query(
+        QStringLiteral("select P.NAZWISKO, P.IMIE_1, coalesce(P.PESEL, ''), coalesce(P.DATA_URODZENIA, ''), "
+                       "coalesce(P.NIP, ''), coalesce(U.KOD_US, '') from PRACOWNIK P left join URZEDY U on U.ID_URZEDU "
+                       "= P.ID_URZEDU where P.ID_PRACOWNIKA = :id"),
+        {{QStringLiteral("id"), id}});
+    if (!r || r->AtEnd()) {
+        call.AddMessage(QStringLiteral("E"), QStringLiteral("BrakPracownika"),
+                        QStringLiteral("Nie znaleziono pracownika (%1).").arg(id), QString());
+        return;
+    }
+    call.SetValue(QStringLiteral("Nazwisko"), r->Value(0).toString().trimmed());
+    call.SetValue(QStringLiteral("Imie"), r->Value(1).toString().trimmed());
+    call.SetValue(QStringLiteral("PESEL"), r->Value(2).toString().trimmed());
+    call.SetValue(QStringLiteral("DataUrodzenia"), r->Value(3).toString().left(10));
+    call.SetValue(QStringLiteral("NIPPracownika"),
+                  r->Value(4).toString().remove(QRegularExpression(QStringLiteral("[^0-9]"))));
+    if (!urzadPracownika)
+        return;
+    const QString kod = r->Value(5).toString().trimmed();
+    if (!kod.isEmpty())
+        call.SetValue(QStringLiteral("KodUrzedu"), kod);
+    else if (call.MainValues().value(QStringLiteral("KodUrzedu")).toString().trimmed().isEmpty())
+        call.AddMessage(QStringLiteral("W"), QStringLiteral("BrakUrzedu"),
+                        QStringLiteral("Pracownik nie ma wskazanego urzędu skarbowego."), QStringLiteral("KodUrzedu"),
+                        QStringLiteral("Wskaż urząd w danych pracownika albo wpisz jego kod."));
+}
+
+// The twelve rows of a yearly return, each month with its two amounts and their sum.
+void miesiaceRoku(DeclarationFamilyCall& call, const QString& a, const QString& b,
+                  const std::function<std::pair<qint64, qint64>(const PodatkiMiesiaca&)>& kwoty)
+{
+    const auto [od, doDnia] = rok(call);
+    const QMap<int, PodatkiMiesiaca> m = PodatkiPlatnika(call.connection, call.ownerId, od, doDnia);
+    for (int mc = 1; mc <= 12; ++mc) {
+        const auto [x, y] = kwoty(m.value(mc));
+        const QString wiersz = QStringLiteral("[%1]").arg(mc);
+        call.SetValue(QStringLiteral("P_Mc") + wiersz, QString::number(mc));
+        call.SetValue(a + wiersz, tekstZlotych(x));
+        call.SetValue(b + wiersz, tekstZlotych(y));
+        call.SetValue(QStringLiteral("P_Razem") + wiersz, QString::number(zlote(x) + zlote(y)));
+    }
+}
+
+} // namespace place
+
+QMap<int, PodatkiMiesiaca> PodatkiPlatnika(TADOConnection& connection, int company, const QDate& from, const QDate& to)
+{
+    if (from.year() != to.year())
+        throw EADOError(QStringLiteral("Podatki płatnika: okres obejmuje więcej niż jeden rok"));
+    const QString sql =
+        QStringLiteral("select substr(X.D, 6, 2), sum(case when X.K = 1 then ") + place::grosze(QStringLiteral("X.ZAL")) +
+        QStringLiteral(" else 0 end), sum(case when X.K = 2 then ") + place::grosze(QStringLiteral("X.ZAL")) +
+        QStringLiteral(" else 0 end), sum(case when X.K = 3 then ") + place::grosze(QStringLiteral("X.ZAL")) +
+        QStringLiteral(" else 0 end), sum(case when X.K = 4 then ") + place::grosze(QStringLiteral("X.ZAL")) +
+        QStringLiteral(" else 0 end) from ") + place::zrodloPlac(QString()) + QStringLiteral(" group by substr(X.D, 6, 2)");
+    QMap<int, PodatkiMiesiaca> wynik;
+    for (auto r = connection.Query(sql, place::parametry(company, from, to)); r && !r->AtEnd(); r->Next()) {
+        PodatkiMiesiaca& m = wynik[r->Value(0).toString().toInt()];
+        m.stosunekPracy = r->Value(1).toLongLong();
+        m.umowyZlecenia = r->Value(2).toLongLong();
+        m.zryczaltowanyArt30 = r->Value(3).toLongLong();
+        m.zryczaltowanyArt29 = r->Value(4).toLongLong();
+    }
+    return wynik;
+}
+
+PrzychodyPIT11 PrzychodyPracownika(TADOConnection& connection, int company, int employee, const QDate& from,
+                                   const QDate& to)
+{
+    // Flat-rate bills and those of non-residents have their own declarations: they stay out.
+    const QString opodatkowany = QStringLiteral("(X.BRUTTO - X.ZW)");
+    const QString sql =
+        QStringLiteral("select X.K, sum(") + place::grosze(opodatkowany) + QStringLiteral("), sum(case when ") + opodatkowany +
+        QStringLiteral(" > 0 then ") + place::grosze(QStringLiteral("X.KOSZT")) + QStringLiteral(" else 0 end), sum(") +
+        place::grosze(QStringLiteral("X.ZAL")) + QStringLiteral("), sum(") + place::grosze(QStringLiteral("X.ZW")) +
+        QStringLiteral("), sum(case when X.BRUTTO <> 0 then ") + place::grosze(QStringLiteral("X.ZUSU * X.ZW / X.BRUTTO")) +
+        QStringLiteral(" else 0 end), sum(") + place::grosze(QStringLiteral("X.ZUSU")) + QStringLiteral("), sum(") +
+        place::grosze(QStringLiteral("X.ZDROW")) + QStringLiteral(") from ") +
+        place::zrodloPlac(QStringLiteral(" and P.ID_PRACOWNIKA = :pracownik")) +
+        QStringLiteral(" where X.K in (1, 2) group by X.K");
+    QVariantMap p = place::parametry(company, from, to);
+    p.insert(QStringLiteral("pracownik"), employee);
+    PrzychodyPIT11 w;
+    for (auto r = connection.Query(sql, p); r && !r->AtEnd(); r->Next()) {
+        const bool praca = r->Value(0).toInt() == place::kPozycjaListy;
+        (praca ? w.pracaPrzychod : w.umowyPrzychod) += r->Value(1).toLongLong();
+        (praca ? w.pracaKoszty : w.umowyKoszty) += r->Value(2).toLongLong();
+        (praca ? w.pracaZaliczka : w.umowyZaliczka) += r->Value(3).toLongLong();
+        w.zwolnionyPrzychod += r->Value(4).toLongLong();
+        w.zwolnioneSpoleczne += r->Value(5).toLongLong();
+        w.spoleczne += r->Value(6).toLongLong() - r->Value(5).toLongLong();
+        w.zdrowotne += r->Value(7).toLongLong();
+    }
+    return w;
+}
+
+QList<WierszIFT> PrzychodyNierezydenta(TADOConnection& connection, int company, int employee, const QDate& from,
+                                       const QDate& to)
+{
+    QVariantMap p = place::parametry(company, from, to);
+    p.insert(QStringLiteral("pracownik"), employee);
+    QList<WierszIFT> wiersze;
+    for (auto r = connection.Query(
+             QStringLiteral("select U.KOD_IFT, U.STAWKA_PODATKOWA, sum(") + place::grosze(QStringLiteral("P.BRUTTO")) +
+                 QStringLiteral("), sum(") + place::grosze(QStringLiteral("P.ZALICZKA_NA_PODATEK")) +
+                 QStringLiteral(") from KP_UMOWA U join KP_POZYCJA_LISTY_PLAC P on P.ID_NAGLOWKA = U.ID and "
+                                "P.TYP_NAGLOWKA = 2 where U.ID_FIRMY = :firma and U.KOD_IFT <> 0 and P.ID_PRACOWNIKA = "
+                                ":pracownik and P.RACHUNEK_DATA between :od and :do group by U.KOD_IFT, "
+                                "U.STAWKA_PODATKOWA order by U.KOD_IFT, U.STAWKA_PODATKOWA"),
+             p);
+         r && !r->AtEnd(); r->Next()) {
+        WierszIFT w;
+        w.kod = r->Value(0).toInt();
+        w.stawka = QString::number(r->Value(1).toDouble(), 'g', 8);
+        w.przychod = r->Value(2).toLongLong();
+        w.podatek = r->Value(3).toLongLong();
+        wiersze << w;
+    }
+    return wiersze;
+}
+
+void RegisterPayrollDeclarationFamilies()
+{
+    RegisterDeclarationFamily(QStringLiteral("ZPIT4"), [](DeclarationFamilyCall& call) {
+        const auto [od, doDnia] = place::miesiac(call);
+        const PodatkiMiesiaca m = PodatkiPlatnika(call.connection, call.ownerId, od, doDnia).value(od.month());
+        call.CompanyHeader(4);
+        call.SetValue(QStringLiteral("P_PodatekStosunekPracy"), place::tekstZlotych(m.stosunekPracy));
+        call.SetValue(QStringLiteral("P_PodatekUmowyZlecenia"), place::tekstZlotych(m.umowyZlecenia));
+    });
+    RegisterDeclarationFamily(QStringLiteral("ZPIT8A"), [](DeclarationFamilyCall& call) {
+        const auto [od, doDnia] = place::miesiac(call);
+        const PodatkiMiesiaca m = PodatkiPlatnika(call.connection, call.ownerId, od, doDnia).value(od.month());
+        call.CompanyHeader(37);
+        call.SetValue(QStringLiteral("P_Art30"), place::tekstZlotych(m.zryczaltowanyArt30));
+        call.SetValue(QStringLiteral("P_Art29"), place::tekstZlotych(m.zryczaltowanyArt29));
+    });
+    RegisterDeclarationFamily(QStringLiteral("PIT4R"), [](DeclarationFamilyCall& call) {
+        call.CompanyHeader(21);
+        place::miesiaceRoku(call, QStringLiteral("P_SP"), QStringLiteral("P_UZ"),
+                     [](const PodatkiMiesiaca& m) { return std::pair{m.stosunekPracy, m.umowyZlecenia}; });
+    });
+    RegisterDeclarationFamily(QStringLiteral("PIT8AR"), [](DeclarationFamilyCall& call) {
+        call.CompanyHeader(25);
+        place::miesiaceRoku(call, QStringLiteral("P_A30"), QStringLiteral("P_A29"),
+                     [](const PodatkiMiesiaca& m) { return std::pair{m.zryczaltowanyArt30, m.zryczaltowanyArt29}; });
+    });
+    RegisterDeclarationFamily(QStringLiteral("PIT11"), [](DeclarationFamilyCall& call) {
+        call.CompanyHeader(0);
+        const int id = place::pracownik(call);
+        if (id <= 0)
+            return;
+        place::danePracownika(call, id, true);
+        const auto [od, doDnia] = place::zakres(call);
+        const PrzychodyPIT11 w = PrzychodyPracownika(call.connection, call.ownerId, id, od, doDnia);
+        const std::pair<const char*, qint64> kwotyGroszy[] = {
+            {"P_PracaPrzychod", w.pracaPrzychod},     {"P_PracaKoszty", w.pracaKoszty},
+            {"P_ZwolnionyPrzychod", w.zwolnionyPrzychod}, {"P_SpoleczneZwolnione", w.zwolnioneSpoleczne},
+            {"P_UmowyPrzychod", w.umowyPrzychod},     {"P_UmowyKoszty", w.umowyKoszty},
+            {"P_Spoleczne", w.spoleczne},             {"P_Zdrowotne", w.zdrowotne}};
+        for (const auto& [pole, kwota] : kwotyGroszy)
+            call.SetValue(QString::fromLatin1(pole), place::tekstGroszy(kwota));
+        call.SetValue(QStringLiteral("P_PracaZaliczka"), place::tekstZlotych(w.pracaZaliczka));
+        call.SetValue(QStringLiteral("P_UmowyZaliczka"), place::tekstZlotych(w.umowyZaliczka));
+        if (w.pracaPrzychod == 0 && w.umowyPrzychod == 0 && w.zwolnionyPrzychod == 0)
+            call.AddMessage(QStringLiteral("I"), QStringLiteral("BrakPrzychodow"),
+                            QStringLiteral("Pracownik nie ma w tym okresie przychodów, które wykazuje informacja "
+                                           "PIT-11."),
+                            QString());
+    });
+    RegisterDeclarationFamily(QStringLiteral("IFT1R"), [](DeclarationFamilyCall& call) {
+        call.CompanyHeader(51);
+        const int id = place::pracownik(call);
+        if (id <= 0)
+            return;
+        place::danePracownika(call, id, false);
+        const auto [od, doDnia] = place::zakres(call);
+        const QList<WierszIFT> wiersze = PrzychodyNierezydenta(call.connection, call.ownerId, id, od, doDnia);
+        int n = 0;
+        for (const WierszIFT& w : wiersze) {
+            const QString wiersz = QStringLiteral("[%1]").arg(++n);
+            call.SetValue(QStringLiteral("P_Kod") + wiersz, QString::number(w.kod));
+            call.SetValue(QStringLiteral("P_Przychod") + wiersz, place::tekstGroszy(w.przychod));
+            call.SetValue(QStringLiteral("P_Stawka") + wiersz, w.stawka);
+            call.SetValue(QStringLiteral("P_Podatek") + wiersz, place::tekstZlotych(w.podatek));
+        }
+        // Rows a previous computation filled and this one does not are emptied.
+        static const QRegularExpression kolumny(QStringLiteral("^P_(Kod|Przychod|Stawka|Podatek)\\[(\\d+)\\]$"));
+        const QJsonObject wartosci = call.MainValues();
+        for (auto it = wartosci.begin(); it != wartosci.end(); ++it)
+            if (const auto m = kolumny.match(it.key()); m.hasMatch() && m.captured(2).toInt() > n &&
+                                                       !it.value().toString().isEmpty())
+                call.SetValue(it.key(), QString());
+        if (wiersze.isEmpty())
+            call.AddMessage(QStringLiteral("I"), QStringLiteral("BrakPrzychodow"),
+                            QStringLiteral("Osoba nie ma w tym okresie rachunków umów przypisanych do pozycji IFT."),
+                            QString());
+    });
+}
+
+} // namespace dormo::database

@@ -1,0 +1,22 @@
+#pragma once
+// What the entry forms of the ledger and of the VAT registers ask of the main window, which lives
+// in a later layer: its messenger to the document-inbox window, its inbox command and the
+// preview of an entry's attachment. Null while there is no main window.
+
+class QWidget;
+class TMessaging;
+
+class TEntryFormServices
+{
+public:
+    virtual ~TEntryFormServices() = default;
+    // The messenger to the document-inbox window (null while there is none).
+    virtual TMessaging* Messaging() const = 0;
+    // "Skrzynka odbiorcza (eOrvik)": the main window's inbox command, the form its sender.
+    virtual void ExchangeInBox(QWidget* sender) = 0;
+    // "Podgląd KSeF/PDF": the automatic preview switched on, the entry's attachment shown.
+    // Failures are raised.
+    virtual void PreviewAttachment(int entryId) = 0;
+};
+
+extern TEntryFormServices* EntryFormServices;

@@ -1,0 +1,84 @@
+// The ledger entry form beside the document-inbox window, as the VAT entry form: shown from the
+// ledger's list it reports itself, its information boxes make it busy, a document chosen in the
+// inbox fills it, and the saved entry is reported at once with the document's id.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "EntryPurchase.h"
+#include "LedgerBrowserFixture.h"
+#include "dormo/contractors/FrKontrahent.h"
+#include "dormo/core/Messaging.h"
+#include "dormo/framework/InboxLink.h"
+#include "dormo/ledger/ZapisKPVat.h"
+#include "support/FakeInbox.h"
+
+namespace {
+
+class EntryInboxTest : public LedgerBrowserFixture
+{
+protected:
+    void SetUp() override
+    {
+        RegisterEntryForm();
+        LedgerBrowserFixture::SetUp();
+        Month(2025, 3);
+        SetUpDone();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : OpenChildWindows())
+            delete w;
+        LedgerBrowserFixture::TearDown();
+    }
+    void Tick() { Window->Messaging()->Sender()->Deliver(); }
+
+    FakeInbox Inbox;
+};
+
+TEST_F(EntryInboxTest, TheLedgerFormReportsItselfTakesTheDocumentAndReportsTheSave)
+{
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    Inbox.Tell(Window->MessageHandle(), InboxMessage::WindowShown);
+    bool shown = false;
+    quint32 handle = 0;
+    qsizetype before = 0;
+    Ui->QueueForm<TFZapisKPVat>([&](TFZapisKPVat& form) {
+        shown = true;
+        handle = TMessageEndpoints::HandleOf(&form);
+        Tick();
+        ASSERT_EQ(Inbox.Kinds().mid(0, 3), (QStringList{"shown", "rect", "active"}));
+        EXPECT_EQ(Inbox.KindsFrom(3), QStringList());
+        // An information box makes the form busy while it is open.
+        const qsizetype start = Inbox.Received.size();
+        form.BInfoDataKsiegowania->click();
+        Tick();
+        EXPECT_EQ(Inbox.KindsFrom(start), (QStringList{"busy", "active"}));
+
+        Inbox.Choose(Window->MessageHandle(), 77, QStringLiteral("FV 1/03/2026"), 2026, 3, 5, QStringLiteral("S-1"));
+        EXPECT_EQ(form.ENumerDowodu->text(), QStringLiteral("FV 1/03/2026"));
+        EXPECT_EQ(form.State.Inbox->LinkIcon(), 6);
+        EXPECT_TRUE(form.State.Inbox->InBoxLinkImage->isVisible());
+
+        form.SetBookingDate(QDate(2025, 3, 10));
+        form.FrKontrahent->SetParty(0, 'K', QStringLiteral("5260250995"), QStringLiteral("Hurtownia Wiślana"),
+                                    QStringLiteral("00-950 Warszawa, Prosta 1"), QStringLiteral("PL"));
+        FillPurchase(form, QStringLiteral("FV 1/03/2026"), 1000.00);
+        before = Inbox.Received.size();
+        form.BOK->click();
+        ASSERT_FALSE(form.isVisible());
+    });
+    list->BInsert->click();
+    EXPECT_TRUE(shown);
+    // The save is told at once, before the tick.
+    ASSERT_EQ(Inbox.KindsFrom(before, true), QStringList{QStringLiteral("saved")});
+    const int saved = Db().Scalar(QStringLiteral("select ID from KP_ZAPIS where NR_DOKUMENTU = 'FV 1/03/2026'")).toInt();
+    EXPECT_EQ(Inbox.Fields(Inbox.Received.at(before)), (QList<qint32>{qint32(handle), 2, saved, 77}));
+    EXPECT_EQ(TestMessages().size(), 1); // the booking date's information
+}
+
+} // namespace
