@@ -5,8 +5,13 @@
 // split at the range's start, prepared once. Also the summing by categories and classifications
 // (KP_SumowanieKsiegiKK2016; 20 categories of 25 classifications on three levels, 30 % of the
 // entries in two classifications) for the same month and year, against one plain grouped sum of
-// the same pairs by the linked classification. Each pair prints its ratio and goal, 1.5x.
+// the same pairs by the linked classification. The window's two layouts filled from the year's
+// rows on the 2016 skeleton, against a plain QTreeWidget fill of the same rows. Each pair prints
+// its ratio and goal, 1.5x.
 #include <QDate>
+#include <QDateEdit>
+#include <QHash>
+#include <QTreeWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -15,6 +20,9 @@
 #include "BenchProgram.h"
 #include "LedgerPairsPlain.h"
 #include "VatBenchData.h"
+#include "dormo/core/Data.h"
+#include "dormo/framework/TextStatement.h"
+#include "dormo/summaries/ZapisyKonfiguracjaSumKK.h"
 #include "platform/db/ADOConnection.h"
 
 namespace bench_ledger_sums {
@@ -112,6 +120,91 @@ void summedCategories(benchmark::State& state, const QDate& from, const QDate& l
     }
 }
 
+// The window summing the year 2024 in company 7: its rows are read once; the fills then run again.
+TFZapisyKonfiguracjaSumKK& yearWindow()
+{
+    static TFZapisyKonfiguracjaSumKK* window = [] {
+        program();
+        TAktualnaFirma::ID = kCompany;
+        MiesiacAktualny = {12, 2024};
+        auto* w = new TFZapisyKonfiguracjaSumKK;
+        w->EDataOd->setDate(QDate(2024, 1, 1));
+        w->EDataDo->setDate(QDate(2024, 12, 31));
+        w->CzytajKsiegeKK(QDate(2024, 12, 31), QDate(2024, 1, 1));
+        return w;
+    }();
+    return *window;
+}
+
+// The plain fill: under each of the eleven columns a node per category holding its two amounts
+// with its classifications below it where they hold one, and one row per category and
+// classification with the eleven range amounts.
+void KKDrzewa_Plain(benchmark::State& state)
+{
+    const QList<TDaneWezla>& rows = yearWindow().ListaWezlow;
+    const QString format = QStringLiteral("# ### ### ##0.00 ");
+    constexpr int kColumns = 11;
+    QTreeWidget columns;
+    QTreeWidget table;
+    for (auto _ : state) {
+        columns.clear();
+        table.clear();
+        columns.setColumnCount(3);
+        table.setColumnCount(kColumns + 1);
+        for (int c = 0; c < kColumns; ++c) {
+            auto* column = new QTreeWidgetItem(&columns);
+            QHash<int, QTreeWidgetItem*> placed;
+            for (const TDaneWezla& row : rows) {
+                const double range = row.Kwoty[size_t(2 * c)];
+                const double year = row.Kwoty[size_t(2 * c + 1)];
+                if (row.Id == 0 || (range == 0 && year == 0))
+                    continue;
+                QTreeWidgetItem* parent =
+                    row.Id < 0 ? column : placed.value(row.IdKorzenia != 0 ? row.IdKorzenia : -row.IdGrupy);
+                if (!parent)
+                    continue;
+                auto* node = new QTreeWidgetItem(parent);
+                node->setText(0, row.Nazwa);
+                node->setText(1, FormatFloat(format, range));
+                node->setText(2, FormatFloat(format, year));
+                placed.insert(row.Id, node);
+            }
+        }
+        auto* whole = new QTreeWidgetItem(&table);
+        QHash<int, QTreeWidgetItem*> placed;
+        for (const TDaneWezla& row : rows) {
+            QTreeWidgetItem* node = whole;
+            if (row.Id != 0) {
+                QTreeWidgetItem* parent =
+                    row.Id < 0 ? whole : placed.value(row.IdKorzenia != 0 ? row.IdKorzenia : -row.IdGrupy);
+                if (!parent)
+                    continue;
+                node = new QTreeWidgetItem(parent);
+                node->setText(0, row.Nazwa);
+                placed.insert(row.Id, node);
+            }
+            for (int c = 0; c < kColumns; ++c)
+                node->setText(1 + c, FormatFloat(format, row.Kwoty[size_t(2 * c)]));
+        }
+        columns.expandAll();
+        table.expandAll();
+        if (whole->childCount() == 0)
+            state.SkipWithError("the plain tree is empty");
+    }
+}
+
+// The window's skeleton and both layouts filled from the same rows.
+void KKDrzewa_Program(benchmark::State& state)
+{
+    TFZapisyKonfiguracjaSumKK& window = yearWindow();
+    for (auto _ : state) {
+        window.BudujSzkieletKsiegi(QDate(2024, 12, 31), QDate(2024, 1, 1));
+        window.WypelnijKsiegeKK();
+        if (window.FT1->topLevelItemCount() == 0 || window.FT1->topLevelItem(0)->childCount() == 0)
+            state.SkipWithError("the window's trees are empty");
+    }
+}
+
 void KKMiesiac_Plain(benchmark::State& state) { plain(state, plainCategorySql(), 4, QDate(2024, 3, 1), QDate(2024, 4, 1)); }
 void KKMiesiac_Program(benchmark::State& state) { summedCategories(state, QDate(2024, 3, 1), QDate(2024, 3, 31)); }
 void KKRok_Plain(benchmark::State& state) { plain(state, plainCategorySql(), 4, QDate(2024, 1, 1), QDate(2025, 1, 1)); }
@@ -134,6 +227,8 @@ int RunLedgerSumsBenchmarks(int argc, char** argv)
     RegisterPair("SumowanieKKMiesiac", bench_ledger_sums::KKMiesiac_Plain, bench_ledger_sums::KKMiesiac_Program, 1.5,
                  benchmark::kMillisecond, 1.0, 1);
     RegisterPair("SumowanieKKRok", bench_ledger_sums::KKRok_Plain, bench_ledger_sums::KKRok_Program, 1.5,
+                 benchmark::kMillisecond, 1.0, 1);
+    RegisterPair("SumowanieKKDrzewa", bench_ledger_sums::KKDrzewa_Plain, bench_ledger_sums::KKDrzewa_Program, 1.5,
                  benchmark::kMillisecond, 1.0, 1);
     return RunBenchmarks(argc, argv);
 }

@@ -181,7 +181,11 @@ public:
     };
     TSzkieletKsiegi SzkieletKsiegi() const;
     void BudujSzkieletKsiegi(const QDate& doDnia, const QDate& od);
+    // Reads the range's rows (CzytajKsiegeKK) and fills both layouts from them (WypelnijKsiegeKK,
+    // on the skeleton BudujSzkieletKsiegi built).
     void SumujKsiegeKK(const QDate& doDnia, const QDate& od);
+    void CzytajKsiegeKK(const QDate& doDnia, const QDate& od);
+    void WypelnijKsiegeKK();
     void WypelnijKolumneKsiegi(const QList<TDaneWezla>& list, QTreeWidget* tree, int tag);
     int IndeksKolumnyKsiegi(int tag) const;
     void WypelnijUklad2Ksiegi(int index, QTreeWidget* tree);

@@ -178,6 +178,12 @@ void TFZapisyKonfiguracjaSumKK::BudujSzkieletKsiegi(const QDate& doDnia, const Q
 
 void TFZapisyKonfiguracjaSumKK::SumujKsiegeKK(const QDate& doDnia, const QDate& od)
 {
+    CzytajKsiegeKK(doDnia, od);
+    WypelnijKsiegeKK();
+}
+
+void TFZapisyKonfiguracjaSumKK::CzytajKsiegeKK(const QDate& doDnia, const QDate& od)
+{
     WezelSumy = TDaneWezla{};
     MaWezelSumy = false;
     const bool do2016 = SzkieletKsiegi() == TSzkieletKsiegi::Do2016;
@@ -206,6 +212,11 @@ void TFZapisyKonfiguracjaSumKK::SumujKsiegeKK(const QDate& doDnia, const QDate& 
             m_dzieci[row.IdKorzenia != 0 ? row.IdKorzenia : -row.IdGrupy].append(int(ListaWezlow.size()));
         ListaWezlow.append(row);
     }
+}
+
+void TFZapisyKonfiguracjaSumKK::WypelnijKsiegeKK()
+{
+    const bool do2016 = SzkieletKsiegi() == TSzkieletKsiegi::Do2016;
     const QList<int> tags =
         do2016 ? QList<int>{0, 1, 2, 3, 4, 5, 9, 10, 11, 14, 15} : QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12};
     for (int tag : tags)
