@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -65,6 +67,22 @@ const Kolumna kKolumny[18] = {
 QString kwota(double value)
 {
     return FormatNumber(value, QStringLiteral("#,##0.00 "));
+}
+
+// Each column as wide as its widest text or its heading, as fitting it to its contents gives, but
+// measured with the font's metrics: the view's own fit asks the delegate for a size hint of every
+// cell, which took most of the pane's drawing time.
+void fitColumns(QTreeWidget* tree)
+{
+    const QFontMetrics metrics(tree->font());
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    QHeaderView* header = tree->header();
+    for (int c = 0; c < tree->columnCount(); ++c) {
+        int width = header->isHidden() ? 0 : header->sectionSizeHint(c);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            width = std::max(width, metrics.horizontalAdvance(tree->topLevelItem(i)->text(c)) + margin);
+        tree->setColumnWidth(c, width);
+    }
 }
 
 QDate isoDate(const QVariant& value)
@@ -443,16 +461,16 @@ void TFrWyksiegowania::fillTree(int id)
     QTreeWidgetItem* last90 = nullptr;
     QTreeWidgetItem* row0 = nullptr;
     bool seen8or22 = false;
+    // The rows' moments of update: the last one shown counts; rows share it, so it is read once.
+    QString lastDone;
     for (data.First(); !data.Eof(); data.Next()) {
         const QDate date = isoDate(data.FieldByName(QStringLiteral("Data"))->Value());
         if (!date.isValid() || date >= kNever)
             continue;
         auto* node = new QTreeWidgetItem(FTV);
         const QVariant done = data.FieldByName(QStringLiteral("DataWykonania"))->Value();
-        if (!done.isNull() && !done.toString().isEmpty()) {
-            m_lastUpdate = QDateTime::fromString(done.toString().left(19).replace(u'T', u' '), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            refreshUpdateLabel();
-        }
+        if (!done.isNull() && !done.toString().isEmpty())
+            lastDone = done.toString();
         const auto amount = [&](const char* name) { return data.FieldByName(QString::fromLatin1(name))->AsFloat(); };
         node->setText(0, date.toString(Qt::ISODate));
         node->setText(1, data.FieldByName(QStringLiteral("OpisTypu"))->AsString());
@@ -505,6 +523,11 @@ void TFrWyksiegowania::fillTree(int id)
         node->setData(0, RoleData, date);
         FTVGetNodeAttributes(node);
     }
+    if (!lastDone.isEmpty()) {
+        m_lastUpdate =
+            QDateTime::fromString(lastDone.left(19).replace(u'T', u' '), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        refreshUpdateLabel();
+    }
     if (date90.isValid() && date30.isValid()) {
         if (date90 <= date30) {
             if (last1000)
@@ -513,8 +536,7 @@ void TFrWyksiegowania::fillTree(int id)
             last90->setText(17, QString());
         }
     }
-    for (int c = 0; c < FTV->columnCount(); ++c)
-        FTV->resizeColumnToContents(c);
+    fitColumns(FTV);
     m_message.clear();
     mlInformacja->hide();
     FTV->show();

@@ -294,8 +294,12 @@ void SqliteDialect::AfterOpen(QSqlDatabase& db, const ConnectionSettings& settin
     // the working set of the lists. The cache grows only as pages are read and is freed when the
     // connection closes: at most 32 MiB per open connection (one per database file in this
     // process, as its sessions share it), and never more than the database file itself.
+    // Temporary b-trees in memory: a statement that needs one (a constant list after "in" in an
+    // expression, distinct, a subquery's set) otherwise makes a temporary file for each, which cost
+    // milliseconds a statement where the work itself takes microseconds. The temporary tables of
+    // this program hold key lists, never bulk data.
     for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON",
-                               "PRAGMA cache_size = -32768"}) {
+                               "PRAGMA cache_size = -32768", "PRAGMA temp_store = MEMORY"}) {
         QSqlQuery q(db);
         if (!q.exec(QString::fromLatin1(pragma)))
             throw EADOError(q.lastError().databaseText());
