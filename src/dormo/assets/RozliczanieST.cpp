@@ -114,3 +114,18 @@ QString SprawdzOperacjeDoRozliczenia(TADOConnection& db, int asset)
         text = QStringLiteral("Dotyczy środka trwałego ") + name + kNewLine + text;
     return text;
 }
+
+QList<int> DokumentyPowiazaneST(TADOConnection& db, const QList<int>& assets)
+{
+    QVariantMap params;
+    const QString list = BoundIntList(QStringLiteral("st"), assets, params);
+    return Ids(db,
+               QStringLiteral("select ID_ZAPISU from KP_ST_OPERACJA where ID_SRODKA") + list +
+                   QStringLiteral(" and coalesce(ID_ZAPISU, 0) <> 0 union select ID_ZAPISU from KP_ST_WYDATEK where "
+                                  "ID_SRODKA") +
+                   list +
+                   QStringLiteral(" and coalesce(ID_ZAPISU, 0) <> 0 union select ID_ZAPISU_NODL from KP_ST_OPERACJA "
+                                  "where ID_SRODKA") +
+                   list + QStringLiteral(" and coalesce(ID_ZAPISU, 0) <> 0 and coalesce(ID_ZAPISU_NODL, 0) <> 0 order by 1"),
+               params);
+}

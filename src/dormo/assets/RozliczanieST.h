@@ -20,3 +20,6 @@ QString SprawdzOperacjeDoRozliczenia(TADOConnection& db, int asset);
 // The entries to settle: the assets' documents subject to settlement, of the contractor when one
 // is given (0: all).
 QList<int> ZapisyDoRozliczeniaST(TADOConnection& db, const QList<int>& assets, int contractor);
+// The ledger entries linked to the assets: those of their operations and expenditures, and the
+// entries of the non-deductible part of the operations that have an entry; no zeros, each once.
+QList<int> DokumentyPowiazaneST(TADOConnection& db, const QList<int>& assets);

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "database/procedures/BoundLists.h"
 #include "database/procedures/FixedAssets.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/assets/AmortyzacjaST.h"
@@ -22,6 +23,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/filters/AssetFilters.h"
 #include "dormo/finance/RozliczZaznaczone.h"
+#include "dormo/finance/Rozliczenia.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Xaml.h"
 #include "dormo/ledger/Links.h"
@@ -217,6 +219,17 @@ TFSrodekTrwalyB::TFSrodekTrwalyB(QWidget* owner)
         connect(DBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this] { RunHandler([this] { Wyksiegowania->ShowRow(DBGrid->CurrentKey().toInt()); }); });
     }
+    mPokaz()->menuAction()->setVisible(true);
+    mPokazDR = mPokaz()->addAction(QStringLiteral("Dokumenty rozliczające"));
+    mPokazDR->setObjectName(QStringLiteral("mPokazDR"));
+    mWRejestrzeVAT = mPokaz()->addAction(QStringLiteral("Dokumenty powiązane w rejestrze VAT"));
+    mWRejestrzeVAT->setObjectName(QStringLiteral("mWRejestrzeVAT"));
+    mAktualizujOperacje24D = BrowserMenu()->addAction(QStringLiteral("Aktualizuj operacje związane z art 24d PDOF"));
+    mAktualizujOperacje24D->setObjectName(QStringLiteral("mAktualizujOperacje24D"));
+    connect(mPokazDR, &QAction::triggered, this, [this] { RunHandler([this] { mPokazDRClick(mPokazDR); }); });
+    connect(mWRejestrzeVAT, &QAction::triggered, this, [this] { RunHandler([this] { mPokazDRClick(mWRejestrzeVAT); }); });
+    connect(mAktualizujOperacje24D, &QAction::triggered, this,
+            [this] { RunHandler([this] { mAktualizujOperacje24DClick(); }); });
     connect(DBGrid, &TWFDBGrid::HaveRows, this, [this] {
         mModernizacja->setEnabled(true);
         mWykreslenie->setEnabled(true);
@@ -370,6 +383,7 @@ void TFSrodekTrwalyB::mAmortyzacjaClick()
     CheckMonthsNotLocked(TAktualnaFirma::ID, -1, last, last);
     AmortyzujMiesiac(this);
     DBGrid->RefreshIt();
+    showCurrentForced();
 }
 
 void TFSrodekTrwalyB::mCofniecieAmortyzacjiClick()
@@ -380,6 +394,7 @@ void TFSrodekTrwalyB::mCofniecieAmortyzacjiClick()
     CheckMonthsNotLocked(TAktualnaFirma::ID, -1, last, last);
     CofnijAmortyzacje(TAktualnaFirma::ID, false, first);
     DBGrid->RefreshIt();
+    showCurrentForced();
 }
 
 void TFSrodekTrwalyB::BOperacjeClick()
@@ -408,7 +423,7 @@ void TFSrodekTrwalyB::mModernizacjaClick()
     const QVariant current = DBGrid->CurrentKey();
     RunAssetModernisation(this, current.toInt());
     DBGrid->RefreshIt();
-    DBGrid->LocateKey(current);
+    DBGrid->LocateKey(current);    showCurrentForced();
 }
 
 void TFSrodekTrwalyB::mWykreslenieClick()
@@ -422,7 +437,7 @@ void TFSrodekTrwalyB::mWykreslenieClick()
     ListaParametrow.AddParametr(QStringLiteral("Nazwa"), DBGrid->CurrentValue(QStringLiteral("Nazwa")).toString());
     DataM->UpdateRecord(AssetKinds::Wykreslenie, nullptr, Command, true, current.toString(), true, 0);
     DBGrid->RefreshIt();
-    DBGrid->LocateKey(current);
+    DBGrid->LocateKey(current);    showCurrentForced();
 }
 
 void TFSrodekTrwalyB::BRozliczClick()
@@ -465,7 +480,62 @@ void TFSrodekTrwalyB::BRozliczClick()
         DBGrid->SetMarkedKeys({});
         DBGrid->RefreshIt();
     }
+    showCurrentForced();
     DBGrid->setFocus();
+}
+
+void TFSrodekTrwalyB::showCurrentForced()
+{
+    if (Wyksiegowania && DBGrid->HasRows())
+        Wyksiegowania->ShowRow(DBGrid->CurrentKey().toInt(), false, true);
+}
+
+void TFSrodekTrwalyB::mAktualizujOperacje24DClick()
+{
+    if (Wyksiegowania && DBGrid->HasRows())
+        Wyksiegowania->ShowRow(DBGrid->CurrentKey().toInt(), true, true);
+}
+
+void TFSrodekTrwalyB::mPokazDRClick(QAction* item)
+{
+    const QList<int> assets = ChosenAssets(DBGrid);
+    if (assets.isEmpty()) {
+        MsgBoxAlert(QStringLiteral("Nie wybrano środków trwałych"));
+        return;
+    }
+    CheckAccess(QStringLiteral("Kp.Fm.Op.RejVAT.DokRozl"), true, 0);
+    TADOConnection& db = *DataM->EditConnection;
+    const QList<int> entries = DokumentyPowiazaneST(db, assets);
+    if (item == mPokazDR) {
+        // Assets without documents are told that nothing settles them.
+        Dormos::PokazDokumentyRozliczajace(entries.isEmpty() ? QList<int>{0} : entries);
+        return;
+    }
+    const auto information = [](const QString& text) {
+        MsgBox(text, QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
+    };
+    QVariantMap params;
+    QList<int> registers;
+    if (!entries.isEmpty()) {
+        for (auto rows = db.Query(QStringLiteral("select distinct coalesce(ID_REJESTRU_VAT, 0) from KP_ZAPIS where ID") +
+                                      dormo::database::BoundIntList(QStringLiteral("z"), entries, params),
+                                  params);
+             rows && !rows->AtEnd(); rows->Next())
+            registers << rows->Value(0).toInt();
+    }
+    if (registers.size() > 1) {
+        information(QStringLiteral("Zaznaczone środki trwałe muszą być powiązane z dokumentami znajdującymi się w tym "
+                                   "samym rejestrze VAT!"));
+        return;
+    }
+    if (registers.isEmpty() || registers.first() == 0) {
+        information(QStringLiteral("Brak powiązania z dokumentami w ewidencji VAT!"));
+        return;
+    }
+    QStringList ids;
+    for (int id : entries)
+        ids << QString::number(id);
+    OpenBrowserForIds(102, registers.first(), ids);
 }
 
 void TFSrodekTrwalyB::BHistoriaClick()

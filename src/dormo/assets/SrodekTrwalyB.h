@@ -36,6 +36,11 @@ public:
     QAction* mRenumeracjaLP;
     QAction* mModernizacja;
     QAction* mWykreslenie;
+    // The grid's popup: "Pokaż" with the documents settling the assets' entries and those entries
+    // in their VAT register, and the art. 24d update of the current asset.
+    QAction* mPokazDR;
+    QAction* mWRejestrzeVAT;
+    QAction* mAktualizujOperacje24D;
 
     // The list's statement: every asset of the company bound as :stFirma, with the sums of its
     // operations dated before :stDo, the first day after the month.
@@ -60,6 +65,8 @@ public Q_SLOTS:
     void mWykreslenieClick();
     // "Rozlicz": the purchase documents of the marked assets settled in one go.
     void BRozliczClick();
+    void mPokazDRClick(QAction* item);
+    void mAktualizujOperacje24DClick();
 
 public:
     // The art. 24d operations of the current asset under the grid.
@@ -73,5 +80,7 @@ private:
     void buildQuery();
     // Updates the operations menu for the current row (the captions carry the asset's name).
     void updateOperacjeMenu();
+    // After a command changed the current asset: its art. 24d operations loaded again.
+    void showCurrentForced();
     bool m_panelRead = false;
 };

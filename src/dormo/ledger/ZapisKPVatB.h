@@ -214,6 +214,9 @@ public:
     // The art. 24d operations of the current entry, in the details panel above the per-rate strip.
     std::unique_ptr<TPanelWyksiegowanHost> Wyksiegowania;
     void BWyksiegowaniaClick();
+    // After a command changed the current entry: its art. 24d operations loaded again, when the
+    // company keeps them up to date continuously.
+    void OdswiezWyksiegowaniaPoZmianie();
 
     // "BROW_POS <name> <mode> <company> <kind of records>"; the base list's section stands in
     // while the full one does not exist.

@@ -149,6 +149,7 @@ void TFZapisKPVatB::BUpdateZapisClick()
             return;
     }
     BUpdateClick();
+    OdswiezWyksiegowaniaPoZmianie();
 }
 
 void TFZapisKPVatB::PrzeniesDoKsiegiClick()
@@ -173,6 +174,7 @@ void TFZapisKPVatB::PrzeniesZaznaczone(bool doKsiegi)
     DataM->RefreshBrowsers(true, {8, 102});
     MsgBox(QStringLiteral("Przed wydrukiem księgi i rejestrów VAT konieczna może być renumeracja zapisów"),
            QStringLiteral("Informacja"), MB_ICONINFORMATION);
+    OdswiezWyksiegowaniaPoZmianie();
 }
 
 bool TFZapisKPVatB::ZestawienieDozwolone(const QDate& dataJPK, const QDate& miesiac)
@@ -208,6 +210,7 @@ void TFZapisKPVatB::BRozliczClick()
     if (!BRozlicz->isEnabled() || BRozlicz->isHidden()) return;
     if (!CheckAccess(QStringLiteral("KP.Fm.Op.KPiR.RozlDok"), true, TAktualnaFirma::ID)) return;
     Dormos::RozliczZListy(DataM->EditCommand, DBGrid, *BrowseDataSet->Connection(), true, [this] { RefreshGrid(); });
+    OdswiezWyksiegowaniaPoZmianie();
 }
 
 void TFZapisKPVatB::mKsiegowanieRoznicKursowychClick()

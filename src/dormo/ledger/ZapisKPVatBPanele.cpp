@@ -205,6 +205,12 @@ void TFZapisKPVatB::BWyksiegowaniaClick()
     Wyksiegowania->ShowRow(DBGrid->CurrentKey().toInt());
 }
 
+void TFZapisKPVatB::OdswiezWyksiegowaniaPoZmianie()
+{
+    if (TAktualnaFirma::Auto24D != 0 && DBGrid->HasRows())
+        Wyksiegowania->ShowRow(DBGrid->CurrentKey().toInt(), false, true);
+}
+
 void TFZapisKPVatB::DBGridChangeSelection()
 {
     zmianaWiersza(false);

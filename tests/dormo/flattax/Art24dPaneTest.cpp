@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -462,6 +463,102 @@ TEST_F(Art24dPane, TheAssetListShowsItsPaneAsLeftAndTheAssetsInstalments)
     ASSERT_NE(list->Wyksiegowania->Pane(), nullptr);
     EXPECT_FALSE(list->Wyksiegowania->Pane()->isHidden());
     EXPECT_EQ(list->Wyksiegowania->Height(), 150) << "the height it was left with";
+}
+
+// A command that changed the ledger's entries loads the current entry's operations again only
+// where the company keeps them up to date continuously; otherwise the pane keeps what it shows.
+TEST_F(Art24dPane, TheLedgerPaneReloadsAfterAMoveOnlyWhenKeptUpToDate)
+{
+    for (const int continuous : {1, 0}) {
+        SCOPED_TRACE(continuous);
+        TAktualnaFirma::Auto24D = continuous;
+        Purchase(1, QStringLiteral("FZ 1"), QDate(2015, 3, 2), QDate(2015, 3, 9), 123.0, 100.0).Write(Db());
+        Purchase(2, QStringLiteral("FZ 2"), QDate(2015, 3, 3), QDate(2015, 3, 9), 246.0, 200.0).Write(Db());
+        Month(2015, 3);
+        TFZapisKPVatB* list = LedgerWithPane(1);
+        ASSERT_NE(list, nullptr);
+        TFrWyksiegowania* pane = Pane(*list->Wyksiegowania);
+        ASSERT_NE(pane, nullptr);
+        pane->tmWyksiegowaniaTimer();
+        ASSERT_FALSE(pane->tmWyksiegowania->isActive());
+        list->DBGrid->SetMarkedKeys({QStringLiteral("2")});
+        Ui->QueueAnswer(QStringLiteral("Przed wydrukiem księgi i rejestrów VAT konieczna może być renumeracja zapisów"), IDOK);
+        list->PrzeniesDoBufora->trigger();
+        EXPECT_EQ(list->DBGrid->CurrentKey().toInt(), 1);
+        EXPECT_EQ(pane->tmWyksiegowania->isActive(), continuous != 0);
+        ASSERT_TRUE(list->close());
+        delete list;
+        Db().Exec(QStringLiteral("delete from KP_ZAPIS"));
+    }
+}
+
+// The asset list: a command that changed the asset loads its operations again; "Aktualizuj
+// operacje związane z art 24d PDOF" asks for them recomputed; "Pokaż" reaches the documents of
+// the marked assets.
+TEST_F(Art24dPane, TheAssetListReloadsAfterItsCommandsAndShowsTheAssetsDocuments)
+{
+    RegisterAssets();
+    RegisterVatRegisterWindows();
+    Purchase(1, QStringLiteral("FZ maszyna"), QDate(2015, 3, 10), QDate(2015, 3, 24), 12300.00, 10000.00).Write(Db());
+    Db().Exec(QStringLiteral("insert into KP_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, STATUS, DATA_PRZYJECIA) values (77, :f, "
+                             "'Tokarka', 1, '2015-03-10'), (78, :f, 'Frezarka', 1, '2015-03-10')"),
+              {{QStringLiteral("f"), Current.Company}});
+    Db().Exec(QStringLiteral("insert into KP_ST_OPERACJA (ID, ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI, ID_ZAPISU, "
+                             "ID_ZAPISU_ZWERYFIKOWANE) values (1, 77, '2015-03-10', 1, 10000, 1, 1), (2, 77, '2015-04-30', 3, "
+                             "-400, 0, 0)"));
+    Month(2015, 4);
+    RunCommand(QStringLiteral("mSrodkiTrwale"));
+    auto* list = OpenedList<TFSrodekTrwalyB>(AssetKinds::SrodekTrwaly);
+    ASSERT_NE(list, nullptr);
+    list->BWyksiegowania->click();
+    ASSERT_TRUE(list->DBGrid->LocateKey(77));
+    TFrWyksiegowania* pane = Pane(*list->Wyksiegowania);
+    ASSERT_NE(pane, nullptr);
+    pane->tmWyksiegowaniaTimer();
+
+    // The undo declined changes nothing, yet the list is read again and the pane with it.
+    list->BOperacje->click();
+    list->OperacjeMenu->hide();
+    ASSERT_TRUE(list->mCofniecieAmortyzacji->isEnabled());
+    Ui->QueueAnswer(QStringLiteral("Czy na pewno chcesz przeprowadzić cofnięcie amortyzacji?"), IDNO);
+    list->mCofniecieAmortyzacji->trigger();
+    EXPECT_TRUE(pane->tmWyksiegowania->isActive());
+    pane->tmWyksiegowaniaTimer();
+
+    // The update item: the same asset, recomputed.
+    QVariant asked;
+    const dormo::db::Procedure real = dormo::db::RequireProcedure(QStringLiteral("KP_ListaRozliczenST"));
+    dormo::db::RegisterProcedure({real.name, real.parameters, [&asked, real](dormo::db::ProcedureCall& call) {
+                                      asked = call.Parameters.ParamByName(QStringLiteral("@pListaZaleglych"))->Value;
+                                      real.body(call);
+                                  }});
+    list->mAktualizujOperacje24D->trigger();
+    ASSERT_TRUE(pane->tmWyksiegowania->isActive());
+    pane->tmWyksiegowaniaTimer();
+    EXPECT_EQ(asked.toInt(), 6);
+
+    // "Pokaż" over the marked assets.
+    const auto show = [&](QAction* item, const QStringList& marked) {
+        list->DBGrid->SetMarkedKeys(marked);
+        item->trigger();
+    };
+    Ui->ExpectMessage(QStringLiteral("Ten dokument nie jest rozliczony"));
+    show(list->mPokazDR, {QStringLiteral("77")});
+    Ui->QueueAnswer(QStringLiteral("Brak powiązania z dokumentami w ewidencji VAT!"), IDOK);
+    show(list->mWRejestrzeVAT, {QStringLiteral("78")});
+    Ui->QueueAnswer(QStringLiteral("Brak powiązania z dokumentami w ewidencji VAT!"), IDOK);
+    show(list->mWRejestrzeVAT, {QStringLiteral("77")});
+    Db().Exec(QStringLiteral("update KP_ZAPIS set ID_REJESTRU_VAT = 1 where ID = 1"));
+    show(list->mWRejestrzeVAT, {QStringLiteral("77"), QStringLiteral("78")});
+    EXPECT_NE(OpenedList<TFZapisRejestrB>(102), nullptr);
+    // Two registers among the marked assets' documents: refused.
+    Purchase(2, QStringLiteral("FZ frez"), QDate(2015, 3, 11), QDate(2015, 3, 24), 1230.00, 1000.00)
+        .Set(QStringLiteral("ID_REJESTRU_VAT"), 2)
+        .Write(Db());
+    Db().Exec(QStringLiteral("insert into KP_ST_OPERACJA (ID, ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI, ID_ZAPISU, "
+                             "ID_ZAPISU_ZWERYFIKOWANE) values (3, 78, '2015-03-11', 1, 1000, 2, 2)"));
+    Ui->QueueAnswer(QStringLiteral("muszą być powiązane z dokumentami znajdującymi się w tym samym rejestrze VAT!"), IDOK);
+    show(list->mWRejestrzeVAT, {QStringLiteral("77"), QStringLiteral("78")});
 }
 
 TEST_F(Art24dPane, TheStatementPrintsHeaderCaptionsRowsAndTheExplanationsInLandscapeOnce)
