@@ -243,6 +243,10 @@ TEST_F(DeclarationRegister, ColumnsFollowTheEDeclarationOptionAndTheYearViewItsD
         EXPECT_EQ(columns.value(7).Title, QStringLiteral("Tryb i status deklaracji"));
         EXPECT_EQ(columns.value(7).Hint, QStringLiteral("N:Nie określono, E: elektroniczna, T: tradycyjna \"papierowa\""));
         EXPECT_EQ(columns.value(8).Title, QStringLiteral("Blokada autom. oblicz."));
+        // "US" and the lock are yes/no marks; the mode and status is text.
+        EXPECT_EQ(columns.value(6).Kind, dormo::db::ColumnKind::Boolean);
+        EXPECT_EQ(columns.value(8).Kind, dormo::db::ColumnKind::Boolean);
+        EXPECT_EQ(columns.value(7).Kind, dormo::db::ColumnKind::Text);
         if (c.eDeclarations) {
             const int s = c.columns - 7;
             EXPECT_EQ(columns.value(s).Title, QStringLiteral("S"));
@@ -272,6 +276,17 @@ TEST_F(DeclarationRegister, ColumnsFollowTheEDeclarationOptionAndTheYearViewItsD
         EXPECT_EQ(Keys(list->DBGrid), byEnd ? (QList<int>{611, 612}) : (QList<int>{612})) << byEnd;
         list->BRokFiltruj->click();
         delete list;
+    }
+    // The list sorts by its mode and status column on both engines: "T: Robocza" before
+    // "T: Zatwierdzona", and the other way round.
+    Db().Exec(QStringLiteral("update KP_DEKLARACJA set Status = case ID when 611 then 'Zatwierdzona' else 'Robocza' end"));
+    TFDeklaracjaB* list = Open();
+    ASSERT_NE(list, nullptr);
+    for (const bool descending : {false, true}) {
+        list->BrowseDataSet->SetUserSort(QStringLiteral("STATUS_EX"), descending);
+        list->DBGrid->RefreshIt();
+        ASSERT_EQ(list->DBGrid->Model()->rowCount(), 2);
+        EXPECT_EQ(list->DBGrid->Model()->Key(0).toInt(), descending ? 611 : 612) << descending;
     }
 }
 
