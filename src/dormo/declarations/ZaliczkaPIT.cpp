@@ -45,13 +45,15 @@ qint64 sumaRejestru(TADOConnection& connection, int idUdzialowca, int rejestr, c
     return KP_D_SumaEwidencji(connection, idUdzialowca, QString::number(rejestr), od, doDnia);
 }
 
-// The PIT-0 exemption items among the register's items of the days, in grosze.
-qint64 zwolnieniaPIT0(TADOConnection& connection, int idUdzialowca, const QDate& od, const QDate& doDnia)
+// The exempt-income register's items of the days, in grosze: the PIT-0 exemption items, or the
+// others.
+qint64 pozycjeZwolnien(TADOConnection& connection, int idUdzialowca, const QDate& od, const QDate& doDnia, bool pit0)
 {
     return GroszePola(connection.Scalar(
         QStringLiteral("select coalesce(sum(KWOTA), 0) from KP_POZYCJA_EWIDENCJI where ID_UDZIALOWCA = :p and "
-                       "ID_EWIDENCJI = :e and InneWyrozniki in (") +
-            kKodyPIT0 + QStringLiteral(") and DATA_ODLICZENIA >= :od and DATA_ODLICZENIA < :przed"),
+                       "ID_EWIDENCJI = :e and InneWyrozniki ") +
+            (pit0 ? QStringLiteral("in (") : QStringLiteral("not in (")) + kKodyPIT0 +
+            QStringLiteral(") and DATA_ODLICZENIA >= :od and DATA_ODLICZENIA < :przed"),
         {{QStringLiteral("p"), idUdzialowca},
          {QStringLiteral("e"), kDochodZwolniony},
          {QStringLiteral("od"), iso(od)},
@@ -318,8 +320,10 @@ TZaliczkaPIT5 ObliczZaliczkePIT5(TADOConnection& connection, int idUdzialowca, c
     }
     z.TylkoNajem = najem && !ksiega;
     z.StratyLatUbieglych = sumaRejestru(connection, idUdzialowca, kStratyLatUbieglych, start, to);
-    const qint64 pit0 = zwolnieniaPIT0(connection, idUdzialowca, start, to);
-    const qint64 inne = sumaRejestru(connection, idUdzialowca, kDochodZwolniony, start, to) - pit0;
+    // A PIT-0 item carries the year's limit whichever advance wrote it; other exempt income counts
+    // by its date.
+    const qint64 pit0 = pozycjeZwolnien(connection, idUdzialowca, start, QDate(to.year(), 12, 31), true);
+    const qint64 inne = pozycjeZwolnien(connection, idUdzialowca, start, to, false);
     z.Zwolniony = DochodZwolniony(z.Przychod, z.Koszty, pit0, inne);
     z.Skladki = sumaRejestru(connection, idUdzialowca, kSkladkiSpoleczne, start, to);
     // The linear rate's health contributions paid since January, up to the year's limit (art. 30c

@@ -161,6 +161,12 @@ TEST_F(AdvanceDeclaration, TheExemptRevenueTakesItsShareOfTheIncomeNotMore)
     EXPECT_EQ(Amount(form, "P_Podstawa"), 87578);
     EXPECT_EQ(Amount(form, "P_Podatek"), 6909);
     EXPECT_EQ(Amount(form, "P_DoZaplaty"), 6909);
+    // The item a later month's advance wrote is the same year's limit: March's advance computed
+    // again is unchanged.
+    Db().Exec(QStringLiteral("update KP_POZYCJA_EWIDENCJI set DATA_ODLICZENIA = '2025-06-30' where ID_EWIDENCJI = 2001010032"));
+    const Dormos::TZaliczkaPIT5 again = Dormos::ObliczZaliczkePIT5(Db(), Partner, QDate(2025, 3, 31), false);
+    EXPECT_EQ(again.Zwolniony, 6842240);
+    EXPECT_EQ(again.Podatek, 6909);
 }
 
 TEST_F(AdvanceDeclaration, ExemptIncomeIsCappedByTheLimitTheRevenueAndTheIncome)
