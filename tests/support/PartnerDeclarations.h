@@ -2,6 +2,7 @@
 // A partner signed in through the main window with one company of his made by the wizard for
 // 2025, and the records the advance, the flat-rate tax and the form calls read: ledger and
 // flat-rate entries, register items, share divisions and stored advance forms.
+#include <functional>
 #include <memory>
 
 #include <QDate>
@@ -19,6 +20,7 @@
 #include "dormo/declarations/Declarations.h"
 #include "dormo/declarations/FormularzDeklaracji.h"
 #include "dormo/declarations/WyborDeklaracji.h"
+#include "dormo/flattax/DateRCQuestion.h"
 #include "dormo/flattax/RyczaltOblicz.h"
 #include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/Main.h"
@@ -98,6 +100,14 @@ protected:
             .Set(QStringLiteral("KWOTA_ZAPISU"), amount)
             .Write(Db());
     }
+    // The position of the flat rate among the loaded year's rates, 0 when the year has none such.
+    static int RatePosition(double rate)
+    {
+        for (int i = 0; i < 9; ++i)
+            if (TStawkiRyczaltu::Stawki[size_t(i)].Wartosc == rate)
+                return i + 1;
+        return 0;
+    }
     void FlatRevenue(const QDate& day, int position, double amount)
     {
         AddFlatRevenue(Db(), ++m_id, Company, day, position, amount);
@@ -148,6 +158,19 @@ protected:
             Ui->QueueForm<TFWyborDeklaracji>([](TFWyborDeklaracji& choice) { choice.BOK->click(); });
         const Pola values = SaveForm();
         RunOfferedCommand(*Window, QStringLiteral("mZaliczkaNaPodatekDochodowy"));
+        return values;
+    }
+    // The flat-rate tax of the current month from the main window's command, its period question
+    // looked at by the check and answered as it offers.
+    Pola FlatRateTax(const std::function<void(TFDateRCQuestion&)>& check = {})
+    {
+        Ui->QueueForm<TFDateRCQuestion>([check](TFDateRCQuestion& q) {
+            if (check)
+                check(q);
+            q.BOK->click();
+        });
+        const Pola values = SaveForm();
+        RunOfferedCommand(*Window, QStringLiteral("mObliczenieRyczaltu"));
         return values;
     }
     Pola Stored(int id)

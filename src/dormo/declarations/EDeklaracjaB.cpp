@@ -379,14 +379,7 @@ void TFEDeklaracjaB::BDrukujClick()
         brak();
         return;
     }
-    auto row = BrowseDataSet->Connection()->Query(QStringLiteral("select UPO, E_DEKLARACJA from KP_DEKLARACJA where ID = :id"),
-                                                 {{QStringLiteral("id"), DBGrid->CurrentKey().toInt()}});
-    if (!row || row->AtEnd()) {
-        brak();
-        return;
-    }
-    if (!EDokumentyShowUpoReport(row->Value(0).toString(), row->Value(1).toString()))
-        brak();
+    PokazUPODeklaracji(DBGrid->CurrentKey().toInt());
 }
 
 void TFEDeklaracjaB::mBlank1Click()

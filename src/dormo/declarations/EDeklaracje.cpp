@@ -5,6 +5,8 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/declarations/Declarations.h"
+#include "dormo/edocuments/EDokumentyTools.h"
+#include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
 #include "platform/vcl/Exception.h"
@@ -60,6 +62,16 @@ bool CzyDeklaracjaWTrakcieWysylania(int id)
     const QVariant kod = polaczenie().Scalar(QStringLiteral("select STATUS_KOD from KP_DEKLARACJA where ID = :id"),
                                              {{QStringLiteral("id"), id}});
     return !kod.isNull() && kod.toInt() == StatusDeklaracji::EWTrakcieWysylania;
+}
+
+void PokazUPODeklaracji(int id)
+{
+    auto row = polaczenie().Query(QStringLiteral("select UPO, E_DEKLARACJA from KP_DEKLARACJA where ID = :id"),
+                                  {{QStringLiteral("id"), id}});
+    const bool jest = row && !row->AtEnd();
+    if (!jest || !EDokumentyShowUpoReport(row->Value(0).toString(), row->Value(1).toString()))
+        MsgBox(QStringLiteral("Brak Urzędowego Potwierdzenia Odbioru dla tej deklaracji"), QStringLiteral("Informacja"),
+               MB_ICONINFORMATION);
 }
 
 QString TekstStatusuTradycyjnego(int kod)

@@ -59,6 +59,10 @@ bool CzyStatusEDeklaracji(int id);
 // Whether the declaration is being sent (904).
 bool CzyDeklaracjaWTrakcieWysylania(int id);
 
+// Shows the official receipt stored with the declaration, with the declaration's XML; a
+// declaration without one gets "Brak Urzędowego Potwierdzenia Odbioru dla tej deklaracji".
+void PokazUPODeklaracji(int id);
+
 // The text stored with a paper state: 0 "Nie dotyczy", 800 "Robocza", 801 "Gotowa do
 // zatwierdzenia", 803 "Zatwierdzona", 899 "Wysłana"; any other code "Nie dotyczy".
 QString TekstStatusuTradycyjnego(int kod);

@@ -22,6 +22,7 @@
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/declarations/DaneKryterialne.h"
 #include "dormo/declarations/DeclarationLookups.h"
+#include "dormo/declarations/EDeklaracje.h"
 #include "dormo/declarations/EDeklaracje1.h"
 #include "dormo/declarations/EDeklaracje2Zapis.h"
 #include "dormo/declarations/OkresDeklaracji.h"
@@ -436,6 +437,9 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
             throw EQuenta(QStringLiteral("Formularze elektroniczne tego wzorca nie są obsługiwane w tej wersji "
                                          "programu.\nDeklaracja nie może być przygotowana."));
         wynik = OtworzEFormularz(dane, d);
+    } else if (d.Drukuj && d.DrukujUPO) {
+        // 24. The forms engine keeps no receipt: the one stored with the declaration is shown.
+        PokazUPODeklaracji(dane.IdDeklaracji);
     } else {
         // 24. The forms engine.
         wynik = uruchomSilnik(d, typ, dane, idWzorca);

@@ -8,6 +8,7 @@
 #include "database/procedures/DeclarationCompute.h"
 #include "database/procedures/IncomeTax.h"
 #include "dormo/bookkeeping/FlatRates.h"
+#include "dormo/bookkeeping/PartnerReliefs.h"
 #include "dormo/bookkeeping/PartnerTax.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Globals.h"
@@ -26,6 +27,9 @@ namespace {
 constexpr int kStratyLatUbieglych = 2004010032;
 constexpr int kDochodZwolniony = 2001010032;
 constexpr int kSkladkiSpoleczne = 2001010035;
+constexpr int kSkladkiZdrowotne = 2022010101;
+// The item codes of the PIT-0 exemptions in the exempt-income register.
+const QString kKodyPIT0 = QStringLiteral("4, 5, 6");
 
 // The record kinds of a company's year whose income the advance under the general rules takes.
 constexpr int kKsiega = 1;
@@ -39,6 +43,33 @@ qint64 grosze(const QVariant& value) { return GroszePola(value); }
 qint64 sumaRejestru(TADOConnection& connection, int idUdzialowca, int rejestr, const QDate& od, const QDate& doDnia)
 {
     return KP_D_SumaEwidencji(connection, idUdzialowca, QString::number(rejestr), od, doDnia);
+}
+
+// The exempt-income register's items of the days, in grosze: the PIT-0 exemption items, or the
+// others.
+qint64 pozycjeZwolnien(TADOConnection& connection, int idUdzialowca, const QDate& od, const QDate& doDnia, bool pit0)
+{
+    return GroszePola(connection.Scalar(
+        QStringLiteral("select coalesce(sum(KWOTA), 0) from KP_POZYCJA_EWIDENCJI where ID_UDZIALOWCA = :p and "
+                       "ID_EWIDENCJI = :e and InneWyrozniki ") +
+            (pit0 ? QStringLiteral("in (") : QStringLiteral("not in (")) + kKodyPIT0 +
+            QStringLiteral(") and DATA_ODLICZENIA >= :od and DATA_ODLICZENIA < :przed"),
+        {{QStringLiteral("p"), idUdzialowca},
+         {QStringLiteral("e"), kDochodZwolniony},
+         {QStringLiteral("od"), iso(od)},
+         {QStringLiteral("przed"), iso(doDnia.addDays(1))}}));
+}
+
+// Whether the partner's parameters in force in the year have the linear-rate advance reduced by
+// the health contributions.
+bool obnizaOSkladkeZdrowotna(TADOConnection& connection, int idUdzialowca, int rok)
+{
+    return rok >= 2022 &&
+           connection
+                   .Scalar(QStringLiteral("select coalesce(ObnizO19, 0) from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :p "
+                                          "and Rok <= :r order by Rok desc limit 1"),
+                           {{QStringLiteral("p"), idUdzialowca}, {QStringLiteral("r"), rok}})
+                   .toInt() != 0;
 }
 
 // The share in percent each company of the record kind gives the partner at the day: the share
@@ -109,6 +140,8 @@ void advanceFamily(dormo::database::DeclarationFamilyCall& call, bool liniowy)
     setAmount(call, QStringLiteral("P_StratyLatUbieglych"), z.StratyLatUbieglych, false);
     setAmount(call, QStringLiteral("P_Zwolniony"), z.Zwolniony, false);
     setAmount(call, QStringLiteral("P_Skladki"), z.Skladki, false);
+    if (liniowy)
+        setAmount(call, QStringLiteral("P_SkladkiZdrowotne"), z.SkladkiZdrowotne, false);
     setAmount(call, QStringLiteral("P_Podatek"), z.Podatek, true);
     setAmount(call, QStringLiteral("P_ZaliczkiNalezne"), z.ZaliczkiNalezne, true);
     call.SetValue(QStringLiteral("PTylkoNajem"), z.TylkoNajem ? QStringLiteral("1") : QStringLiteral("0"));
@@ -135,6 +168,8 @@ void flatRateFamily(dormo::database::DeclarationFamilyCall& call, bool narastaja
         throw EADOError(QStringLiteral("Obliczenie ryczałtu: brak początku okresu"));
     const TRyczaltPITRC r = ObliczPITRC(call.connection, call.ownerId, from, to, narastajaco);
     setAmount(call, QStringLiteral("P_Przychod"), r.Przychod, false);
+    for (const auto& [pole, przychod] : r.PrzychodWgStawek)
+        setAmount(call, pole, przychod, false);
     setAmount(call, QStringLiteral("P_Odliczenia"), r.Odliczenia, false);
     setAmount(call, QStringLiteral("P_Podstawa"), r.Podstawa, true);
     setAmount(call, QStringLiteral("P_Podatek"), r.Podatek, true);
@@ -169,6 +204,40 @@ qint64 CaleZlote(qint64 grosze)
     return grosze < 0 ? -zloty : zloty;
 }
 
+qint64 ZaplaconeSkladkiZdrowotne(TADOConnection& connection, int idUdzialowca, const QDate& od, const QDate& doDnia)
+{
+    return GroszePola(connection.Scalar(
+        QStringLiteral("select coalesce(sum(KWOTA), 0) from KP_POZYCJA_EWIDENCJI where ID_UDZIALOWCA = :p and "
+                       "ID_EWIDENCJI = :e and DATA_ODLICZENIA >= :od and DATA_ODLICZENIA < :przed and Zaplacone = 1"),
+        {{QStringLiteral("p"), idUdzialowca},
+         {QStringLiteral("e"), kSkladkiZdrowotne},
+         {QStringLiteral("od"), iso(od)},
+         {QStringLiteral("przed"), iso(doDnia.addDays(1))}}));
+}
+
+qint64 LimitOdliczeniaZdrowotnej(TADOConnection& connection, int rok)
+{
+    const QVariant limit = connection.Scalar(
+        QStringLiteral("select LimitOdliczeniaZUSZ from kp_stawka_zus where DATA_OD <= :d order by DATA_OD desc limit 1"),
+        {{QStringLiteral("d"), iso(QDate(rok, 12, 31))}});
+    if (limit.isNull())
+        throw EADOError(QStringLiteral("Brak limitu odliczenia składki zdrowotnej na rok %1").arg(rok));
+    return GroszePola(limit);
+}
+
+qint64 DochodZwolniony(qint64 przychod, qint64 koszty, qint64 zwolnieniaPIT0, qint64 inneZwolnione)
+{
+    const qint64 dochod = qMax<qint64>(przychod - koszty, 0);
+    qint64 zwolniony = 0;
+    const qint64 limit = std::llround(kLimitPrzychoduZwolnionego * 100.0);
+    const qint64 przychodZwolniony = qMin(qMin(qMax<qint64>(zwolnieniaPIT0, 0), limit), qMax<qint64>(przychod, 0));
+    if (przychodZwolniony > 0) {
+        // The income of the exempt revenue: the revenue less its share of the costs.
+        zwolniony = std::llround(double(dochod) * double(przychodZwolniony) / double(przychod));
+    }
+    return qMin(zwolniony + qMax<qint64>(inneZwolnione, 0), dochod);
+}
+
 qint64 TRyczaltPITRC::DoZaplaty() const
 {
     const qint64 poOdliczeniach = CaleZlote(qMax<qint64>(Podatek * 100 - OdliczeniaOdPodatku, 0));
@@ -197,6 +266,24 @@ TRyczaltPITRC ObliczPITRC(TADOConnection& connection, int idUdzialowca, const QD
     r.Podatek = CaleZlote(toGrosze(o.Tabela.Podatek[0]));
     r.OdliczeniaOdPodatku = toGrosze(o.OdliczeniaOdPodatku);
     r.Wplacone = toGrosze(o.Wplacone);
+    // Each rate's revenue under the field of its rate; the rental rate above 100 000 zł is the
+    // only one of 12.5 %.
+    const flattax::TStawki stawki = flattax::StawkiRoku();
+    static const std::pair<double, const char*> pola[] = {{17, "17"}, {15, "15"}, {14, "14"},
+                                                          {12.5, "125N"}, {12, "12"}, {10, "10"},
+                                                          {8.5, "85"}, {5.5, "55"}, {3, "30"}};
+    for (const auto& [stawka, pole] : pola) {
+        qint64 przychod = 0;
+        bool jest = false;
+        for (int c = 1; c < flattax::kKolumny; ++c) {
+            if (stawki[size_t(flattax::kStawkaKolumny[size_t(c - 1)] - 1)] != stawka)
+                continue;
+            jest = true;
+            przychod += toGrosze(o.Tabela.Przychod[size_t(c)]);
+        }
+        if (jest)
+            r.PrzychodWgStawek.emplace_back(QStringLiteral("P_Przychod") + QLatin1String(pole), przychod);
+    }
     return r;
 }
 
@@ -233,9 +320,18 @@ TZaliczkaPIT5 ObliczZaliczkePIT5(TADOConnection& connection, int idUdzialowca, c
     }
     z.TylkoNajem = najem && !ksiega;
     z.StratyLatUbieglych = sumaRejestru(connection, idUdzialowca, kStratyLatUbieglych, start, to);
-    z.Zwolniony = sumaRejestru(connection, idUdzialowca, kDochodZwolniony, start, to);
+    // A PIT-0 item carries the year's limit whichever advance wrote it; other exempt income counts
+    // by its date.
+    const qint64 pit0 = pozycjeZwolnien(connection, idUdzialowca, start, QDate(to.year(), 12, 31), true);
+    const qint64 inne = pozycjeZwolnien(connection, idUdzialowca, start, to, false);
+    z.Zwolniony = DochodZwolniony(z.Przychod, z.Koszty, pit0, inne);
     z.Skladki = sumaRejestru(connection, idUdzialowca, kSkladkiSpoleczne, start, to);
-    const qint64 base = z.Dochod() - z.StratyLatUbieglych - z.Zwolniony - z.Skladki;
+    // The linear rate's health contributions paid since January, up to the year's limit (art. 30c
+    // of the income-tax act), when the partner's parameters of the year choose it.
+    if (liniowy && obnizaOSkladkeZdrowotna(connection, idUdzialowca, to.year()))
+        z.SkladkiZdrowotne = qMin(ZaplaconeSkladkiZdrowotne(connection, idUdzialowca, start, to),
+                                  LimitOdliczeniaZdrowotnej(connection, to.year()));
+    const qint64 base = z.Dochod() - z.StratyLatUbieglych - z.Zwolniony - z.Skladki - z.SkladkiZdrowotne;
     z.Podstawa = CaleZlote(qMax<qint64>(base, 0));
     // Linear: 19 % of the base (art. 30c); the scale: the year's scale with its reducing amount.
     z.Podatek = liniowy ? CaleZlote(z.Podstawa * 19) : CaleZlote(PodatekWgSkaliWGroszach(connection, z.Podstawa, to.year()));

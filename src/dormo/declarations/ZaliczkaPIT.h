@@ -5,11 +5,14 @@
 // The advance: the revenue and costs of each of the partner's companies kept as a ledger (or a
 // rental register) from 1 January to the end of the period, times the partner's share in force at
 // the period's end; less losses of earlier years, exempt income (the reliefs of the advance-form
-// register) and social contributions, each from the partner's registers for the same days; the
-// base in whole złoty, the tax by the year's scale or at 19 %, and the advances due from the
-// latest proper advance form of the year. Amounts are whole grosze (qint64) until the base and
-// the tax, which are whole złoty (art. 63 § 1 of the Tax Ordinance).
+// register) and social contributions, each from the partner's registers for the same days, and on
+// the linear rate the health contributions paid, within the year's limit, when the partner's
+// parameters of the year ask for it; the base in whole złoty, the tax by the year's scale or at
+// 19 %, and the advances due from the latest proper advance form of the year. Amounts are whole
+// grosze (qint64) until the base and the tax, which are whole złoty (art. 63 § 1 of the Tax
+// Ordinance).
 
+#include <utility>
 #include <vector>
 
 #include <QDate>
@@ -28,6 +31,7 @@ struct TZaliczkaPIT5
     qint64 StratyLatUbieglych = 0;
     qint64 Zwolniony = 0;
     qint64 Skladki = 0;
+    qint64 SkladkiZdrowotne = 0; // the linear rate's deduction
     qint64 Podstawa = 0; // whole złoty from here
     qint64 Podatek = 0;
     qint64 ZaliczkiNalezne = 0;
@@ -49,6 +53,20 @@ struct TDzialalnoscUdzialowca
 };
 std::vector<TDzialalnoscUdzialowca> DzialalnosciUdzialowca(TADOConnection& connection, int idUdzialowca, const QDate& to);
 
+// The health contributions the partner paid (items of the register marked paid) counted for the
+// days, and the year's limit of their deduction on the linear rate, in grosze. The limit is the
+// one of the contribution rates in force at the year's end; a year without one raises.
+qint64 ZaplaconeSkladkiZdrowotne(TADOConnection& connection, int idUdzialowca, const QDate& od, const QDate& doDnia);
+qint64 LimitOdliczeniaZdrowotnej(TADOConnection& connection, int rok);
+
+// The exempt income the advance deducts, in grosze: the PIT-0 exemption items of the register
+// (together at most the yearly limit of exempt revenue, and never more than the revenue) exempt
+// that revenue, and with it the matching part of the income: the costs fall on the exempt and
+// the taxed revenue in proportion, since no cost of exempt revenue is deductible (art. 23 ust. 1
+// pkt 56 of the income-tax act); other exempt income of the register besides; never more than
+// the income.
+qint64 DochodZwolniony(qint64 przychod, qint64 koszty, qint64 zwolnieniaPIT0, qint64 inneZwolnione);
+
 // The tax by the year's scale (with its reducing amount) of a base in whole złoty, in grosze.
 qint64 PodatekWgSkaliWGroszach(TADOConnection& connection, qint64 podstawaZl, int rok);
 
@@ -66,6 +84,8 @@ struct TRyczaltPITRC
     qint64 Podatek = 0;  // whole złoty
     qint64 OdliczeniaOdPodatku = 0; // grosze
     qint64 Wplacone = 0;            // grosze
+    // The revenue taxed at each rate, by the form's field of the rate (P_Przychod17 …), in grosze.
+    std::vector<std::pair<QString, qint64>> PrzychodWgStawek;
 
     qint64 DoZaplaty() const;
 };

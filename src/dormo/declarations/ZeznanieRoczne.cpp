@@ -25,7 +25,6 @@ namespace {
 constexpr int kRejestrSkladekSpolecznych = 2001010035;
 constexpr int kRejestrStrat = 2004010032;
 constexpr int kRejestrPITO = 2001010036;
-constexpr int kRejestrZdrowotnych = 2022010101;
 
 // The declaration types of the advance forms whose amounts to pay are the advances of the year.
 const QList<int> kZaliczkiOgolne{1, 9};
@@ -48,30 +47,6 @@ QDate dzienZ(const QVariant& value) { return QDate::fromString(value.toString().
 qint64 rejestrRoku(TADOConnection& connection, int idUdzialowca, int kod, int rok)
 {
     return KP_D_SumaEwidencji(connection, idUdzialowca, QString::number(kod), QDate(rok, 1, 1), QDate(rok, 12, 31));
-}
-
-// The health contributions of the year the partner paid (the register marks what was paid).
-qint64 zaplaconeZdrowotne(TADOConnection& connection, int idUdzialowca, int rok)
-{
-    return GroszePola(connection.Scalar(
-        QStringLiteral("select coalesce(sum(KWOTA), 0) from KP_POZYCJA_EWIDENCJI where ID_UDZIALOWCA = :p and "
-                       "ID_EWIDENCJI = :e and DATA_ODLICZENIA >= :od and DATA_ODLICZENIA < :przed and Zaplacone = 1"),
-        {{QStringLiteral("p"), idUdzialowca},
-         {QStringLiteral("e"), kRejestrZdrowotnych},
-         {QStringLiteral("od"), isoDnia(QDate(rok, 1, 1))},
-         {QStringLiteral("przed"), isoDnia(QDate(rok + 1, 1, 1))}}));
-}
-
-// The year's limit of the health contribution deducted on the linear rate, in grosze: the limit
-// of the contribution rates in force at the year's end.
-qint64 limitZdrowotnej(TADOConnection& connection, int rok)
-{
-    const QVariant limit = connection.Scalar(
-        QStringLiteral("select LimitOdliczeniaZUSZ from kp_stawka_zus where DATA_OD <= :d order by DATA_OD desc limit 1"),
-        {{QStringLiteral("d"), isoDnia(QDate(rok, 12, 31))}});
-    if (limit.isNull())
-        throw EADOError(QStringLiteral("Brak limitu odliczenia składki zdrowotnej na rok %1").arg(rok));
-    return GroszePola(limit);
 }
 
 // What the proper advance forms of the year of the types left to pay, in whole złoty.
@@ -296,7 +271,7 @@ TZeznanieRoczne ObliczZeznanieRoczne(TADOConnection& connection, int idUdzialowc
         z.SkladkiSpoleczne = std::llround(o.OdliczeniaOdPrzychodu * 100.0);
         // Half of the health contributions paid in the year comes off the revenue (art. 11 ust.
         // 1a of the flat-rate act).
-        z.SkladkiZdrowotne = std::llround(double(zaplaconeZdrowotne(connection, idUdzialowca, rok)) / 2.0);
+        z.SkladkiZdrowotne = std::llround(double(ZaplaconeSkladkiZdrowotne(connection, idUdzialowca, QDate(rok, 1, 1), koniec)) / 2.0);
         const flattax::TKalkulacja k =
             flattax::Kalkuluj(przychod, o.OdliczeniaOdPrzychodu + double(z.SkladkiZdrowotne) / 100.0,
                               o.OdliczeniaOdPodatku, stawki, rok);
@@ -320,7 +295,7 @@ TZeznanieRoczne ObliczZeznanieRoczne(TADOConnection& connection, int idUdzialowc
         const qint64 poSkladkach = qMax<qint64>(z.Dochod() - z.SkladkiSpoleczne, 0);
         if (forma == TFormaOpodatkowania::Liniowy) {
             // The health contributions paid, up to the year's limit (art. 30c ust. 2 pkt 2).
-            z.SkladkiZdrowotne = qMin(zaplaconeZdrowotne(connection, idUdzialowca, rok), limitZdrowotnej(connection, rok));
+            z.SkladkiZdrowotne = qMin(ZaplaconeSkladkiZdrowotne(connection, idUdzialowca, QDate(rok, 1, 1), koniec), LimitOdliczeniaZdrowotnej(connection, rok));
             z.Podstawa = CaleZlote(qMax<qint64>(poSkladkach - z.SkladkiZdrowotne - z.StratyLatUbieglych, 0));
             z.Podatek = z.Podstawa * 19;
         } else {

@@ -13,6 +13,7 @@
 #include <QPrintPreviewWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/declarations/DetaleDeklaracjiB.h"
 #include "dormo/declarations/FormularzDeklaracji.h"
+#include "dormo/framework/Wyniki.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/staff/Staff.h"
@@ -241,6 +243,10 @@ TEST_F(DeclarationRegister, ColumnsFollowTheEDeclarationOptionAndTheYearViewItsD
         EXPECT_EQ(columns.value(7).Title, QStringLiteral("Tryb i status deklaracji"));
         EXPECT_EQ(columns.value(7).Hint, QStringLiteral("N:Nie określono, E: elektroniczna, T: tradycyjna \"papierowa\""));
         EXPECT_EQ(columns.value(8).Title, QStringLiteral("Blokada autom. oblicz."));
+        // "US" and the lock are yes/no marks; the mode and status is text.
+        EXPECT_EQ(columns.value(6).Kind, dormo::db::ColumnKind::Boolean);
+        EXPECT_EQ(columns.value(8).Kind, dormo::db::ColumnKind::Boolean);
+        EXPECT_EQ(columns.value(7).Kind, dormo::db::ColumnKind::Text);
         if (c.eDeclarations) {
             const int s = c.columns - 7;
             EXPECT_EQ(columns.value(s).Title, QStringLiteral("S"));
@@ -270,6 +276,17 @@ TEST_F(DeclarationRegister, ColumnsFollowTheEDeclarationOptionAndTheYearViewItsD
         EXPECT_EQ(Keys(list->DBGrid), byEnd ? (QList<int>{611, 612}) : (QList<int>{612})) << byEnd;
         list->BRokFiltruj->click();
         delete list;
+    }
+    // The list sorts by its mode and status column on both engines: "T: Robocza" before
+    // "T: Zatwierdzona", and the other way round.
+    Db().Exec(QStringLiteral("update KP_DEKLARACJA set Status = case ID when 611 then 'Zatwierdzona' else 'Robocza' end"));
+    TFDeklaracjaB* list = Open();
+    ASSERT_NE(list, nullptr);
+    for (const bool descending : {false, true}) {
+        list->BrowseDataSet->SetUserSort(QStringLiteral("STATUS_EX"), descending);
+        list->DBGrid->RefreshIt();
+        ASSERT_EQ(list->DBGrid->Model()->rowCount(), 2);
+        EXPECT_EQ(list->DBGrid->Model()->Key(0).toInt(), descending ? 611 : 612) << descending;
     }
 }
 
@@ -417,6 +434,30 @@ TEST_F(DeclarationRegister, PrintoutsOfferWhatTheRowHasAndRefuseWhatItLacks)
     QueuePrintoutChoice(*Ui, QStringLiteral("Drukuj deklarację"));
     Ui->ExpectMessage(QStringLiteral("Dla tego wzorca deklaracji Pit-5 nie zdefiniowano wydruku!"));
     list->BDrukuj->click();
+}
+
+TEST_F(DeclarationRegister, TheReceiptOfAnAcceptedDeclarationIsPrintedNotTheDeclaration)
+{
+    Store({.Id = 645, .Status = 200});
+    Db().Exec(QStringLiteral("update KP_DEKLARACJA set UPO = :u, E_DEKLARACJA = '<Deklaracja><Kod>VAT-7</Kod></Deklaracja>' "
+                             "where ID = 645"),
+              {{QStringLiteral("u"), QStringLiteral("<Potwierdzenie><NumerReferencyjny>ab12cd34</NumerReferencyjny>"
+                                                    "</Potwierdzenie>")}});
+    TFDeklaracjaB* list = Open();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->DBGrid->LocateKey(645));
+    QueuePrintoutChoice(*Ui, QStringLiteral("Drukuj Urzędowe Poświadczenie Odbioru"));
+    QString title;
+    QString text;
+    Ui->QueueForm<TFWyniki>([&](TFWyniki& results) {
+        title = results.windowTitle();
+        text = results.Memo->toPlainText();
+        results.done(1);
+    });
+    list->BDrukuj->click();
+    EXPECT_EQ(title, QStringLiteral("Urzędowe Poświadczenie Odbioru"));
+    EXPECT_TRUE(text.contains(QStringLiteral("NumerReferencyjny: ab12cd34"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<Kod>VAT-7</Kod>"))) << text.toStdString();
 }
 
 TEST_F(DeclarationRegister, DeletingWarnsOfWhatItBreaksAndRefusesALockedMonth)
@@ -677,6 +718,32 @@ TEST_F(DeclarationOperations, PaperDeclarationsMoveStepByStepAndOnlyProperOnesGo
     EXPECT_EQ(Column(721, "Status").toString(), QStringLiteral("Wysłana"));
 }
 
+TEST_F(DeclarationOperations, EachMarkedPaperDeclarationGetsAHistoryRecordChangedOrNot)
+{
+    ProgramOptions::SetHistoryFlag(DeclarationKinds::Deklaracja, 1);
+    TFDeklaracjaB* list = OpenWith({{.Id = 725}, {.Id = 726, .Status = 899}, {.Id = 727}});
+    ASSERT_NE(list, nullptr);
+    const auto records = [this](int id) {
+        return Count(QStringLiteral("select count(*) from KP_HISTORIA where IDTypu = 30 and IDOryginalu = %1").arg(id));
+    };
+    // 726 is sent and stays so, yet it was marked: the record tells of the command; 727 was not marked.
+    list->DBGrid->SetMarkedKeys({QStringLiteral("725"), QStringLiteral("726")});
+    Ui->ExpectMessage(QStringLiteral("Ilość deklaracji o zmienionych statusach : 1"));
+    Run(list, "mZmienStatusNaRobocze");
+    EXPECT_EQ((QList<int>{records(725), records(726), records(727)}), (QList<int>{1, 1, 0}));
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select NrDokumentu from KP_HISTORIA where IDTypu = 30 and IDOryginalu = 725"))
+                  .toString()
+                  .left(5),
+              Db().Scalar(QStringLiteral("select w.NAZWA from KP_WZORZEC_DEKLARACJI w join KP_DEKLARACJA d on d.ID_WZORCA = "
+                                         "w.ID where d.ID = 725"))
+                  .toString()
+                  .left(5));
+    Ui->ExpectMessage(QStringLiteral("Ilość deklaracji o zmienionych statusach : 1"));
+    Run(list, "mZmienStatusNaNieDotyczy");
+    EXPECT_EQ((QList<int>{records(725), records(726), records(727)}), (QList<int>{2, 2, 0}));
+    ProgramOptions::SetHistoryFlag(DeclarationKinds::Deklaracja, 0);
+}
+
 TEST_F(DeclarationOperations, TheProperMarkMovesWithinItsPeriodAndAFailingKeyKeepsTheEarlierOnes)
 {
     TFDeklaracjaB* list = OpenWith({{.Id = 731}, {.Id = 732}, {.Id = 733, .Month = QStringLiteral("2024-02-01")}});
@@ -740,6 +807,33 @@ TEST_F(DeclarationOperations, PlannedDateAndSigningPersonReachOnlyTheDeclaration
     Run(list, "mPrzypiszOdpowiedzialna");
     EXPECT_EQ(Column(741, "ID_Podpisujacego").toInt(), 55);
     EXPECT_TRUE(Column(744, "ID_Podpisujacego").isNull());
+}
+
+TEST_F(DeclarationOperations, APartnersSigningPersonIsTheOneRecordedUnderTheNegatedPartnerId)
+{
+    ProgramOptions::UzywajEDeklaracji = 1;
+    Template(3311, 1, -1);
+    Store({.Id = 746, .Template = 3311, .Owner = Current.Partner, .Status = 901});
+    // The company of the same number and the partner's own number are other subjects.
+    Db().Exec(QStringLiteral("insert into KP_ODPOWIEDZIALNOSC (ID, IDFirmy, IDPracownika, Zakres) values (1, :p, 61, 5), "
+                             "(2, :f, 62, 5), (3, :n, 63, 4)"),
+              {{QStringLiteral("p"), Current.Partner},
+               {QStringLiteral("f"), Current.Company},
+               {QStringLiteral("n"), -Current.Partner}});
+    EnterPartner(Current.Partner);
+    TFDeklaracjaB* list = Open(QStringLiteral("mDeklaracjeUdzialowca"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Keys(list->DBGrid), QList<int>{746});
+    list->DBGrid->SetMarkedKeys({QStringLiteral("746")});
+    Ui->ExpectMessage(QStringLiteral("Nie wskazano w danych udziałowca użytkownika upoważnionego do podpisywania deklaracji "
+                                     "tego podmiotu."));
+    Run(list, "mPrzypiszOdpowiedzialna");
+    EXPECT_TRUE(Column(746, "ID_Podpisujacego").isNull());
+    Db().Exec(QStringLiteral("insert into KP_ODPOWIEDZIALNOSC (ID, IDFirmy, IDPracownika, Zakres) values (4, :n, 64, 5)"),
+              {{QStringLiteral("n"), -Current.Partner}});
+    // The paper submenu's item runs the same command.
+    Run(list, "mPrzypiszOdpowiedzialnaT");
+    EXPECT_EQ(Column(746, "ID_Podpisujacego").toInt(), 64);
 }
 
 TEST_F(DeclarationOperations, CopyLockAndTheCyclicJpkFileWorkOnTheCurrentDeclaration)

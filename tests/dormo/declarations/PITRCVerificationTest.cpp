@@ -5,11 +5,15 @@
 #include <QLabel>
 
 #include "dormo/bookkeeping/FlatRates.h"
+#include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/declarations/PITRCVerification.h"
 #include "dormo/flattax/DateRCQuestion.h"
+#include "platform/grid/WFDBGrid.h"
+#include "support/OpenedList.h"
 #include "support/PartnerDeclarations.h"
 
 #include <QDateEdit>
+#include <QMenu>
 
 namespace {
 
@@ -81,6 +85,32 @@ TEST_F(PITRCVerification, NothingBefore2025AndNothingToVerifyIsSaid)
     Ui->ExpectMessage(kNothingElse);
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Verified(800), 1);
+}
+
+// From the partner's declaration register: the run takes the declarations issued up to the date
+// of the update that brought it (1 May 2025 without one), and the repair menu takes the mark back.
+TEST_F(PITRCVerification, TheRegistersRepairMenuVerifiesUpToTheUpdatesDate)
+{
+    StoredPitRc(802, QStringLiteral("2025-06-10"), QStringLiteral("850"));
+    RunOfferedCommand(*Window, QStringLiteral("mDeklaracjeUdzialowca"));
+    auto* list = OpenedList<TFDeklaracjaB>(DeclarationKinds::Deklaracja);
+    ASSERT_NE(list, nullptr);
+    const auto run = [list](QAction* item) {
+        list->BEDeklaracje->click();
+        item->trigger();
+        list->OperacjeMenu->hide();
+    };
+    Ui->ExpectMessage(kNothingToVerify);
+    run(list->mZweryfikujPITRC);
+    EXPECT_EQ(Verified(802), -1);
+    Db().Exec(QStringLiteral("insert into aktywnosc_wfs (ID, Nazwa_wfs, Op_Data) values (1, 'dormo9006 aktualizacja', "
+                             "'2025-07-01'), (2, 'dormo9005 aktualizacja', '2025-08-01')"));
+    Ui->ExpectMessage(kNothingElse);
+    run(list->mZweryfikujPITRC);
+    EXPECT_EQ(Verified(802), 1);
+    ASSERT_TRUE(list->DBGrid->LocateKey(802));
+    run(list->mZmienNaNiezweryfikowany);
+    EXPECT_EQ(Verified(802), 0);
 }
 
 TEST_F(PITRCVerification, ADifferenceIsShownAndClosingTheWindowEndsTheRun)
