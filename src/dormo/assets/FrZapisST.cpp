@@ -447,6 +447,10 @@ void TFrZapisST::LoadEntry(int id)
         ENrFakturyZakupu->setText(QStringLiteral("[brak powiązania]"));
         return;
     }
+    // The entry the owner was loaded with is the one a save takes back when the link leaves it,
+    // whichever owner hosts the frame.
+    if (PreviousEntryId == 0)
+        PreviousEntryId = m_entry;
     FrKontrahent->SetParty(row->Value(0).toInt(), 'K', row->Value(3).toString(), row->Value(1).toString(),
                            row->Value(2).toString(), row->Value(4).toString());
     ENrFakturyZakupu->setText(row->Value(5).toString());

@@ -21,6 +21,7 @@
 #include "dormo/assets/FrZapisST.h"
 #include "dormo/assets/SrodekTrwaly.h"
 #include "dormo/assets/SrodekTrwalyB.h"
+#include "dormo/assets/WydatkiST.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/contractors/KontrahentB.h"
 #include "dormo/core/Data.h"
@@ -228,6 +229,48 @@ TEST_F(AssetPurchaseDocumentTest, ADocumentOutsideTheRegistersIsOneEntryKeptUpda
     EXPECT_EQ(LinkedEntry(asset), 0);
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ZAPIS where ID = :id"), entry).toInt(), 0);
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_ROZRACHUNEK where ID_ZAPISU = :id"), entry).toInt(), 0);
+}
+
+TEST_F(AssetPurchaseDocumentTest, AnExpendituresDocumentOutsideTheRegistersGoesWhenTheExpenditureIsNoLongerSettled)
+{
+    TFSrodekTrwalyB* list = OpenAssets();
+    ASSERT_NE(list, nullptr);
+    const int asset = Asset();
+    const auto onExpenditure = [&](QPushButton* TFSrodekTrwaly::*command, const std::function<void(TFWydatkiST&)>& fill) {
+        OnPayments(
+            list, asset,
+            [&](TFSrodekTrwaly& card, TFrZapisST&) {
+                card.pcSrodekTrwaly->setCurrentWidget(card.TabWydatki);
+                Ui->QueueForm<TFWydatkiST>([&](TFWydatkiST& form) {
+                    form.pcWydatek->setCurrentWidget(form.tbDaneRozrachunku);
+                    fill(form);
+                    form.BOK->click();
+                });
+                (card.*command)->click();
+                card.pcSrodekTrwaly->setCurrentWidget(card.tbPlatnosci);
+            },
+            true);
+    };
+    onExpenditure(&TFSrodekTrwaly::BWydatkiInsert, [&](TFWydatkiST& form) {
+        form.EData->setDate(QDate(2024, 5, 6));
+        form.ENumerDokumentu->setText(QStringLiteral("R/6"));
+        form.EKwota->SetValue(800);
+        OutsideTheRegisters(*form.FrZapisST);
+        form.FrZapisST->EDataZakupu->setDate(QDate(2024, 5, 6));
+        form.FrZapisST->EWartoscNabycia->SetValue(800);
+        form.FrZapisST->TerminPlatnosci->SetDaysToPay(14);
+    });
+    const QString linked = QStringLiteral("select ID_ZAPISU from KP_ST_WYDATEK where ID_SRODKA = :id");
+    const int entry = Value(linked, asset).toInt();
+    ASSERT_GT(entry, 0);
+    EXPECT_EQ(Value(QStringLiteral("select STATUS from KP_ZAPIS where ID = :id"), entry).toInt(), 128);
+
+    onExpenditure(&TFSrodekTrwaly::BWydatkiUpdate, [&](TFWydatkiST& form) {
+        EXPECT_TRUE(form.FrZapisST->rbSposob[TFrZapisST::SpozaRejestruVAT]->isChecked());
+        form.FrZapisST->rbSposob[TFrZapisST::NiePodlega]->click();
+    });
+    EXPECT_EQ(Value(linked, asset).toInt(), 0);
+    EXPECT_EQ(Generated(), 0) << "no entry of a purchase outside the registers is left behind";
 }
 
 TEST_F(AssetPurchaseDocumentTest, AZeroDayTermSettlesTheEntryOnceAndThePaymentsPageListsTheDocument)
