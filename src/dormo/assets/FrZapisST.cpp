@@ -264,7 +264,10 @@ TFrZapisST::TFrZapisST(QWidget* owner)
         group->addButton(rbSposob[i], i);
         methods->addWidget(rbSposob[i]);
     }
-    column->addWidget(rgSposobRozliczania);
+    // The method beside the payment term and the marks, so the host keeps room below the frame.
+    auto* top = new QHBoxLayout;
+    top->addWidget(rgSposobRozliczania);
+    column->addLayout(top);
 
     FrKontrahent = new TFrKontrahent(this);
     FrKontrahent->setObjectName(QStringLiteral("FrKontrahent"));
@@ -319,12 +322,12 @@ TFrZapisST::TFrZapisST(QWidget* owner)
     cbNiePodlega24d->setObjectName(QStringLiteral("cbNiePodlega24d"));
     bottom->addWidget(cbNiePodlega24d);
     cbZweryfikowanoPowiazanie =
-        new QCheckBox(QStringLiteral("Zweryfikowano powiązanie (lub jego brak) operacji z dokumentem księgowym"), Panel2);
+        new QCheckBox(QStringLiteral("Zweryfikowano powiązanie (lub jego brak)\noperacji z dokumentem księgowym"), Panel2);
     cbZweryfikowanoPowiazanie->setObjectName(QStringLiteral("cbZweryfikowanoPowiazanie"));
     cbZweryfikowanoPowiazanie->setStyleSheet(QStringLiteral("QCheckBox { font-weight: bold; background: #fff3a0; }"));
     bottom->addWidget(cbZweryfikowanoPowiazanie);
-    column->addWidget(Panel2);
-    column->addStretch(1);
+    bottom->addStretch(1);
+    top->addWidget(Panel2, 1);
 
     connect(group, &QButtonGroup::idClicked, this,
             [this](int id) { RunPickerHandler(this, [this, id] { rgSposobRozliczaniaClick(id); }); });

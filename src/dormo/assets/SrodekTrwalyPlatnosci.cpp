@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -22,19 +24,30 @@
 
 void TFSrodekTrwaly::buildPaymentsAndHistoryPages()
 {
-    auto* payments = new QVBoxLayout(tbPlatnosci);
-    auto* header = new QLabel(QStringLiteral("Płatności i rozliczenia operacji nabycia środka trwałego"), tbPlatnosci);
+    // The frame and the settling documents are taller than a small screen's card: the page scrolls.
+    auto* outer = new QVBoxLayout(tbPlatnosci);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(tbPlatnosci);
+    scroll->setObjectName(QStringLiteral("sbPlatnosci"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto* payments = new QVBoxLayout(content);
+    auto* header = new QLabel(QStringLiteral("Płatności i rozliczenia operacji nabycia środka trwałego"), content);
     header->setObjectName(QStringLiteral("lbPlatnosci"));
     QFont bold = header->font();
     bold.setBold(true);
     header->setFont(bold);
     payments->addWidget(header);
-    FrZapisST = new TFrZapisST(tbPlatnosci);
+    FrZapisST = new TFrZapisST(content);
     payments->addWidget(FrZapisST);
-    auto* settling = new QGroupBox(QStringLiteral("Dokumenty rozliczające"), tbPlatnosci);
+    auto* settling = new QGroupBox(QStringLiteral("Dokumenty rozliczające"), content);
     settling->setObjectName(QStringLiteral("gbDokumentyRozliczajace"));
     m_settling.Build(settling);
     DBGRozliczenia = m_settling.Grid;
+    DBGRozliczenia->setMinimumHeight(90);
     eDataWyksiegowania = m_settling.WriteOffDate;
     EPozostalo = m_settling.Remaining;
     payments->addWidget(settling, 1);
