@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/db/Cursor.h"
+#include "platform/vcl/DateTime.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -23,6 +24,8 @@ class QTableWidget;
 class TADOCommand;
 class TADOConnection;
 class TPBNumEdit;
+class TFrKontrahent;
+class TWyborTerminuPlatnosci;
 
 // The purchase entries a user may link to one asset's operation or expenditure, offered in the
 // settlements list (kind 112) as a chooser: purchases of a VAT register of the current company,
@@ -95,37 +98,69 @@ public:
 
     QGroupBox* rgSposobRozliczania;
     QRadioButton* rbSposob[3];
-    QLineEdit* ENrFaktury;
-    QDateEdit* EDataFaktury;
-    TPBNumEdit* EWartosc;
-    QLineEdit* EOpis;
-    QLabel* LKontrahent;
+    TFrKontrahent* FrKontrahent;
+    QGroupBox* gbDaneZakupu;
+    QDateEdit* EDataZakupu;
+    TPBNumEdit* EWartoscNabycia;
+    QGroupBox* gbPowiazanieZDokumentemVAT;
+    QLineEdit* ENrFakturyZakupu;
     QPushButton* bbWybierz;
-    QCheckBox* cbZweryfikowany;
+    QPushButton* bbUsun;
+    QLineEdit* ENrKSeF;
+    QLineEdit* edOpis;
+    QWidget* Panel2;
+    TWyborTerminuPlatnosci* TerminPlatnosci;
+    QCheckBox* cbNiePodlega24d;
+    QCheckBox* cbZweryfikowanoPowiazanie;
+
+    // Set by the owners before loading or saving.
+    int PreviousEntryId = 0;    // the entry linked when the owner was loaded
+    int NonDeductibleEntryId = 0;
+    bool AutoSettle = false;    // settle the entry at once when the link is saved
+    TDateTime ReferenceDate;    // the latest invoice date the chooser offers; invalid: read from the asset
 
     int ItemIndex() const;
+    // Checks the method without running its handler.
     void SetItemIndex(int index);
 
     void Init(int asset, TADOCommand* command, int mode);
-    void SetEntryId(int id) { m_entry = id; }
+    void SetEntryId(int id);
     int GetEntryId() const { return m_entry; }
     // The operation whose purchase the frame links (-1 while it is being added).
     void SetSettlementId(int id) { m_operation = id; }
+    int GetSettlementId() const { return m_operation; }
     // The expenditure whose purchase the frame links.
     void SetExpenditureId(int id) { m_expenditure = id; }
+    void SetPurchaseDate(const QDate& date);
+    QDate GetPurchaseDate() const;
     // Shows the entry (0: none) and chooses the method it implies.
     void LoadEntry(int id);
-    // The linked entry's remaining amount, as loaded.
+    // The linked entry's remaining amount, as loaded or as last written.
     double Remaining() const { return m_remaining; }
-    // Writes the link into the expenditure's row, or into the operation's when owner names the
-    // asset; a frame settling nothing unlinks.
+    int RegisterId() const { return m_register; }
+    // Writes the link into the expenditure's row or the operation's, the entry of a document
+    // outside the registers first; a frame settling nothing unlinks.
     void SaveLink(int owner, int mode);
+    // True when a change of the entry's link must not go on: the entry is being settled and the
+    // user did not confirm (silent: without asking). A failed read raises.
+    bool ConfirmEntryChange(int entry, bool silent);
+    // The acquisition value less what financial documents settled of the entry, to the grosz.
+    double RemainingAmount() const;
+    bool IsSubjectToSettlement(int entry) const;
 
 public Q_SLOTS:
     void bbWybierzClick();
+    void bbUsunClick();
+    void rgSposobRozliczaniaClick(int method);
 
 private:
     TADOConnection* db() const;
+    void setDocumentGroup(bool enabled, bool buttons);
+    void setBottomPanel(bool enabled);
+    void setVerified(bool ticked);
+    // Chooses the method without running its handler.
+    void setMethodQuietly(int method);
+    int chooseEntry();
 
     int m_asset = 0;
     TADOCommand* m_command = nullptr;
@@ -133,5 +168,8 @@ private:
     int m_entry = 0;
     int m_operation = 0;
     int m_expenditure = 0;
+    int m_register = 0;
     double m_remaining = 0.0;
+    int m_lastChoice = NiePodlega;
+    bool m_selected = false;
 };

@@ -362,14 +362,14 @@ void TFSTOperacja::bbUsunClick()
 
 void TFSTOperacja::ENrDowoduExit()
 {
-    if (pcOperacja->isTabVisible(pcOperacja->indexOf(tsDaneRozrachunku)) && FrZapisST->ENrFaktury->text().isEmpty())
-        FrZapisST->ENrFaktury->setText(ENrDowodu->text());
+    if (pcOperacja->isTabVisible(pcOperacja->indexOf(tsDaneRozrachunku)) && FrZapisST->ENrFakturyZakupu->text().isEmpty())
+        FrZapisST->ENrFakturyZakupu->setText(ENrDowodu->text());
 }
 
 void TFSTOperacja::EOpisExit()
 {
-    if (pcOperacja->isTabVisible(pcOperacja->indexOf(tsDaneRozrachunku)) && FrZapisST->EOpis->text().isEmpty())
-        FrZapisST->EOpis->setText(EOpis->text());
+    if (pcOperacja->isTabVisible(pcOperacja->indexOf(tsDaneRozrachunku)) && FrZapisST->edOpis->text().isEmpty())
+        FrZapisST->edOpis->setText(EOpis->text());
 }
 
 void TFSTOperacja::tsRozliczeniaShow()

@@ -116,18 +116,12 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner)
         *pages[i] = Named(new QWidget(pcSrodekTrwaly), pageNames[i]);
         pcSrodekTrwaly->addTab(*pages[i], QString::fromUtf8(nodes[i].second));
     }
-    // The pages of operations, expenditures, non-deductible amounts, payments and history come
-    // with their windows.
-    for (QWidget* later : {tbPlatnosci, TabHistoria}) {
-        auto* box = new QVBoxLayout(later);
-        box->addWidget(new QLabel(QStringLiteral("Ta strona nie jest jeszcze dostępna w tej wersji programu."), later));
-        box->addStretch();
-    }
     buildBasicPage();
     buildDepreciationPage();
     buildOperationsPage();
     buildExpendituresPage();
     buildAmountsPage();
+    buildPaymentsAndHistoryPages();
 
     InsertCommand->SetCommandText(QString::fromLatin1(InsertSql));
     UpdateCommand->SetCommandText(QString::fromLatin1(UpdateSql));
@@ -161,9 +155,12 @@ TFSrodekTrwaly::TFSrodekTrwaly(QWidget* owner)
                 DBGDotacjeReload();
                 return;
             }
-            if (now != TSSrodekTrwaly && now != TSAmortyzacja && !m_inOk)
-                MsgBoxAlert(QStringLiteral("Strona „") + pcSrodekTrwaly->tabText(pcSrodekTrwaly->currentIndex()).remove(u'&') +
-                            QStringLiteral("” nie jest jeszcze dostępna w tej wersji programu."));
+            if (now == tbPlatnosci) {
+                tbPlatnosciShow();
+                return;
+            }
+            if (now == TabHistoria)
+                TabHistoriaShow();
         });
     });
 }
@@ -442,6 +439,7 @@ void TFSrodekTrwaly::PrepareForm(bool /*prepare*/)
     }
     DBGWydatkiSTReload();
     DBGDotacjeReload();
+    preparePaymentsPage();
     markOutOfLife();
     // The threshold's warning speaks to assets that have expenditures.
     readThreshold(ERodzaj->currentIndex() != 1);
@@ -856,6 +854,7 @@ void TFSrodekTrwaly::AfterSave()
                     {QStringLiteral("ID"), row}});
     }
     DanePrzyjeciaST.DataPrzyjecia = TDateTime(EDataPrzyjecia->date());
+    savePurchaseLink();
 }
 
 #include "moc_SrodekTrwaly.cpp"

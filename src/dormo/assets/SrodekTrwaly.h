@@ -1,15 +1,15 @@
 #pragma once
 // The card of one fixed asset or intangible (kind 31): a navigation tree beside its pages; the
 // basic page with its five inner pages (acquisition, acceptance, storage, strike-off, further
-// data), the depreciation rate and strategy, and the checks of OK in their fixed order. The
-// pages of operations, expenditures, non-deductible amounts, payments and history come with
-// their windows; until then they say so. The card's writes while it is open run in the edit's
+// data), the depreciation rate and strategy, the checks of OK in their fixed order, and the
+// pages of operations, expenditures, non-deductible amounts, payments and history. The card's writes while it is open run in the edit's
 // transaction, so "Anuluj" leaves nothing behind.
 
 #include <QString>
 #include <QVariant>
 
 #include "dormo/assets/AssetFunctions.h"
+#include "dormo/assets/FrZapisST.h"
 #include "dormo/framework/FormatkaEdit.h"
 #include "platform/vcl/DateTime.h"
 
@@ -17,7 +17,10 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QRadioButton;
+class TFrHistoriaDokumentu;
 class TFrSTOperacjaB;
+class TFrZapisST;
+class QTableWidget;
 class TWFADODataSet;
 class TWFDBGrid;
 class QDateEdit;
@@ -141,6 +144,13 @@ public:
     QPushButton* BDotacjeInsert;
     QPushButton* BDotacjeUpdate;
     QPushButton* BDotacjeDelete;
+    // The payments: the purchase document's link and the documents settling it.
+    TFrZapisST* FrZapisST;
+    QTableWidget* DBGRozliczenia;
+    QLineEdit* eDataWyksiegowania;
+    TPBNumEdit* EPozostalo;
+    // The change history of the asset.
+    TFrHistoriaDokumentu* FrHistoria;
 
     // The printout of the plan: its report and the slots of its typed request.
     static constexpr const char* PlanReportName = "PlanAmortyzacyjny";
@@ -246,6 +256,10 @@ public Q_SLOTS:
     void BDotacjeUpdateClick();
     void BDotacjeDeleteClick();
     void DBGDotacjeReload();
+    // The payments page's first showing for the card reads its documents.
+    void tbPlatnosciShow();
+    void FrZapisSTbbWybierzClick();
+    void TabHistoriaShow();
 
 protected:
     void PrepareForm(bool prepare) override;
@@ -258,6 +272,10 @@ private:
     void buildBasicPage();
     void buildExpendituresPage();
     void buildAmountsPage();
+    void buildPaymentsAndHistoryPages();
+    // The acceptance's purchase link as the card opens, and as OK writes it (edit mode).
+    void preparePaymentsPage();
+    void savePurchaseLink();
     // The values the amount form reads, for the row being added (edit false) or edited.
     void setAmountParameters();
     void wireOperations();
@@ -325,4 +343,6 @@ private:
     bool m_ready = false;
     // While OK runs, its own page changes tell nothing about pages not built yet.
     bool m_inOk = false;
+    TSettlingDocumentsPage m_settling;
+    bool m_paymentsLoaded = false;
 };

@@ -14,6 +14,7 @@
 #include "database/procedures/DepreciationPlan.h"
 #include "dormo/assets/AssetWizards.h"
 #include "dormo/assets/FrZapisST.h"
+#include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Application.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -123,12 +124,12 @@ void TFWizSTModernizacja::buildPages()
 
     auto* settle = new QVBoxLayout(TSTRozliczanie);
     FrZapisST = new TFrZapisST(TSTRozliczanie);
-    FrZapisST->cbZweryfikowany->hide();
+    FrZapisST->cbZweryfikowanoPowiazanie->hide();
     settle->addWidget(FrZapisST);
     for (QRadioButton* method : FrZapisST->rbSposob)
         connect(method, &QRadioButton::clicked, this, [this] {
             if (FrZapisST->ItemIndex() == TFrZapisST::SpozaRejestruVAT && ENrDokumentu->text().isEmpty())
-                FrZapisST->ENrFaktury->clear();
+                FrZapisST->ENrFakturyZakupu->clear();
         });
 
     auto* plan = new QVBoxLayout(TSTAmortyzacja);
@@ -162,7 +163,7 @@ void TFWizSTModernizacja::buildPages()
     connect(BRejVATAgain, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BAgainClick(); }); });
     connect(bUzyjMaksimum, &QPushButton::clicked, this, &TFWizSTModernizacja::bUzyjMaksimumClick);
     connect(neLimitSTDoOdpisu, &TPBNumEdit::ValueChanged, this, &TFWizSTModernizacja::neLimitSTDoOdpisuChange);
-    connect(ENrDokumentu, &QLineEdit::textChanged, this, [this](const QString& text) { FrZapisST->ENrFaktury->setText(text); });
+    connect(ENrDokumentu, &QLineEdit::textChanged, this, [this](const QString& text) { FrZapisST->ENrFakturyZakupu->setText(text); });
 }
 
 bool TFWizSTModernizacja::Uruchom(int idSrodka)
@@ -235,7 +236,7 @@ void TFWizSTModernizacja::EnterPage(QWidget* page, bool repeat)
         if (m_entry > 0)
             FrZapisST->LoadEntry(m_entry);
         else
-            FrZapisST->EDataFaktury->setDate(EData->date());
+            FrZapisST->EDataZakupu->setDate(EData->date());
         MarkStepDone(1);
     }
     if (page == TSTAmortyzacja)
@@ -312,8 +313,8 @@ void TFWizSTModernizacja::enterPlanPage()
     const int method = FrZapisST->ItemIndex();
     const bool posting = !BNieKsieguj->isChecked();
     if (!posting || method == TFrZapisST::NiePodlega ||
-        (method == TFrZapisST::SpozaRejestruVAT && !FrZapisST->LKontrahent->text().isEmpty() &&
-         FrZapisST->EWartosc->Value() > 0) ||
+        (method == TFrZapisST::SpozaRejestruVAT && FrZapisST->FrKontrahent->GetPartyId() != 0 &&
+         FrZapisST->EWartoscNabycia->Value() > 0) ||
         (method == TFrZapisST::ZRejestruVAT && m_entry > 0))
         MarkStepDone(2);
     const bool limit = CzyLimit50kEUR();
@@ -353,15 +354,15 @@ void TFWizSTModernizacja::nextClicked()
             FrZapisST->bbWybierzClick();
             return;
         }
-        if (method == TFrZapisST::SpozaRejestruVAT && FrZapisST->LKontrahent->text().isEmpty()) {
+        if (method == TFrZapisST::SpozaRejestruVAT && FrZapisST->FrKontrahent->GetPartyId() == 0) {
             MsgBoxAlert(QStringLiteral("Jeśli przyjęcie środka trwałego ma być rozliczane, należy wskazać kontrahenta z "
                                        "kartoteki"));
             return;
         }
-        if (method != TFrZapisST::NiePodlega && FrZapisST->EWartosc->Value() <= 0) {
+        if (method != TFrZapisST::NiePodlega && FrZapisST->EWartoscNabycia->Value() <= 0) {
             MsgBoxAlert(QStringLiteral("Jeśli przyjęcie środka trwałego ma być rozliczane, wartość nabycia musi być większa "
                                        "od zera"));
-            FrZapisST->EWartosc->setFocus();
+            FrZapisST->EWartoscNabycia->setFocus();
             return;
         }
     }
@@ -409,7 +410,7 @@ void TFWizSTModernizacja::finishInTransaction()
         FrZapisST->SetEntryId(0);
     }
     dormo::database::KP_STObliczWartosci(db(), m_asset);
-    FrZapisST->cbZweryfikowany->setChecked(true);
+    FrZapisST->cbZweryfikowanoPowiazanie->setChecked(true);
     FrZapisST->SaveLink(m_asset, 2);
     if (CBPlan->isChecked()) {
         if (!gbLimitAmortyzacji50kE->isHidden()) {

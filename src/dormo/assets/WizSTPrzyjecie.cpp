@@ -143,7 +143,7 @@ TFWizSTPrzyjecie::TFWizSTPrzyjecie(QWidget* owner)
     BNieKsiegujClick();
     const QDate today = QDate::currentDate();
     EData->setDate(today);
-    FrZapisST->EDataFaktury->setDate(today);
+    FrZapisST->EDataZakupu->setDate(today);
     EDTDataAmortyzacji->setDate(EndOfMonth(today));
 
     OnChanging = [this](QWidget* page) { leavingPage(page); };
@@ -193,13 +193,13 @@ void TFWizSTPrzyjecie::buildPages()
 
     auto* settle = new QVBoxLayout(TSTRozliczanie);
     FrZapisST = new TFrZapisST(TSTRozliczanie);
-    FrZapisST->cbZweryfikowany->hide();
+    FrZapisST->cbZweryfikowanoPowiazanie->hide();
     settle->addWidget(FrZapisST);
     for (QRadioButton* method : FrZapisST->rbSposob)
         connect(method, &QRadioButton::clicked, this, [this] {
             // With no purchase registered the frame's number stays as typed here.
             if (FrZapisST->ItemIndex() == TFrZapisST::SpozaRejestruVAT && ENrDokumentu->text().isEmpty())
-                FrZapisST->ENrFaktury->clear();
+                FrZapisST->ENrFakturyZakupu->clear();
         });
 
     buildRegisterPage();
@@ -302,10 +302,10 @@ void TFWizSTPrzyjecie::buildValuePage()
         Guarded(this, [this] {
             const double gross = EntryId() > 0 ? grossValueFromEntries() : EWartosc->Value();
             EWartoscNabycia->SetValue(gross);
-            FrZapisST->EWartosc->SetValue(gross);
+            FrZapisST->EWartoscNabycia->SetValue(gross);
         });
     });
-    connect(ENrDokumentu, &QLineEdit::textChanged, this, [this](const QString& text) { FrZapisST->ENrFaktury->setText(text); });
+    connect(ENrDokumentu, &QLineEdit::textChanged, this, [this](const QString& text) { FrZapisST->ENrFakturyZakupu->setText(text); });
 }
 
 void TFWizSTPrzyjecie::buildRegisterPage()
@@ -472,9 +472,9 @@ void TFWizSTPrzyjecie::nextClicked()
             FrZapisST->bbWybierzClick();
             return;
         }
-        if (method != TFrZapisST::NiePodlega && FrZapisST->EWartosc->Value() <= 0) {
+        if (method != TFrZapisST::NiePodlega && FrZapisST->EWartoscNabycia->Value() <= 0) {
             MsgBoxAlert(QStringLiteral("Jeśli przyjęcie środka trwałego ma być rozliczane, wartość nabycia musi być większa od zera"));
-            FrZapisST->EWartosc->setFocus();
+            FrZapisST->EWartoscNabycia->setFocus();
             return;
         }
         if (method == TFrZapisST::NiePodlega && EData->date() < QDate(2016, 1, 1)) {
@@ -524,7 +524,7 @@ void TFWizSTPrzyjecie::EnterPage(QWidget* page, bool repeat)
         MarkStepDone(0);
     if (page == TSTRozliczanie) {
         if (EntryId() < 1) {
-            FrZapisST->EDataFaktury->setDate(EData->date());
+            FrZapisST->EDataZakupu->setDate(EData->date());
         } else {
             FrZapisST->LoadEntry(EntryId());
             FrZapisST->SetItemIndex(TFrZapisST::ZRejestruVAT);
@@ -659,7 +659,7 @@ void TFWizSTPrzyjecie::enterRegisterPage(bool repeat)
         MarkStepDone(1);
     if (IdSrodkaPrzyjetegoST < 0) {
         DanePrzyjeciaST.NrDokumentu = ENrDokumentu->text();
-        DanePrzyjeciaST.DataNabycia = TDateTime(FrZapisST->EDataFaktury->date());
+        DanePrzyjeciaST.DataNabycia = TDateTime(FrZapisST->EDataZakupu->date());
         DanePrzyjeciaST.DataPrzyjecia = TDateTime(EData->date());
         DanePrzyjeciaST.WartoscNabycia = EWartoscNabycia->Value();
         DanePrzyjeciaST.WartoscPrzyjecia = EWartosc->Value();
@@ -833,7 +833,7 @@ void TFWizSTPrzyjecie::Finish()
         FrZapisST->SetEntryId(0);
     }
     FrZapisST->SetSettlementId(operation);
-    FrZapisST->cbZweryfikowany->setChecked(true);
+    FrZapisST->cbZweryfikowanoPowiazanie->setChecked(true);
     FrZapisST->SaveLink(IdSrodkaPrzyjetegoST, 1);
     m_finished = true;
     accept();

@@ -106,8 +106,8 @@ void TFWydatkiST::PrepareForm(bool /*prepare*/)
         setWindowTitle(QStringLiteral("Wprowadzanie wydatku"));
         EData->setDate(QDate::currentDate());
         FrZapisST->LoadEntry(0);
-        FrZapisST->cbZweryfikowany->setChecked(true);
-        FrZapisST->cbZweryfikowany->hide();
+        FrZapisST->cbZweryfikowanoPowiazanie->setChecked(true);
+        FrZapisST->cbZweryfikowanoPowiazanie->hide();
         m_oldDate = TDateTime();
         lockLink(false);
     } else if (Mode == 2 && RowData) {
@@ -119,7 +119,7 @@ void TFWydatkiST::PrepareForm(bool /*prepare*/)
         setWindowTitle(QStringLiteral("Edycja wydatku"));
         FrZapisST->SetEntryId(m_entry);
         FrZapisST->SetExpenditureId(GetObjectID());
-        FrZapisST->cbZweryfikowany->setChecked(RowData->FieldByName(QStringLiteral("ID_ZAPISU_ZWERYFIKOWANE"))->AsInteger() != 0);
+        FrZapisST->cbZweryfikowanoPowiazanie->setChecked(RowData->FieldByName(QStringLiteral("ID_ZAPISU_ZWERYFIKOWANE"))->AsInteger() != 0);
         FrZapisST->LoadEntry(m_entry);
         m_oldDate = TDateTime(EData->date());
     }
@@ -162,12 +162,12 @@ void TFWydatkiST::BOKClick()
         throw EQuenta(focusDate(), tbDaneOperacji, tooLate);
     if (FrZapisST->ItemIndex() == TFrZapisST::NiePodlega)
         return;
-    if (FrZapisST->ENrFaktury->isEnabled() && FrZapisST->ENrFaktury->text().isEmpty())
-        throw EQuenta(FrZapisST->ENrFaktury, tbDaneRozrachunku, QStringLiteral("Wpisz numer dokumentu"));
-    if (FrZapisST->EWartosc->Value() <= 0.0)
-        throw EQuenta(FrZapisST->EWartosc, tbDaneRozrachunku, QStringLiteral("Wpisz kwotę wydatku większą od zera"));
-    const QDate purchase = FrZapisST->EDataFaktury->date();
-    QWidget* purchaseDate = FrZapisST->EDataFaktury->isEnabled() ? FrZapisST->EDataFaktury : nullptr;
+    if (FrZapisST->ENrFakturyZakupu->isEnabled() && FrZapisST->ENrFakturyZakupu->text().isEmpty())
+        throw EQuenta(FrZapisST->ENrFakturyZakupu, tbDaneRozrachunku, QStringLiteral("Wpisz numer dokumentu"));
+    if (FrZapisST->EWartoscNabycia->Value() <= 0.0)
+        throw EQuenta(FrZapisST->EWartoscNabycia, tbDaneRozrachunku, QStringLiteral("Wpisz kwotę wydatku większą od zera"));
+    const QDate purchase = FrZapisST->EDataZakupu->date();
+    QWidget* purchaseDate = FrZapisST->EDataZakupu->isEnabled() ? FrZapisST->EDataZakupu : nullptr;
     if (purchase < m_acceptance.Date())
         throw EQuenta(purchaseDate, tbDaneRozrachunku, tooEarly);
     if (struckOff && purchase > m_strikeOff.Date())

@@ -118,7 +118,7 @@ TEST_F(AssetAcceptanceTest, OnePassRegistersThePurchaseFillsTheCardAndMakesThePl
         wizard.BNext->click();
         ASSERT_EQ(wizard.WizPageControl->currentWidget(), wizard.TSTRozliczanie);
         EXPECT_TRUE(wizard.FrZapisST->rbSposob[TFrZapisST::ZRejestruVAT]->isChecked());
-        EXPECT_EQ(wizard.FrZapisST->ENrFaktury->text(), QStringLiteral("FV 7/2024"));
+        EXPECT_EQ(wizard.FrZapisST->ENrFakturyZakupu->text(), QStringLiteral("FV 7/2024"));
 
         Ui->QueueForm<TFSrodekTrwaly>([](TFSrodekTrwaly& card) {
             EXPECT_EQ(card.ENrDokNabycia->text(), QStringLiteral("FV 7/2024"));

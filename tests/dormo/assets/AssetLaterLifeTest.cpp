@@ -256,7 +256,7 @@ TEST_F(AssetModernisationTest, ADateBeforeTheAcceptanceIsRefusedAndTheOneOffLimi
                 wizard.ENrDokumentu->setText(QStringLiteral("PZ 1"));
                 wizard.EData->setDate(date);
                 wizard.BNext->click();
-                EXPECT_EQ(wizard.FrZapisST->ENrFaktury->text(), QStringLiteral("PZ 1"));
+                EXPECT_EQ(wizard.FrZapisST->ENrFakturyZakupu->text(), QStringLiteral("PZ 1"));
                 wizard.BNext->click();
                 EXPECT_EQ(wizard.gbLimitAmortyzacji50kE->isVisible(), c.limit);
                 if (c.limit) {
