@@ -7,6 +7,7 @@
 #include "database/procedures/ExchangeRates.h"
 #include "database/procedures/History.h"
 #include "database/procedures/SearchBase.h"
+#include "database/procedures/ServiceStates.h"
 #include "database/procedures/HistoryCleanup.h"
 #include "database/procedures/Identifiers.h"
 #include "database/procedures/IncomeTax.h"
@@ -138,6 +139,7 @@ void RegisterDatabaseCode()
     RegisterSmsProcedures();
     RegisterNoticeProcedures();
     RegisterEFormProcedures();
+    RegisterServiceStateProcedures();
 }
 
 } // namespace dormo::database

@@ -1,5 +1,8 @@
 #include "dormo/companies/FirmaB.h"
 
+#include <tuple>
+#include <utility>
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -21,6 +24,7 @@
 #include "dormo/companies/Firma.h"
 #include "dormo/companies/KreatorFirmy.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/FieldLookups.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/MainFormHooks.h"
 #include "dormo/core/ObjectTypes.h"
@@ -47,6 +51,9 @@ QString MiesiacAktualnyText(const QString& displayed)
 }
 
 namespace {
+
+// The code by which the e-office service knows this program.
+constexpr int kEOrvikProgramCode = 2;
 
 const QString firmaBSource = QStringLiteral(
     "select id_firmy, nazwa, nazwa_pelna, nip, platnik_vat, nazwa_dzialalnosci, kp_miesiac_aktualny, dormo, zunda, "
@@ -207,25 +214,16 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
             [this] { RunHandler([this] { Dormos::ShowRecordHistory(DBGrid, 3, -1); }); });
     connect(btSynchronizacjaEOrvik, &QPushButton::clicked, this,
             [this] { pmEOrvikSynchronizacja->popup(btSynchronizacjaEOrvik->mapToGlobal(QPoint(0, 0))); });
-    // The e-office service is not part of this program yet.
-    for (const auto& [action, right] :
-         {std::pair{miWlaczEOrvikSynchronizacja, QStringLiteral("KP.Fm.Op.SynEOrvik.Wlacz")},
-          std::pair{miWylaczEOrvikSynchronizacja, QStringLiteral("KP.Fm.Op.SynEOrvik.Wylacz")}})
-        connect(action, &QAction::triggered, this, [this, right] {
-            RunHandler([right] {
+    for (const auto& [action, right, on] :
+         {std::tuple{miWlaczEOrvikSynchronizacja, QStringLiteral("KP.Fm.Op.SynEOrvik.Wlacz"), true},
+          std::tuple{miWylaczEOrvikSynchronizacja, QStringLiteral("KP.Fm.Op.SynEOrvik.Wylacz"), false}})
+        connect(action, &QAction::triggered, this, [this, right, on] {
+            RunHandler([this, right, on] {
                 CheckAccess(right, true, 0);
-                ShowNotYetAvailable(QStringLiteral("Synchronizacja z e-Orvik"));
+                PrzelaczSynchronizacjeEOrvik(on);
             });
         });
-    connect(btEOrvikRozlacz, &QPushButton::clicked, this, [this] {
-        RunHandler([] {
-            if (TAktualnyUzytkownik::ID != AdministratorUserId) {
-                MsgBoxStop(QStringLiteral("Operacja może być wykonana tylko przez administratora programu"));
-                return;
-            }
-            ShowNotYetAvailable(QStringLiteral("Rozłącz integrację z e-Orvik"));
-        });
-    });
+    connect(btEOrvikRozlacz, &QPushButton::clicked, this, [this] { RunHandler([this] { btEOrvikRozlaczClick(); }); });
     connect(btGotowoscJPK, &QPushButton::clicked, this, [this] { RunHandler([this] { btGotowoscJPKClick(); }); });
     // The history and the JPK records are of the company under the cursor: with none they wait.
     for (QPushButton* button : {btGotowoscJPK, BHistoria}) {
@@ -577,6 +575,56 @@ void RegisterCompanies()
             MainFormHooks->SwitchContext(2, chosen.toInt(), true);
         return chosen == u"0" ? 0 : 1;
     });
+}
+
+// ---- the e-office service ---------------------------------------------------------------------
+
+void TFFirmaB::PrzelaczSynchronizacjeEOrvik(bool on)
+{
+    const QString prefix = on ? QStringLiteral("Włączanie ") : QStringLiteral("Wyłączanie ");
+    TADOConnection& connection = *DataM->EC->Connection();
+    QList<std::pair<int, QString>> problems;
+    try {
+        for (const QString& key : DBGrid->MarkedKeys()) {
+            const int company = key.toInt();
+            const dormo::db::Recordset answer = connection.ExecProc(
+                QStringLiteral("ER_KonfiguracjaWylacz_P"), {company, on ? 1 : 0, kEOrvikProgramCode, QVariant()});
+            const QString problem = answer && !answer->AtEnd() ? answer->Value(0).toString() : QString();
+            if (!problem.isEmpty())
+                problems.append({company, problem});
+        }
+    } catch (const Exception& e) {
+        DataM->RefreshBrowsers(false, {CompaniesKind});
+        throw Exception(QStringLiteral("Wystąpił błąd podczas wykonywania procedury ER_KonfiguracjaWylacz_P.\n") +
+                        e.Message);
+    }
+    DataM->RefreshBrowsers(false, {CompaniesKind});
+    if (problems.isEmpty()) {
+        MsgBox(prefix + QStringLiteral("synchronizacji z e-Orvikiem wykonane bez błędów"), QStringLiteral("Informacja"),
+               MB_ICONINFORMATION);
+        return;
+    }
+    QString lines;
+    for (const auto& [company, problem] : problems)
+        lines += GetObjectFieldValue(QStringLiteral("NAZWA"), CompaniesKind, company, true, QString()).toString() +
+                 u':' + problem + u'\n';
+    MsgBoxAlert(prefix + QStringLiteral("synchronizacji z e-Orvikiem spowodowało następujące problemy: \n") + lines);
+}
+
+void TFFirmaB::btEOrvikRozlaczClick()
+{
+    if (TAktualnyUzytkownik::ID != AdministratorUserId) {
+        MsgBoxStop(QStringLiteral("Operacja może być wykonana tylko przez administratora programu"));
+        return;
+    }
+    try {
+        DataM->EC->Connection()->ExecProc(QStringLiteral("ER_IntegracjaUsun_P"),
+                                          {TAktualnaFirma::ID, kEOrvikProgramCode});
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Wystąpił błąd podczas usuwania integracji firmy z Velmo eOrvik.\n") + e.Message);
+    }
+    DataM->RefreshBrowsers(false, {CompaniesKind});
+    MsgBox(QStringLiteral("Usunięto integrację firmy z Velmo eOrvik"), QStringLiteral("Informacja"), MB_ICONINFORMATION);
 }
 
 #include "moc_FirmaB.cpp"

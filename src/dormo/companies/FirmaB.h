@@ -45,6 +45,11 @@ public Q_SLOTS:
     void BPrzydzielClick();
     void BPodpisujacyClick();
     void btGotowoscJPKClick();
+    // The e-office synchronisation of the marked companies switched on or off, one by one; what
+    // the service refused is listed afterwards.
+    void PrzelaczSynchronizacjeEOrvik(bool on);
+    // The e-office integration of the current company removed (the administrator only).
+    void btEOrvikRozlaczClick();
     void DBGridChangeSelection();
 
 protected:

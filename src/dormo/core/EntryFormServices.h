@@ -17,6 +17,9 @@ public:
     // "Podgląd KSeF/PDF": the automatic preview switched on, the entry's attachment shown.
     // Failures are raised.
     virtual void PreviewAttachment(int entryId) = 0;
+    // The attachments of the buffered document the entry was made from, each in the desktop's
+    // viewer. Failures are raised.
+    virtual void OpenBufferAttachments(int entryId) = 0;
 };
 
 extern TEntryFormServices* EntryFormServices;

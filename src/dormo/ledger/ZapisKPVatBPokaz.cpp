@@ -11,6 +11,7 @@
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/EntryFormServices.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/GroupChanges.h"
 #include "dormo/core/WindowRegistry.h"
@@ -303,6 +304,10 @@ void TFZapisKPVatB::mOpenAttachmentClick()
                                                  "załączników?"),
                               QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    // Attachments are opened by the attachment service, which is not part of the program yet.
-    ShowNotYetAvailable(mOpenAttachment->text());
+    if (!EntryFormServices) {
+        ShowNotYetAvailable(mOpenAttachment->text());
+        return;
+    }
+    for (const int id : ZaznaczoneLubBiezacy())
+        EntryFormServices->OpenBufferAttachments(id);
 }

@@ -65,7 +65,7 @@ void TFZapisKPVat::connectHandlers()
     connect(BInfoRyczalt, &QToolButton::clicked, this, &TFZapisKPVat::BInfoRyczaltClick);
     connect(BInfoRyczalt2, &QToolButton::clicked, this, &TFZapisKPVat::BInfoRyczaltClick);
     // Buttons of services this program does not have yet say so.
-    for (QPushButton* later : {btOtworzZalacznik, BUpdate, BZdarzenie})
+    for (QPushButton* later : {BUpdate, BZdarzenie})
         connect(later, &QPushButton::clicked, this, &TFZapisKPVat::NotAvailableClick);
     State.Inbox = new TInboxLink(this, btSkrzynkaOdbiorcza);
     State.Inbox->OnDocumentChosen = [this](const TInboxMessage& document) { ENumerDowodu->setText(document.Number); };
@@ -77,6 +77,12 @@ void TFZapisKPVat::connectHandlers()
         RunHandler([this] {
             if (EntryFormServices)
                 EntryFormServices->ExchangeInBox(this);
+        });
+    });
+    connect(btOtworzZalacznik, &QPushButton::clicked, this, [this] {
+        RunHandler([this] {
+            if (EntryFormServices)
+                EntryFormServices->OpenBufferAttachments(GetObjectID());
         });
     });
     connect(btPodgladKSeF, &QPushButton::clicked, this, [this] {

@@ -40,6 +40,8 @@
 #include "dormo/dashboard/Telemetry.h"
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/DateSectionOnClick.h"
+#include "dormo/integrations/VelmoFiscalo.h"
+#include "dormo/integrations/VelmoeOrvik.h"
 #include "dormo/integrations/DormoExchange.h"
 #include "dormo/integrations/VelmoCommon.h"
 #include "dormo/mainwindow/About.h"
@@ -269,6 +271,7 @@ TFMain::TFMain(QWidget* parent) : TMainForm(parent)
     });
     m_messaging = std::make_unique<TMessaging>(m_messageHandle);
     InstallUsageLog();
+    RegisterPortalCommands();
 
     m_messages = new TWindowMessages([this](const TWindowMessage& message) { Dispatch(message); }, this);
 
@@ -296,6 +299,10 @@ TFMain::~TFMain()
     TMessageEndpoints::Unregister(m_messageHandle);
     m_messaging.reset();
     m_velmoCommon.reset();
+    m_velmoeOrvik.reset();
+    m_velmoFiscalo.reset();
+    // The attachments shown from the document buffer go with the program.
+    TVelmoeOrvik::RemoveAttachmentFiles();
     if (MainFormHooks == this)
         MainFormHooks = nullptr;
     if (EntryFormServices == this)
@@ -521,6 +528,10 @@ void TFMain::RefreshCompanionContexts()
         m_dormoExchange->OdswiezKontekst();
     if (m_velmoCommon)
         m_velmoCommon->OdswiezKontekst();
+    if (m_velmoeOrvik)
+        m_velmoeOrvik->OdswiezKontekst();
+    if (m_velmoFiscalo)
+        m_velmoFiscalo->OdswiezKontekst();
 }
 
 void TFMain::ExchangeInBox(QWidget* /*sender*/)

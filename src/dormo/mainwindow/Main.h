@@ -36,6 +36,8 @@ class TAttachmentPreview;
 class TDormoExchange;
 class TMessaging;
 class TVelmoCommon;
+class TVelmoeOrvik;
+class TVelmoFiscalo;
 class TFPulpitInformacyjny;
 class TWindowMessages;
 struct TWindowMessage;
@@ -279,6 +281,13 @@ public:
     TVelmoCommon* GetVelmoCommon();
     bool HasDormoExchange() const { return m_dormoExchange != nullptr; }
     bool HasVelmoCommon() const { return m_velmoCommon != nullptr; }
+    // The e-office and tax-order bridges, made on first use like the others.
+    TVelmoeOrvik* GetVelmoeOrvik();
+    TVelmoFiscalo* GetVelmoFiscalo();
+    bool HasVelmoeOrvik() const { return m_velmoeOrvik != nullptr; }
+    bool HasVelmoFiscalo() const { return m_velmoFiscalo != nullptr; }
+    // The partner's liabilities statement of its companion library.
+    void mZestawWydatkowClick();
     void CloseCompanionWindows();
     void RefreshCompanionContexts();
     // The messenger to the document-inbox window and the window's own endpoint handle.
@@ -287,6 +296,7 @@ public:
     // The entry forms' inbox button and attachment preview.
     void ExchangeInBox(QWidget* sender) override;
     void PreviewAttachment(int entryId) override;
+    void OpenBufferAttachments(int entryId) override;
     // The status bar's settings in the program's option store: store writes, otherwise reads
     // with the value as default; any failure gives the value back.
     QVariant StatusBarSetting(TParametrStatusu* parameter, const QString& name, const QVariant& value, bool store);
@@ -439,6 +449,8 @@ private:
     std::unique_ptr<TVelmoCommon> m_velmoCommon;
     std::unique_ptr<TMessaging> m_messaging;
     std::unique_ptr<TDormoExchange> m_dormoExchange;
+    std::unique_ptr<TVelmoeOrvik> m_velmoeOrvik;
+    std::unique_ptr<TVelmoFiscalo> m_velmoFiscalo;
     quint32 m_messageHandle = 0;
     bool m_signedIn = false;
     bool m_closing = false;
@@ -458,3 +470,7 @@ QString NormaliseShortDateFormat(QString format, QChar separator);
 
 // Registers the main window (first) and the shared progress window (fifth) with start-up.
 void RegisterMainWindow();
+
+// The e-office and tax-order commands, their menu tests and the liabilities statement, as the
+// menus and the ribbon reach them by name; they act on the main window of the moment.
+void RegisterPortalCommands();

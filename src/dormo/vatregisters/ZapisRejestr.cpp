@@ -533,8 +533,12 @@ void TFZapisRejestr::connectHandlers()
         const auto reset = qScopeGuard([this] { FBufferPress = false; });
         PressModalButton(mrOk, [this] { BOKClick(); });
     });
-    // Commands that come with later parts of the program say so.
-    connect(OpenAttachmentButton, &QAbstractButton::clicked, this, &TFZapisRejestr::NotAvailableClick);
+    connect(OpenAttachmentButton, &QAbstractButton::clicked, this, [this] {
+        RunHandler([this] {
+            if (EntryFormServices)
+                EntryFormServices->OpenBufferAttachments(GetObjectID());
+        });
+    });
     Inbox = new TInboxLink(this, ExchangeInBoxButton);
     Inbox->OnDocumentChosen = [this](const TInboxMessage& document) { ENumerDowodu->setText(document.Number); };
     Inbox->OnCancelChosen = [this] {
@@ -724,17 +728,7 @@ bool TFZapisRejestr::IsForeignCurrency() const
 
 int TFZapisRejestr::GetVatType() const { return TypVAT->GetVatType(); }
 
-// ---- OK and the commands of later parts ---------------------------------------------------------
-
-void TFZapisRejestr::NotAvailableClick()
-{
-    auto* button = qobject_cast<QAbstractButton*>(sender());
-    QString name = button ? button->text() : QString();
-    if (button && (name.isEmpty() || name == QStringLiteral("...")))
-        name = button->toolTip().isEmpty() ? button->objectName() : button->toolTip();
-    MsgBox(QStringLiteral("Funkcja „%1” nie jest jeszcze dostępna w tej wersji programu.").arg(name.remove(u'&')),
-           QStringLiteral("Informacja"), 64);
-}
+// ---- showing ---------------------------------------------------------------------------------------
 
 void TFZapisRejestr::showEvent(QShowEvent* event)
 {

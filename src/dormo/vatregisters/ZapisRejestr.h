@@ -361,7 +361,6 @@ public Q_SLOTS:
     int ChooseSubordinateRegister();
     void BNotaKorygujacaClick();
     void BDokumentPierwotnyClick();
-    void NotAvailableClick();
 
 protected:
     void PrepareForm(bool prepared) override;

@@ -9,7 +9,12 @@
 
 extern "C" {
 
-// ShowDataSourceForm, ShowInBox, OpenPreviewAttachment: open a window of the library.
+// ShowDataSourceForm, ShowInBox, OpenPreviewAttachment, and the entries of the e-office and
+// tax-order services (RunEOrvikPortal, ActivateEOrvikService, UsersEOrvikService,
+// InviteCompanyEOrvikService, BulkInviteCompaniesEOrvikService, AddObligationsReport,
+// RunFiscaloPortal, ActivateFiscaloService, UsersFiscaloService, FiscaloSyncCompany,
+// ShowFiscaloCaseTransactionLog, SendCasesToFiscalo): open a window of the library or hand it
+// the work the context document describes.
 using TCompanionWindowEntry = void (*)(quintptr owner, const char* context);
 // CloseAllWindows: closes every window the library opened.
 using TCompanionCloseEntry = void (*)();
@@ -48,5 +53,21 @@ struct TCompanionHost
 
 // ConnectHost: called once after the library is loaded, when the library exports it.
 using TCompanionConnectEntry = void (*)(const TCompanionHost* host);
+
+} // extern "C"
+
+// The partner's liabilities statement (library KP_Fsc_KK, entry ShowKP_Fsc_KK). Texts are UTF-8
+// and valid only during the call. The library may call back, while its entry runs, to mail a
+// report (its name and its text, mailed as name + ".rtf") or to add a report file to the e-office
+// service for a partner (0: none given).
+extern "C" {
+
+using TMailReportCallback = void (*)(const char* name, const char* text);
+using TObligationsReportCallback = void (*)(const char* file, int partnerId);
+// The partner, the first day of the current month ("yyyymmdd"), the database connection's
+// description (never its password), the mail callback, the signed-in user, the e-office callback.
+using TLiabilitiesStatementEntry = void (*)(int partnerId, const char* firstDay, const char* connection,
+                                            TMailReportCallback mail, int userId,
+                                            TObligationsReportCallback obligations);
 
 } // extern "C"

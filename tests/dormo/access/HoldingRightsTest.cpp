@@ -366,6 +366,9 @@ TEST_F(HoldingRights, EveryMainWindowCommandRefusesAUserWithoutRights)
                                           std::end(before) ||
                                       (isOpen(name) && item && message == NotYetAvailableText(item->text())) ||
                                       (id >= 78 && id <= 98 && message == NotYetAvailableText(QStringLiteral("Historia"))) ||
+                                      // The liabilities statement without its library, says why.
+                                      (name == u"mZestawWydatkow" &&
+                                       message.startsWith(QStringLiteral("Nie mozna zaladowac KP_Fsc_KK.dll:\n"))) ||
                                       (id == 26 && message == u"Brak dostępu do konta firmy") ||
                                       (id == 27 && message == u"Brak dostępu do konta użytkownika");
                 EXPECT_TRUE(expected) << where.toStdString() << ": " << message.toStdString();

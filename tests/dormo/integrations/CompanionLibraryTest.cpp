@@ -21,6 +21,7 @@
 #include "support/ClerkRights.h"
 #include "support/EntryBuilder.h"
 #include "support/SignedInCompany.h"
+#include "CompanionFixture.h"
 
 namespace {
 
@@ -28,81 +29,8 @@ const QString kMissingExchange = QStringLiteral(
     "Brak zainstalowanej biblioteki Qnt.Velmo.Dormo.ExportedAPI.\nProszę zainstalować aktualną wersję programu Velmo "
     "Dormo na tym komputerze.");
 
-// One call a library's entry received.
-struct Call
+class CompanionLibraryTest : public CompanionFixture
 {
-    QString Entry;
-    quintptr Owner = 0;
-    QString Context;
-    QString Element(const QString& name) const
-    {
-        const qsizetype start = Context.indexOf(u'<' + name + u'>');
-        const qsizetype end = Context.indexOf(QStringLiteral("</") + name + u'>');
-        return start < 0 || end < 0 ? QString() : Context.mid(start + name.size() + 2, end - start - name.size() - 2);
-    }
-};
-
-class CompanionLibraryTest : public SignedInCompany
-{
-protected:
-    void SetUp() override
-    {
-        SignedInCompany::SetUp();
-        ASSERT_TRUE(m_folders.isValid());
-        qputenv("DORMO_DATA_DIR", m_folders.filePath(QStringLiteral("program")).toUtf8());
-        qputenv("DORMO_MAKER_COMMON_DIR", m_folders.filePath(QStringLiteral("maker")).toUtf8());
-        qputenv("DORMO_STUB_JOURNAL", m_folders.filePath(QStringLiteral("journal.txt")).toUtf8());
-        TOpcjeSystemowe::SetConnection(DataM->EditConnection);
-        SetUpDone();
-    }
-    void TearDown() override
-    {
-        Window.reset();
-        for (const char* name : {"DORMO_DATA_DIR", "DORMO_MAKER_COMMON_DIR", "DORMO_STUB_JOURNAL",
-                                 "DORMO_STUB_IMPORT_ENTRIES"})
-            qunsetenv(name);
-        SignedInCompany::TearDown();
-    }
-
-    // Copies a stand-in library where the program looks for the exchange (or the common) library.
-    void Install(const char* stub, bool common = false)
-    {
-        const QString folder = common ? m_folders.filePath(QStringLiteral("maker/Common"))
-                                      : m_folders.filePath(QStringLiteral("program/Dormo .NET"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const QString target = folder + (common ? QStringLiteral("/Qnt.Velmo.Common.ExportedAPI.dll")
-                                                : QStringLiteral("/Qnt.Velmo.Dormo.ExportedAPI.dll"));
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(QString::fromUtf8(stub), target));
-        ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                      QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                                      QFile::ExeOther));
-    }
-    QList<Call> Journal() const
-    {
-        QList<Call> calls;
-        QFile file(m_folders.filePath(QStringLiteral("journal.txt")));
-        if (!file.open(QIODevice::ReadOnly))
-            return calls;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QList<QByteArray> parts = line.split('|');
-            if (parts.size() == 3)
-                calls << Call{QString::fromLatin1(parts[0]), parts[1].toULongLong(),
-                              QStringDecoder("windows-1250").decode(QByteArray::fromBase64(parts[2]))};
-        }
-        return calls;
-    }
-    QStringList Entries() const
-    {
-        QStringList entries;
-        for (const Call& call : Journal())
-            entries << call.Entry;
-        return entries;
-    }
-    QString Folder(const QString& name) const { return m_folders.filePath(name); }
-
-private:
-    QTemporaryDir m_folders;
 };
 
 TEST_F(CompanionLibraryTest, WithoutTheLibraryTheCommandsSayItAndTheLibraryInstalledLaterWorksAtOnce)

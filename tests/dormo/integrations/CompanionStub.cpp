@@ -4,7 +4,12 @@
 // (DORMO_STUB_IMPORT_ENTRIES, comma-separated ids) as one document import of the context's company.
 // Its inbox, given the program's host, announces itself shown to the main window, journals what it
 // receives ("Message", the code, the payload) and announces itself hidden when its windows close.
-// Built once with every entry and once without ShowInBox (COMPANION_STUB_WITHOUT_INBOX).
+// The entries of the e-office and tax-order services only journal their call. The liabilities
+// statement's entry journals its arguments (the partner as the owner; the first day and the user
+// as the text) and calls back what the test names: DORMO_STUB_MAIL_REPORT (the report's name, its
+// text "{\\rtf1 raport}"), DORMO_STUB_OBLIGATIONS_FILE with DORMO_STUB_OBLIGATIONS_PARTNER.
+// Built once with every entry, once without ShowInBox (COMPANION_STUB_WITHOUT_INBOX) and once
+// without RunFiscaloPortal (COMPANION_STUB_WITHOUT_FISCALO_PORTAL).
 
 #include <QByteArray>
 #include <QDateTime>
@@ -140,6 +145,38 @@ Q_DECL_EXPORT void ShowInBox(quintptr owner, const char* context)
 Q_DECL_EXPORT void OpenPreviewAttachment(quintptr owner, const char* context)
 {
     journal("OpenPreviewAttachment", owner, context);
+}
+
+#define COMPANION_STUB_SERVICE_ENTRY(name)                                                                    \
+    Q_DECL_EXPORT void name(quintptr owner, const char* context) { journal(#name, owner, context); }
+
+COMPANION_STUB_SERVICE_ENTRY(RunEOrvikPortal)
+COMPANION_STUB_SERVICE_ENTRY(ActivateEOrvikService)
+COMPANION_STUB_SERVICE_ENTRY(UsersEOrvikService)
+COMPANION_STUB_SERVICE_ENTRY(InviteCompanyEOrvikService)
+COMPANION_STUB_SERVICE_ENTRY(BulkInviteCompaniesEOrvikService)
+COMPANION_STUB_SERVICE_ENTRY(AddObligationsReport)
+#ifndef COMPANION_STUB_WITHOUT_FISCALO_PORTAL
+COMPANION_STUB_SERVICE_ENTRY(RunFiscaloPortal)
+#endif
+COMPANION_STUB_SERVICE_ENTRY(ActivateFiscaloService)
+COMPANION_STUB_SERVICE_ENTRY(UsersFiscaloService)
+COMPANION_STUB_SERVICE_ENTRY(FiscaloSyncCompany)
+COMPANION_STUB_SERVICE_ENTRY(ShowFiscaloCaseTransactionLog)
+COMPANION_STUB_SERVICE_ENTRY(SendCasesToFiscalo)
+
+Q_DECL_EXPORT void ShowKP_Fsc_KK(int partnerId, const char* firstDay, const char* connection, TMailReportCallback mail,
+                                 int userId, TObligationsReportCallback obligations)
+{
+    const QByteArray arguments = QByteArray(firstDay ? firstDay : "") + ';' + QByteArray::number(userId) + ';' +
+                                 QByteArray(connection ? connection : "");
+    journal("ShowKP_Fsc_KK", quintptr(partnerId), arguments.constData());
+    const QByteArray report = qgetenv("DORMO_STUB_MAIL_REPORT");
+    if (!report.isEmpty() && mail)
+        mail(report.constData(), "{\\rtf1 raport}");
+    const QByteArray file = qgetenv("DORMO_STUB_OBLIGATIONS_FILE");
+    if (!file.isEmpty() && obligations)
+        obligations(file.constData(), qEnvironmentVariableIntValue("DORMO_STUB_OBLIGATIONS_PARTNER"));
 }
 
 Q_DECL_EXPORT void CloseAllWindows()

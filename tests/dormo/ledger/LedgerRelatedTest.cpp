@@ -276,9 +276,10 @@ TEST_F(LedgerRelatedTest, GroupChangesAreGivenTheMarkedEntriesDirectionAndPurcha
         EXPECT_EQ(prepared->OstatniDzien, QDate(2026, 3, 31));
     }
 
-    // Ten marked rows open their attachments without a question; eleven ask, and No stops.
+    // Ten marked rows open their attachments without a question (the first has none in the
+    // document buffer, which stops the preview); eleven ask, and No stops.
     Mark(*list, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    Ui->QueueAnswer(QStringLiteral("Otwórz załącznik Pontivo"), IDOK);
+    Ui->ExpectMessage(QStringLiteral("Ten dokument nie posiada załącznika w buforze!"));
     list->mOpenAttachment->trigger();
     Mark(*list, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     Ui->QueueAnswer(QStringLiteral("Zaznaczonych jest 11 dokumentów.\nCzy na pewno chcesz dla nich wszystkich otworzyć "

@@ -342,6 +342,9 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                     (state == TContext::Empty && emptyContext.contains(message)) ||
                     (id == 133 && message == firstRegister) ||
                     (item && message == NotYetAvailableText(item->text())) ||
+                    // The liabilities statement without its library says why.
+                    (item && item->objectName() == u"mZestawWydatkow" &&
+                     message.startsWith(QStringLiteral("Nie mozna zaladowac KP_Fsc_KK.dll:\n"))) ||
                     (id >= 78 && id <= 98 && message == NotYetAvailableText(QStringLiteral("Historia")));
                 EXPECT_TRUE(expected) << where.toStdString() << ": " << message.toStdString();
             }
