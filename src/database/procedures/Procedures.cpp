@@ -64,6 +64,7 @@
 #include "database/procedures/Sms.h"
 #include "database/procedures/Notices.h"
 #include "database/procedures/EForms.h"
+#include "database/procedures/UpdateService.h"
 
 namespace dormo::database {
 
@@ -138,6 +139,7 @@ void RegisterDatabaseCode()
     RegisterSmsProcedures();
     RegisterNoticeProcedures();
     RegisterEFormProcedures();
+    RegisterUpdateServiceProcedures();
 }
 
 } // namespace dormo::database

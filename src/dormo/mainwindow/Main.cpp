@@ -42,6 +42,7 @@
 #include "dormo/framework/DateSectionOnClick.h"
 #include "dormo/integrations/DormoExchange.h"
 #include "dormo/integrations/VelmoCommon.h"
+#include "dormo/integrations/VelmoUpdate.h"
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/MenuSearch.h"
@@ -460,7 +461,8 @@ void TFMain::mCorvaneVelmoClick()
 
 void TFMain::RunUpdater()
 {
-    PostLogin::RunUpdater();
+    TVelmoUpdate launcher;
+    PostLogin::RunUpdater([&] { launcher.Uruchom(); }, [&] { launcher.RejestrujLogowanie(); });
 }
 
 void TFMain::CheckDeclarationTemplates2008()
@@ -937,6 +939,7 @@ void RegisterMainWindow()
     InstallRightsCheck();
     RegisterContextCommands();
     RegisterMenuSearch();
+    RegisterLaunchers();
     RegisterLongLivedWindow(1, QStringLiteral("TFMain"), [] {
         auto* window = new TFMain();
         window->setAttribute(Qt::WA_DeleteOnClose);
