@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QMutex>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
 
@@ -103,9 +104,12 @@ int backup(QApplication& application, const QString& iniFile)
     std::atomic<bool> finished{false};
     dormo::archiver::BackupResult result;
     QString failure;
+    auto* cancelButton = new QPushButton(QStringLiteral("Anuluj"), &dialog);
+    cancelButton->setObjectName(QStringLiteral("Anuluj"));
+    dialog.setCancelButton(cancelButton);
     QObject::connect(&dialog, &QProgressDialog::canceled, [&] {
         dialog.setLabelText(QStringLiteral("Przerywanie..."));
-        dialog.setCancelButton(nullptr);
+        cancelButton->setEnabled(false);
         cancel.Request();
     });
     std::thread worker([&] {

@@ -38,6 +38,7 @@
 #include "dormo/dashboard/PostLogin.h"
 #include "dormo/dashboard/PulpitInformacyjny.h"
 #include "dormo/dashboard/Telemetry.h"
+#include "dormo/dashboard/VelmoWebView2.h"
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/DateSectionOnClick.h"
 #include "dormo/integrations/DormoExchange.h"
@@ -940,6 +941,7 @@ void RegisterMainWindow()
     RegisterContextCommands();
     RegisterMenuSearch();
     RegisterLaunchers();
+    RegisterWebView2();
     RegisterLongLivedWindow(1, QStringLiteral("TFMain"), [] {
         auto* window = new TFMain();
         window->setAttribute(Qt::WA_DeleteOnClose);
