@@ -18,6 +18,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/integrations/VelmoArchiwizator.h"
+#include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/tools/ListaParametrow.h"
@@ -108,8 +109,16 @@ TFClosing::TFClosing(QWidget* parent) : QDialog(parent)
 
     // When the database was last copied; the box is ticked by the user for a copy at exit.
     BackupCheckBox->show();
-    BackupInfoLabel->setText(TVelmoArchiwizator().PobierzOstatniaKopie(QString()).Opis());
-    BackupInfoLabel->show();
+    if (DataM && DataM->EditConnection->Connected()) {
+        // A failed read must not keep the user from closing: the line tells why it is missing.
+        try {
+            BackupInfoLabel->setText(TVelmoArchiwizator().PobierzOstatniaKopie(QString()).Opis());
+        } catch (const Exception& e) {
+            THandleException::SaveToEventLog(e, QStringLiteral("Data ostatniej kopii zapasowej"));
+            BackupInfoLabel->setText(QStringLiteral("Nie można odczytać daty ostatniej kopii zapasowej: ") + e.Message);
+        }
+        BackupInfoLabel->show();
+    }
 }
 
 bool TFClosing::IsBackupConfigured()

@@ -519,4 +519,16 @@ TEST_F(Archiwizator, AnArchiverThatCannotStartIsShownAndTheProgramStaysOpen)
     EXPECT_TRUE(QDir(TVelmoArchiwizator::RuntimeFolder()).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(Archiwizator, AnUnreadableBackupHistoryIsToldAndTheProgramStillCloses)
+{
+    Db().Exec(QStringLiteral("drop table DORMO_KOPIA_ZAPASOWA"));
+    Ui->QueueForm<TFClosing>([&](TFClosing& closing) {
+        EXPECT_TRUE(closing.BackupInfoLabel->text().startsWith(
+            QStringLiteral("Nie można odczytać daty ostatniej kopii zapasowej: ")))
+            << closing.BackupInfoLabel->text().toStdString();
+        closing.YesButton->click();
+    });
+    EXPECT_TRUE(Window->close());
+}
+
 } // namespace
