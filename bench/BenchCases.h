@@ -89,3 +89,4 @@ int RunSearchBaseBenchmarks(int argc, char** argv);
 int RunJpkFileBenchmarks(int argc, char** argv);
 // The notices window: its page load, its filter per keystroke and the sending of 500 texts.
 int RunNoticesBenchmarks(int argc, char** argv);
+int RunBackupBenchmarks(int argc, char** argv);

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config lld
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev
     qt6-webengine-dev libqt6webenginecore6-bin
-    postgresql
+    postgresql postgresql-client
     libxlsxwriter-dev libsodium-dev libxml2-dev
     libxmlsec1-dev libssl-dev libp11-dev softhsm2 libzip-dev
     libcurl4-openssl-dev

@@ -65,6 +65,7 @@
 #include "database/procedures/Sms.h"
 #include "database/procedures/Notices.h"
 #include "database/procedures/EForms.h"
+#include "database/procedures/UpdateService.h"
 
 namespace dormo::database {
 
@@ -140,6 +141,7 @@ void RegisterDatabaseCode()
     RegisterNoticeProcedures();
     RegisterEFormProcedures();
     RegisterServiceStateProcedures();
+    RegisterUpdateServiceProcedures();
 }
 
 } // namespace dormo::database

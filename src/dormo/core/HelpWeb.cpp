@@ -6,9 +6,12 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <utility>
+
 #include "dormo/core/Application.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/HelpPages.h"
 #include "dormo/core/Tex.h"
 #include "platform/base/UrlOpener.h"
 #include "platform/db/Field.h"
@@ -37,15 +40,29 @@ QString trimBlanks(const QString& text)
 
 // The page goes to the desktop's browser, so only web addresses are opened: a file or other
 // scheme from the table would make the desktop run whatever the address names.
+THelpPageOpener& helpPageOpener()
+{
+    static THelpPageOpener opener;
+    return opener;
+}
+
+TWebPageOpener& webPageOpener()
+{
+    static TWebPageOpener opener;
+    return opener;
+}
+
 void showPage(const QString& address)
 {
-    const QString withVersion =
-        QString(address).replace(kVersionPlaceholder, QString::fromLatin1(DORMO_VERSION).remove(u'.'),
-                                 Qt::CaseInsensitive);
+    const QString withVersion = ZamienWersje(address);
     const QUrl url(withVersion, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
         throw Exception(QStringLiteral("Nieprawidłowy adres strony pomocy: ") + withVersion);
+    if (helpPageOpener()) {
+        helpPageOpener()(withVersion);
+        return;
+    }
     if (!OpenUrl(url))
         throw Exception(QStringLiteral("Nie udało się otworzyć strony pomocy ") + withVersion +
                         QStringLiteral(" w przeglądarce."));
@@ -200,3 +217,28 @@ int HelpContext(const QWidget* widget)
 }
 
 #include "moc_HelpWeb.cpp"
+
+QString ProgramVersionText()
+{
+    return QStringLiteral(DORMO_VERSION);
+}
+
+QString ZamienWersje(const QString& address)
+{
+    return QString(address).replace(kVersionPlaceholder, ProgramVersionText().remove(u'.'), Qt::CaseInsensitive);
+}
+
+THelpPageOpener SetHelpPageOpener(THelpPageOpener opener)
+{
+    return std::exchange(helpPageOpener(), std::move(opener));
+}
+
+TWebPageOpener SetWebPageOpener(TWebPageOpener opener)
+{
+    return std::exchange(webPageOpener(), std::move(opener));
+}
+
+bool OpenWebPage(const QUrl& url)
+{
+    return webPageOpener() ? webPageOpener()(url) : OpenUrl(url);
+}

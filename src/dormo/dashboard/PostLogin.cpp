@@ -109,11 +109,17 @@ void AddResultLine(QTextEdit* memo, const QString& text, const QColor& color, bo
     memo->setProperty("LineCount", lines + 1);
 }
 
-void RunUpdater()
+void RunUpdater(const std::function<void()>& start, const std::function<void()>& record)
 {
     postLoginLog(QStringLiteral("Uruchamianie Velmo Update..."));
-    // The update service comes with the integrations of the maker's services.
-    postLoginLog(QStringLiteral("Velmo Update nie jest jeszcze dostępny w tej wersji programu."));
+    // The sign-in is recorded for the update service also when the program could not start.
+    try {
+        start();
+    } catch (...) {
+        record();
+        throw;
+    }
+    record();
 }
 
 void CheckDeclarationTemplates2008()

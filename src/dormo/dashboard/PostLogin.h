@@ -4,13 +4,17 @@
 // database, whoever signs in first) and the version's news page (once per user). Each writes an
 // information line to the event log when it starts.
 
+#include <functional>
+
 #include <QString>
 
 class QTextEdit;
 
 namespace PostLogin {
 
-void RunUpdater();
+// Logs the start of the update program, runs start (the launcher) and then record (the sign-in
+// record for the update service), record also when start raises.
+void RunUpdater(const std::function<void()>& start, const std::function<void()>& record);
 void CheckDeclarationTemplates2008();
 void RepairDeclarationExtra();
 void RebuildReceipts();

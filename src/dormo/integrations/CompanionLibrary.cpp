@@ -1,10 +1,17 @@
 #include "dormo/integrations/CompanionLibrary.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QWidget>
@@ -169,4 +176,52 @@ TRunFile::Starter TRunFile::SetStarter(Starter replacement)
     Starter previous = starter();
     starter() = replacement ? std::move(replacement) : Starter(&startProgram);
     return previous;
+}
+
+QString TRunFile::RunWithInput(const QString& program, const QStringList& arguments, const QString& folder,
+                               const QByteArray& input, qint64* pid)
+{
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return QString::fromLocal8Bit(strerror(errno));
+    // The whole input goes into the pipe before the start, so nothing here waits for the program;
+    // a pipe holds far more than the few bytes of a password.
+    const int capacity = fcntl(pipeEnds[1], F_GETPIPE_SZ);
+    QString failure;
+    if (capacity < 0 || input.size() >= capacity)
+        failure = QStringLiteral("Zbyt dużo danych dla wejścia programu ") + program;
+    for (qsizetype written = 0; failure.isEmpty() && written < input.size();) {
+        const ssize_t n = write(pipeEnds[1], input.constData() + written, size_t(input.size() - written));
+        if (n < 0 && errno != EINTR)
+            failure = QString::fromLocal8Bit(strerror(errno));
+        written += n > 0 ? n : 0;
+    }
+    close(pipeEnds[1]);
+    if (!failure.isEmpty()) {
+        close(pipeEnds[0]);
+        return failure;
+    }
+    const QByteArray file = QFile::encodeName(program);
+    const QByteArray workingFolder = QFile::encodeName(folder);
+    std::vector<QByteArray> texts{file};
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+    if (!folder.isEmpty())
+        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.constData());
+    pid_t started = 0;
+    const int result = posix_spawn(&started, file.constData(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[0]);
+    if (result != 0)
+        return QString::fromLocal8Bit(strerror(result));
+    if (pid)
+        *pid = started;
+    return {};
 }

@@ -83,4 +83,9 @@ struct TRunFile
                                           const QString& folder, bool wait)>;
     static QString Run(const QString& program, const QStringList& arguments, const QString& folder, bool wait);
     static Starter SetStarter(Starter starter);
+    // Starts the program, not waited for, with input on its standard input (written whole, then
+    // closed: a secret passed this way never shows on a command line). The process id in *pid.
+    // An empty text when it started, else the reason.
+    static QString RunWithInput(const QString& program, const QStringList& arguments, const QString& folder,
+                                const QByteArray& input, qint64* pid);
 };

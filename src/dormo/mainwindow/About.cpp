@@ -13,6 +13,7 @@
 
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/HelpPages.h"
 #include "dormo/core/HelpWeb.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/Url.h"
@@ -235,7 +236,7 @@ void TFAbout::LinkClick(QLabel* label)
             FMain->OpenDashboard()->ShowPage(2);
             return;
         }
-        OpenUrl(QUrl(AddProgramUrlParams(address, QString())));
+        OpenWebPage(QUrl(AddProgramUrlParams(address, QString())));
     });
 }
 

@@ -17,6 +17,8 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/integrations/VelmoArchiwizator.h"
+#include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/tools/ListaParametrow.h"
@@ -105,14 +107,17 @@ TFClosing::TFClosing(QWidget* parent) : QDialog(parent)
     connect(NoButton, &QPushButton::clicked, this, &TFClosing::NoButtonClick);
     connect(BackupCheckBox, &QCheckBox::clicked, this, &TFClosing::BackupCheckBoxClick);
 
-    // The program has no archiver of its own yet: a configured backup cannot be made at exit, so
-    // the box is offered only as the way to configure archiving; the last-backup line, which the
-    // archiver would give, stays hidden.
+    // When the database was last copied; the box is ticked by the user for a copy at exit.
     BackupCheckBox->show();
-    if (IsBackupConfigured()) {
-        BackupCheckBox->setChecked(false);
-        BackupCheckBox->setEnabled(false);
-        BackupCheckBox->setToolTip(NotYetAvailableText(BackupCheckBox->text()));
+    if (DataM && DataM->EditConnection->Connected()) {
+        // A failed read must not keep the user from closing: the line tells why it is missing.
+        try {
+            BackupInfoLabel->setText(TVelmoArchiwizator().PobierzOstatniaKopie(QString()).Opis());
+        } catch (const Exception& e) {
+            THandleException::SaveToEventLog(e, QStringLiteral("Data ostatniej kopii zapasowej"));
+            BackupInfoLabel->setText(QStringLiteral("Nie można odczytać daty ostatniej kopii zapasowej: ") + e.Message);
+        }
+        BackupInfoLabel->show();
     }
 }
 
@@ -170,6 +175,17 @@ void TFClosing::YesButtonClick()
         } catch (const Exception& e) {
             // Shown, and the program still closes.
             DataM->ApplicationException(this, e);
+        }
+    }
+    if (BackupCheckBox->isChecked() && IsBackupConfigured()) {
+        try {
+            m_archiverProcess = TVelmoArchiwizator().Uruchom();
+        } catch (const Exception& e) {
+            // The user asked for a copy: the program stays open, so nothing is closed uncopied.
+            if (!DataM)
+                throw;
+            DataM->ApplicationException(this, e);
+            return;
         }
     }
     accept();

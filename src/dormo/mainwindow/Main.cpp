@@ -38,12 +38,14 @@
 #include "dormo/dashboard/PostLogin.h"
 #include "dormo/dashboard/PulpitInformacyjny.h"
 #include "dormo/dashboard/Telemetry.h"
+#include "dormo/dashboard/VelmoWebView2.h"
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/DateSectionOnClick.h"
 #include "dormo/integrations/VelmoFiscalo.h"
 #include "dormo/integrations/VelmoeOrvik.h"
 #include "dormo/integrations/DormoExchange.h"
 #include "dormo/integrations/VelmoCommon.h"
+#include "dormo/integrations/VelmoUpdate.h"
 #include "dormo/mainwindow/About.h"
 #include "dormo/mainwindow/Closing.h"
 #include "dormo/mainwindow/MenuSearch.h"
@@ -467,7 +469,8 @@ void TFMain::mCorvaneVelmoClick()
 
 void TFMain::RunUpdater()
 {
-    PostLogin::RunUpdater();
+    TVelmoUpdate launcher;
+    PostLogin::RunUpdater([&] { launcher.Uruchom(); }, [&] { launcher.RejestrujLogowanie(); });
 }
 
 void TFMain::CheckDeclarationTemplates2008()
@@ -948,6 +951,8 @@ void RegisterMainWindow()
     InstallRightsCheck();
     RegisterContextCommands();
     RegisterMenuSearch();
+    RegisterLaunchers();
+    RegisterWebView2();
     RegisterLongLivedWindow(1, QStringLiteral("TFMain"), [] {
         auto* window = new TFMain();
         window->setAttribute(Qt::WA_DeleteOnClose);

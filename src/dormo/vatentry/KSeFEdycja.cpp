@@ -22,6 +22,7 @@
 #include <tuple>
 
 #include "dormo/core/Data.h"
+#include "dormo/core/HelpPages.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/framework/RowFields.h"
 #include "dormo/framework/XMLViewer.h"
@@ -596,7 +597,7 @@ void TKSeFEdycja::UPOURLButtonClick()
     const QUrl address(url);
     if (!openableInBrowser(address))
         throw Exception(QStringLiteral("Adres UPO nie jest adresem https i nie zostanie otwarty w przeglądarce:\n") + url);
-    if (!OpenUrl(address))
+    if (!OpenWebPage(address))
         throw Exception(QStringLiteral("Nie udało się otworzyć adresu UPO w przeglądarce:\n") + url);
     THandleException::SaveToEventLog(QStringLiteral("Adres UPO otwarty w przeglądarce."));
 }

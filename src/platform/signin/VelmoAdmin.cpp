@@ -191,3 +191,13 @@ bool TVelmoAdmin::Login(TADOConnection& connection, const QString& /*hostProcess
 }
 
 #include "moc_VelmoAdmin.cpp"
+
+QString TVelmoAdmin::GetNipRejStr(const QString& nip)
+{
+    QString text;
+    for (const QChar c : nip) {
+        if (c.isLetterOrNumber())
+            text += c.toUpper();
+    }
+    return text;
+}

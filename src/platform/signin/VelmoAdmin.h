@@ -52,4 +52,8 @@ public:
 
     // Shown for an unknown user, a wrong password, an inactive user and a user without a password.
     static QString RefusalText();
+
+    // The customer-account program's command-line text for a tax number: its digits (dashes and
+    // blanks dropped, a country prefix kept), empty for none.
+    static QString GetNipRejStr(const QString& nip);
 };

@@ -87,10 +87,12 @@ TEST_F(ClosingBackupTest, ABackupNotConfiguredLeadsToTheArchivePageAndTheProgram
         Ui->QueueForm<TFClosing>([&](TFClosing& closing) {
             EXPECT_TRUE(closing.BackupCheckBox->isVisibleTo(&closing));
             EXPECT_FALSE(closing.BackupCheckBox->isChecked());
-            EXPECT_EQ(closing.BackupCheckBox->isEnabled(), !c.configured);
+            EXPECT_TRUE(closing.BackupCheckBox->isEnabled());
             if (c.configured) {
-                // No archiver yet: the box says so and the dialog is answered as usual.
-                EXPECT_TRUE(closing.BackupCheckBox->toolTip().contains(QStringLiteral("nie jest jeszcze dostępna")));
+                // A configured backup is simply ticked: no question.
+                closing.BackupCheckBox->click();
+                EXPECT_TRUE(closing.BackupCheckBox->isChecked());
+                EXPECT_FALSE(closing.ConfigurationAsked());
                 closing.NoButton->click();
                 return;
             }
