@@ -489,7 +489,10 @@ void TFZapisRejestr::connectHandlers()
     connect(wfcbParagonRO, &QCheckBox::clicked, this, [this] { RunHandler([this] { wfcbParagonROClick(); }); });
     connect(KSeF->IDEdit, &QLineEdit::textEdited, this, [this] { RunHandler([this] { KSeFIDEditChange(); }); });
     connect(wfcbNiefiskalny, &QCheckBox::clicked, this, [this] { RunHandler([this] { wfcbNiefiskalnyClick(); }); });
-    connect(sbNiefiskalnyInfo, &QToolButton::clicked, this, [] { ReceiptOptions::ShowNonFiscalInfo(); });
+    connect(sbNiefiskalnyInfo, &QToolButton::clicked, this, [this] {
+        TInboxLink::TBusy busy(Inbox);
+        ReceiptOptions::ShowNonFiscalInfo();
+    });
     // The code frame's chooser and clear buttons run through the form, which keeps the receipt
     // boxes in step.
     disconnect(UstalRodzTransHandl->ButtonWybor, &QToolButton::clicked, UstalRodzTransHandl, nullptr);
@@ -520,7 +523,10 @@ void TFZapisRejestr::connectHandlers()
         connect(toOk, &QShortcut::activated, this, [this] { BOK->setFocus(); });
     }
     connect(BPobierzZNadrzednego, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { FrKlasyfikacje->BPobierzZNadrzednegoClick(); }); });
+            [this] { RunHandler([this] {
+                TInboxLink::TBusy busy(Inbox);
+                FrKlasyfikacje->BPobierzZNadrzednegoClick();
+            }); });
     connect(BNotaKorygujaca, &QToolButton::clicked, this, &TFZapisRejestr::BNotaKorygujacaClick);
     connect(BDokumentPierwotny, &QToolButton::clicked, this, &TFZapisRejestr::BDokumentPierwotnyClick);
     connect(btWybierzZrodlowy, &QToolButton::clicked, this, [this] { RunHandler([this] { btWybierzZrodlowyClick(); }); });
@@ -728,6 +734,7 @@ int TFZapisRejestr::GetVatType() const { return TypVAT->GetVatType(); }
 
 void TFZapisRejestr::NotAvailableClick()
 {
+    TInboxLink::TBusy busy(Inbox);
     auto* button = qobject_cast<QAbstractButton*>(sender());
     QString name = button ? button->text() : QString();
     if (button && (name.isEmpty() || name == QStringLiteral("...")))
