@@ -64,7 +64,14 @@ TLocalSmtpServer::TLocalSmtpServer(TTls tls, TCertificate certificate) : m_tls(t
 TLocalSmtpServer::~TLocalSmtpServer()
 {
     m_stop = true;
+    m_hold = false;
+    m_release.release();
     wait();
+}
+
+bool TLocalSmtpServer::WaitForHeld()
+{
+    return m_held.tryAcquire(1, 30000);
 }
 
 bool TLocalSmtpServer::Begin()
@@ -192,6 +199,10 @@ void TLocalSmtpServer::Serve(QSslSocket& socket)
                 if (l == ".") break;
                 if (l.startsWith('.')) l.remove(0, 1);
                 data += l + "\r\n";
+            }
+            if (m_hold) {
+                m_held.release();
+                m_release.tryAcquire(1, 30000);
             }
             QByteArray answer = "250 2.0.0 OK queued";
             {

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
+#include <QSemaphore>
 #include <QStringList>
 #include <QThread>
 
@@ -46,6 +47,14 @@ public:
     // The replies to the next ends of DATA, in order; then "250 OK".
     void QueueDataReplies(const QList<QByteArray>& replies);
 
+    // Holds every conversation after its message's data came, before the reply, until Release:
+    // the test looks at the program while a message is being sent.
+    void HoldAfterData(bool hold) { m_hold = hold; }
+    // Waits until a message is held; false when none came (a guard only: a test never reaches it).
+    bool WaitForHeld();
+    // Lets the held conversation go on.
+    void Release() { m_release.release(); }
+
     QList<TSession> Sessions() const;
     // Every message delivered, over all conversations.
     QList<QByteArray> Messages() const;
@@ -60,6 +69,9 @@ private:
     TCertificate m_certificate;
     quint16 m_port = 0;
     std::atomic_bool m_stop = false;
+    std::atomic_bool m_hold = false;
+    QSemaphore m_held;
+    QSemaphore m_release;
     mutable QMutex m_lock;
     QList<QByteArray> m_dataReplies;
     QList<TSession> m_sessions;

@@ -6,10 +6,20 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/tools/DayNumbers.h"
 
+namespace {
+
+// A text the callers hand over as a list of its own: none when it is empty.
+QStringList listOf(const QString& text)
+{
+    return text.isEmpty() ? QStringList() : QStringList{text};
+}
+
+} // namespace
+
 void TDataM::SendMail(const QString& recipient, const QString& subject, const QString& body)
 {
     if (KlientPocztyWbudowany)
-        SendBuiltInMail(recipient, subject, body, QString());
+        SendBuiltInMail(listOf(recipient), subject, body, QStringList());
     else
         SendSystemMail(recipient, subject, body, QString(), QString());
 }
@@ -18,7 +28,7 @@ void TDataM::SendMailWithAttachments(const QString& recipient, const QString& su
                                      const QString& attachmentPath, const QString& attachmentName)
 {
     if (KlientPocztyWbudowany)
-        SendBuiltInMail(recipient, subject, body, attachmentPath);
+        SendBuiltInMail(listOf(recipient), subject, body, listOf(attachmentPath));
     else
         SendSystemMail(recipient, subject, body, attachmentPath, attachmentName);
     // Reached only when the message was handed on: a failed send keeps the file.

@@ -41,11 +41,11 @@ SystemMailSender RegisterSystemMailSender(SystemMailSender sender)
     return std::exchange(systemClient(), std::move(sender));
 }
 
-void SendBuiltInMail(const QString& recipient, const QString& subject, const QString& body,
-                     const QString& attachmentPath)
+void SendBuiltInMail(const QStringList& recipients, const QString& subject, const QString& body,
+                     const QStringList& attachmentPaths)
 {
     if (!builtIn()) throw Exception(QStringLiteral("Poczta wbudowana nie jest dostępna."));
-    builtIn()(recipient, subject, body, attachmentPath);
+    builtIn()(recipients, subject, body, attachmentPaths);
 }
 
 void SendSystemMail(const QString& recipient, const QString& subject, const QString& body,

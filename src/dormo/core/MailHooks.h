@@ -6,16 +6,18 @@
 #include <functional>
 
 #include <QString>
+#include <QStringList>
 
 // The program option "KlientPocztyWbudowany": true sends through the built-in e-mail module,
 // false through the user's default mail client.
 extern bool KlientPocztyWbudowany;
 
-// The built-in module: a message with the subject, one recipient, the body and at most one
-// attachment (an empty path: none) goes to the module's send window. Raises the module's
-// exceptions, among them "Plik załącznika <path> nie istnieje" for a missing attachment.
-using BuiltInMailSender = std::function<void(const QString& recipient, const QString& subject, const QString& body,
-                                             const QString& attachmentPath)>;
+// The built-in module: a message with the subject, its recipients, the body and its attachments
+// goes to the module's send window. A recipient's text may hold several addresses, as a user
+// types them in one field ("anna@firma.pl; jan@firma.pl"). Raises the module's exceptions, among
+// them "Plik załącznika <path> nie istnieje" for a missing attachment.
+using BuiltInMailSender = std::function<void(const QStringList& recipients, const QString& subject, const QString& body,
+                                             const QStringList& attachmentPaths)>;
 // The system mail client: its compose window with the texts and at most one attachment.
 using SystemMailSender =
     std::function<void(const QString& recipient, const QString& subject, const QString& body,
@@ -27,7 +29,7 @@ BuiltInMailSender RegisterBuiltInMailSender(BuiltInMailSender sender);
 SystemMailSender RegisterSystemMailSender(SystemMailSender sender);
 
 // The registered senders; each raises Exception when none is registered.
-void SendBuiltInMail(const QString& recipient, const QString& subject, const QString& body,
-                     const QString& attachmentPath);
+void SendBuiltInMail(const QStringList& recipients, const QString& subject, const QString& body,
+                     const QStringList& attachmentPaths);
 void SendSystemMail(const QString& recipient, const QString& subject, const QString& body,
                     const QString& attachmentPath, const QString& attachmentName);

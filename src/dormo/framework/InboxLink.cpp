@@ -1,5 +1,7 @@
 #include "dormo/framework/InboxLink.h"
 
+#include <exception>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -90,6 +92,7 @@ void TInboxLink::NotifyEntrySaved(int entryId)
 TInboxLink::TBusy::TBusy(TInboxLink* link) : m_link(link)
 {
     if (m_link) {
+        ++m_link->m_busyWraps;
         m_was = m_link->InboxActive;
         m_link->SetInboxActive(false);
     }
@@ -97,8 +100,31 @@ TInboxLink::TBusy::TBusy(TInboxLink* link) : m_link(link)
 
 TInboxLink::TBusy::~TBusy()
 {
-    if (m_link)
-        m_link->SetInboxActive(m_was);
+    if (!m_link)
+        return;
+    m_link->SetInboxActive(m_was);
+    if (--m_link->m_busyWraps == 0)
+        m_link->takeHeld();
+}
+
+void TInboxLink::takeHeld()
+{
+    while (!m_held.empty() && m_busyWraps == 0 && m_shown) {
+        const TInboxMessage message = m_held.front();
+        m_held.erase(m_held.begin());
+        // Runs as the wrap ends, perhaps while an exception leaves the handler: what the form
+        // raises here goes to the program's handler, shown, and never out of the wrap.
+        try {
+            if (message.Code == InboxMessage::DocumentChosen)
+                inboxDocumentChosen(message);
+            else
+                inboxCancelChosen();
+        } catch (const Exception& e) {
+            THandleException::Do(e, QString(), QString());
+        } catch (const std::exception& e) {
+            THandleException::Do(Exception(QString::fromLocal8Bit(e.what())), QString(), QString());
+        }
+    }
 }
 
 void TInboxLink::HandleApplicationException(QObject* sender, const Exception& e)
@@ -169,6 +195,8 @@ void TInboxLink::formHide()
     if (!m_shown)
         return;
     m_shown = false;
+    // A hidden form takes nothing the inbox chose while it was busy.
+    m_held.clear();
     OnApplicationException = m_savedOnException;
     m_savedOnException = nullptr;
     TMessaging* messaging = Messenger();
@@ -207,6 +235,10 @@ void TInboxLink::showInboxButton()
 
 void TInboxLink::inboxDocumentChosen(const TInboxMessage& message)
 {
+    if (m_busyWraps > 0) {
+        m_held.push_back(message);
+        return;
+    }
     InboxDocumentId = message.DocumentId;
     if (OnDocumentChosen)
         OnDocumentChosen(message);
@@ -219,6 +251,12 @@ void TInboxLink::inboxDocumentChosen(const TInboxMessage& message)
 
 void TInboxLink::inboxCancelChosen()
 {
+    if (m_busyWraps > 0) {
+        TInboxMessage cancel;
+        cancel.Code = InboxMessage::CancelChosen;
+        m_held.push_back(cancel);
+        return;
+    }
     InboxDocumentId = 0;
     if (OnCancelChosen)
         OnCancelChosen();

@@ -9,6 +9,7 @@
 // hooks the form's show, hide, move and resize events.
 
 #include <functional>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -52,7 +53,9 @@ public:
     // message the entry stays saved and the user is told that the inbox was not informed.
     void NotifyEntrySaved(int entryId);
 
-    // Busy while it lives; the state it had comes back however the work ends.
+    // Busy while it lives; the state it had comes back however the work ends. A document chosen
+    // (or "Anuluj") in the inbox meanwhile is held and taken when the last wrap ends: the form
+    // does not change under a dialog the user is answering.
     class TBusy
     {
     public:
@@ -83,6 +86,8 @@ private:
     void inboxCancelChosen();
     void inboxWindowOpened(TMessaging* sender);
     void inboxWindowClosed();
+    // Takes the messages held while the form was busy, in the order they came.
+    void takeHeld();
 
     QWidget* m_form;
     QAbstractButton* m_button;
@@ -90,4 +95,7 @@ private:
     bool m_shown = false;
     QPointer<TMessaging> m_hooked;
     ApplicationExceptionEvent m_savedOnException;
+    // The busy wraps running, and what the inbox chose meanwhile.
+    int m_busyWraps = 0;
+    std::vector<TInboxMessage> m_held;
 };

@@ -86,14 +86,17 @@ int kindOfLetter(const QString& litera)
 
 // The built-in sender of the data module: the send window of the company account, or of the
 // user's own when only that one is allowed.
-void builtInSender(const QString& recipient, const QString& subject, const QString& body, const QString& attachment)
+void builtInSender(const QStringList& recipients, const QString& subject, const QString& body,
+                   const QStringList& attachments)
 {
     const int kind = TePoczta::PoliczUprawnienia() == 2 ? 2 : 1;
     TeWiadomosc message(nullptr, kind);
     message.Temat = subject;
     message.Tresc = body;
-    if (!recipient.isEmpty()) message.Do.Dodaj(recipient);
-    if (!attachment.isEmpty()) message.Zalaczniki.Dodaj(attachment);
+    for (const QString& recipient : recipients)
+        for (const QString& address : PodzielAdresy(recipient)) message.Do.Dodaj(address);
+    for (const QString& attachment : attachments)
+        if (!attachment.isEmpty()) message.Zalaczniki.Dodaj(attachment);
     message.Wyslij();
 }
 

@@ -44,11 +44,17 @@ namespace {
 
 std::atomic_int retryPause = 30000;
 
+// The program's main window, whose status bar shows the sending; a visible one first.
 QMainWindow* mainWindow()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible()) return main;
-    return nullptr;
+    QMainWindow* any = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* main = qobject_cast<QMainWindow*>(w);
+        if (!main) continue;
+        if (main->isVisible()) return main;
+        if (!any) any = main;
+    }
+    return any;
 }
 
 QString now()
@@ -150,10 +156,7 @@ TOutbox& TOutbox::Instance()
 
 TOutbox::TOutbox()
 {
-    connect(this, &TOutbox::Progress, this, [this](int done, int total) {
-        if (m_status && done < total)
-            m_status->Text->setText(QStringLiteral("e-Poczta: wysyłanie %1 z %2").arg(done + 1).arg(total));
-    });
+    connect(this, &TOutbox::Progress, this, &TOutbox::ShowProgress);
 }
 
 TOutbox::~TOutbox()
@@ -231,20 +234,18 @@ void TOutbox::Start()
     if (!m_worker) m_cancelled = false;
     const QList<TOutboxJob> jobs = LoadWaiting();
     if (jobs.isEmpty()) return;
-    int total = 0;
     {
         QMutexLocker locker(&m_lock);
         for (const TOutboxJob& j : jobs) m_taken.insert(j.Id);
         m_queue += jobs;
         m_total += int(jobs.size());
-        total = m_total;
     }
     if (QMainWindow* main = mainWindow(); main && !m_status) {
         m_status = new TOutboxStatus(main->statusBar());
         main->statusBar()->addPermanentWidget(m_status);
     }
     if (m_status) {
-        if (!m_worker) m_status->Text->setText(QStringLiteral("e-Poczta: wysyłanie 1 z %1").arg(total));
+        ShowProgress();
         m_status->show();
     }
     if (m_worker) return;
@@ -277,6 +278,20 @@ void TOutbox::Start()
     });
     connect(m_worker, &QThread::finished, this, &TOutbox::WorkerEnded, Qt::QueuedConnection);
     m_worker->start();
+}
+
+void TOutbox::ShowProgress()
+{
+    if (!m_status) return;
+    int done = 0;
+    int total = 0;
+    {
+        QMutexLocker locker(&m_lock);
+        done = m_done;
+        total = m_total;
+    }
+    // The message being sent; messages added meanwhile count in the total at once.
+    if (done < total) m_status->Text->setText(QStringLiteral("e-Poczta: wysyłanie %1 z %2").arg(done + 1).arg(total));
 }
 
 void TOutbox::Cancel()

@@ -91,6 +91,8 @@ private:
     TOutbox();
     QList<TOutboxJob> LoadWaiting();
     void Drain();
+    // The status bar's text: the message being sent of all taken in this run.
+    void ShowProgress();
     void WorkerEnded();
     void Record(const QList<TOutboxResult>& results);
 

@@ -489,7 +489,10 @@ void TFZapisRejestr::connectHandlers()
     connect(wfcbParagonRO, &QCheckBox::clicked, this, [this] { RunHandler([this] { wfcbParagonROClick(); }); });
     connect(KSeF->IDEdit, &QLineEdit::textEdited, this, [this] { RunHandler([this] { KSeFIDEditChange(); }); });
     connect(wfcbNiefiskalny, &QCheckBox::clicked, this, [this] { RunHandler([this] { wfcbNiefiskalnyClick(); }); });
-    connect(sbNiefiskalnyInfo, &QToolButton::clicked, this, [] { ReceiptOptions::ShowNonFiscalInfo(); });
+    connect(sbNiefiskalnyInfo, &QToolButton::clicked, this, [this] {
+        TInboxLink::TBusy busy(Inbox);
+        ReceiptOptions::ShowNonFiscalInfo();
+    });
     // The code frame's chooser and clear buttons run through the form, which keeps the receipt
     // boxes in step.
     disconnect(UstalRodzTransHandl->ButtonWybor, &QToolButton::clicked, UstalRodzTransHandl, nullptr);
@@ -520,7 +523,10 @@ void TFZapisRejestr::connectHandlers()
         connect(toOk, &QShortcut::activated, this, [this] { BOK->setFocus(); });
     }
     connect(BPobierzZNadrzednego, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { FrKlasyfikacje->BPobierzZNadrzednegoClick(); }); });
+            [this] { RunHandler([this] {
+                TInboxLink::TBusy busy(Inbox);
+                FrKlasyfikacje->BPobierzZNadrzednegoClick();
+            }); });
     connect(BNotaKorygujaca, &QToolButton::clicked, this, &TFZapisRejestr::BNotaKorygujacaClick);
     connect(BDokumentPierwotny, &QToolButton::clicked, this, &TFZapisRejestr::BDokumentPierwotnyClick);
     connect(btWybierzZrodlowy, &QToolButton::clicked, this, [this] { RunHandler([this] { btWybierzZrodlowyClick(); }); });
@@ -534,6 +540,8 @@ void TFZapisRejestr::connectHandlers()
         PressModalButton(mrOk, [this] { BOKClick(); });
     });
     connect(OpenAttachmentButton, &QAbstractButton::clicked, this, [this] {
+        // Busy until its box, a refusal's too, is closed.
+        TInboxLink::TBusy busy(Inbox);
         RunHandler([this] {
             if (EntryFormServices)
                 EntryFormServices->OpenBufferAttachments(GetObjectID());

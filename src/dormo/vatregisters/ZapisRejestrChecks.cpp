@@ -30,6 +30,7 @@
 #include "dormo/currencies/WyborWaluty.h"
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
+#include "dormo/framework/InboxLink.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/Links.h"
@@ -654,6 +655,7 @@ const StepFn kSteps[] = {
 
 int TFZapisRejestr::ChooseSubordinateRegister()
 {
+    TInboxLink::TBusy busy(Inbox);
     TWarunkiRejestruVAT w;
     w.Company = TAktualnaFirma::ID;
     w.CompanyKind = TAktualnaFirma::IdRodzaju;
@@ -673,6 +675,8 @@ int TFZapisRejestr::ChooseSubordinateRegister()
 
 void TFZapisRejestr::BOKClick()
 {
+    // The checks' questions and refusals are modal: the form is busy until the handler ends.
+    TInboxLink::TBusy busy(Inbox);
     const Dormos::TOkresVAT period = Dormos::OkresVAT(db(), TAktualnaFirma::ID, GetDataWystawienia());
     FSmallTaxpayer = period.MalyPodatnik;
     FQuarterlyVat = period.Kwartalny;

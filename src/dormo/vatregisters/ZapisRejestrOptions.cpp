@@ -91,6 +91,7 @@ bool TFZapisRejestr::HasLedgerNumber()
 
 void TFZapisRejestr::wfcbFakturaDoParagonuClick()
 {
+    TInboxLink::TBusy busy(Inbox);
     if (wfcbFakturaDoParagonu->isChecked()) {
         const bool booked = HasLedgerNumber();
         if (booked && ShowOptionalMessage(13) == OptionalAnswerCancel) {

@@ -33,6 +33,7 @@
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
+#include "dormo/framework/InboxLink.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/ZapisKPVatB.h"
@@ -564,6 +565,7 @@ void TFZapisRejestr::ZakladkiChange(int index)
 
 void TFZapisRejestr::BNotaKorygujacaClick()
 {
+    TInboxLink::TBusy busy(Inbox);
     RunHandler([this] {
         if (!TFListaNotKorygujacych::ConfirmDocumentDate(GetDataWystawienia()))
             throw EQuenta();
@@ -581,6 +583,7 @@ void TFZapisRejestr::BNotaKorygujacaClick()
 
 void TFZapisRejestr::BDokumentPierwotnyClick()
 {
+    TInboxLink::TBusy busy(Inbox);
     RunHandler([this] {
         if (FrKontrahent->GetPartyId() == 0) {
             MsgBoxStop(QStringLiteral("Przed wyborem dokumentu pierwotnego należy wybrać kontrahenta!"));
@@ -606,6 +609,7 @@ void TFZapisRejestr::BDokumentPierwotnyClick()
 
 void TFZapisRejestr::btWybierzZrodlowyClick()
 {
+    TInboxLink::TBusy busy(Inbox);
     const int party = FrKontrahent->GetPartyId();
     if (party == 0) {
         if (FOperacjaZPoziomuKsiegi != 0) {

@@ -20,6 +20,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/currencies/KwotaWWalucie.h"
 #include "dormo/finance/WyborKwotyIJejRodzaju.h"
+#include "dormo/framework/InboxLink.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/EntryRow.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
@@ -37,6 +38,7 @@
 
 void TFZapisRejestr::KwotaGlownaZaawansowaneClick()
 {
+    TInboxLink::TBusy busy(Inbox);
     FAdvancedUsed = true;
     if (FPokazZaawansowane)
         SplitForVatPurchase();

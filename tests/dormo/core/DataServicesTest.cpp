@@ -23,9 +23,9 @@ protected:
     {
         FreshDatabase::SetUp();
         m_builtIn =
-            RegisterBuiltInMailSender([this](const QString& to, const QString& subject, const QString& body,
-                                             const QString& path) {
-                sent.append(QStringList{QStringLiteral("built-in"), to, subject, body, path});
+            RegisterBuiltInMailSender([this](const QStringList& to, const QString& subject, const QString& body,
+                                             const QStringList& paths) {
+                sent.append(QStringList{QStringLiteral("built-in"), to.join(u'|'), subject, body, paths.join(u'|')});
                 if (!failWith.isEmpty()) throw Exception(failWith);
             });
         m_system =

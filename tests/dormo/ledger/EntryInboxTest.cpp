@@ -15,6 +15,7 @@
 #include "dormo/framework/InboxLink.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "support/FakeInbox.h"
+#include "support/Meanwhile.h"
 
 namespace {
 
@@ -59,6 +60,19 @@ TEST_F(EntryInboxTest, TheLedgerFormReportsItselfTakesTheDocumentAndReportsTheSa
         Tick();
         EXPECT_EQ(Inbox.KindsFrom(start), (QStringList{"busy", "active"}));
 
+        // A document chosen in the inbox while the box is up is held, and taken once it is closed.
+        {
+            Meanwhile meanwhile([&] {
+                Inbox.Choose(Window->MessageHandle(), 76, QStringLiteral("FV 0/03/2026"), 2026, 3, 4, QString());
+                EXPECT_TRUE(form.ENumerDowodu->text().isEmpty());
+                EXPECT_EQ(form.State.Inbox->InboxDocumentId, 0);
+            });
+            form.BInfoDataKsiegowania->click();
+            EXPECT_TRUE(meanwhile.Happened());
+        }
+        EXPECT_EQ(form.ENumerDowodu->text(), QStringLiteral("FV 0/03/2026"));
+        EXPECT_EQ(form.State.Inbox->InboxDocumentId, 76);
+
         Inbox.Choose(Window->MessageHandle(), 77, QStringLiteral("FV 1/03/2026"), 2026, 3, 5, QStringLiteral("S-1"));
         EXPECT_EQ(form.ENumerDowodu->text(), QStringLiteral("FV 1/03/2026"));
         EXPECT_EQ(form.State.Inbox->LinkIcon(), 6);
@@ -78,7 +92,7 @@ TEST_F(EntryInboxTest, TheLedgerFormReportsItselfTakesTheDocumentAndReportsTheSa
     ASSERT_EQ(Inbox.KindsFrom(before, true), QStringList{QStringLiteral("saved")});
     const int saved = Db().Scalar(QStringLiteral("select ID from KP_ZAPIS where NR_DOKUMENTU = 'FV 1/03/2026'")).toInt();
     EXPECT_EQ(Inbox.Fields(Inbox.Received.at(before)), (QList<qint32>{qint32(handle), 2, saved, 77}));
-    EXPECT_EQ(TestMessages().size(), 1); // the booking date's information
+    EXPECT_EQ(TestMessages().size(), 2); // the booking date's information, twice
 }
 
 } // namespace

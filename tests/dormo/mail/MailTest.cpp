@@ -2,6 +2,9 @@
 // "Nowa wiadomość Firmowa" and from the results window, background sends, and the outbox, all
 // against an SMTP server the test starts on 127.0.0.1.
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
@@ -28,6 +31,7 @@
 #include "dormo/mail/Outbox.h"
 #include "dormo/mail/WiadomoscEPoczty.h"
 #include "dormo/mail/ePoczta.h"
+#include "dormo/mainwindow/Main.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -576,6 +580,99 @@ TEST_F(MailTest, TheOutboxSendsAFailedMessageAgainAndDeletesOne)
     RunCommand(QStringLiteral("mePocztaUruchomKlienta"));
     EXPECT_EQ(server.Messages().size(), 1);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_WIADOMOSC")), 0);
+}
+
+TEST_F(MailTest, TheStatusBarCountsTheMessagesAndAnulujStopsAfterTheOneBeingSent)
+{
+    TLocalSmtpServer server;
+    ASSERT_TRUE(server.Begin());
+    ConfigureAccount(1, server.Port());
+    server.HoldAfterData(true);
+    SendInBackground(QStringLiteral("Zobowiązanie 1"));
+    ASSERT_TRUE(server.WaitForHeld());
+    // Two more come while the first is being sent: the bar counts them at once.
+    SendInBackground(QStringLiteral("Zobowiązanie 2"));
+    SendInBackground(QStringLiteral("Zobowiązanie 3"));
+    auto* status = Window->statusBar()->findChild<QWidget*>(QStringLiteral("ePocztaStatus"));
+    ASSERT_NE(status, nullptr);
+    auto* text = status->findChild<QLabel*>();
+    auto* anuluj = status->findChild<QPushButton*>(QStringLiteral("BAnulujWysylanie"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(anuluj, nullptr);
+    EXPECT_FALSE(status->isHidden());
+    EXPECT_EQ(anuluj->text(), QStringLiteral("Anuluj"));
+    EXPECT_EQ(text->text(), QStringLiteral("e-Poczta: wysyłanie 1 z 3"));
+
+    // The first goes out; the bar moves on to the second and the outbox shows the first sent.
+    server.Release();
+    ASSERT_TRUE(server.WaitForHeld());
+    QCoreApplication::sendPostedEvents(&TOutbox::Instance());
+    EXPECT_EQ(text->text(), QStringLiteral("e-Poczta: wysyłanie 2 z 3"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_WIADOMOSC where Stan = 1")), 1);
+
+    // "Anuluj" while the second is being sent: the second still goes out, the third waits,
+    // unclaimed, and the bar is gone.
+    anuluj->click();
+    server.Release();
+    TOutbox::Instance().Finish();
+    EXPECT_TRUE(status->isHidden());
+    EXPECT_EQ(server.Messages().size(), 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_WIADOMOSC where Stan = 0 and Pobrana is null and PobranaPrzez is "
+                                   "null")),
+              1);
+
+    // Opening the outbox shows it waiting and sends it, counted anew.
+    server.HoldAfterData(false);
+    EXPECT_EQ(Outbox(), (QStringList{QStringLiteral("Oczekuje|0|"), QStringLiteral("Wysłana|1|"), QStringLiteral("Wysłana|1|")}));
+    EXPECT_EQ(text->text(), QStringLiteral("e-Poczta: wysyłanie 1 z 1"));
+    TOutbox::Instance().Finish();
+    ASSERT_EQ(server.Messages().size(), 3);
+    EXPECT_EQ(DecodedHeader(server.Messages().constLast(), "Subject"), QStringLiteral("Zobowiązanie 3"));
+    EXPECT_EQ(Outbox(), QStringList(3, QStringLiteral("Wysłana|1|")));
+}
+
+TEST_F(MailTest, TheBuiltInSenderTakesEveryRecipientAndEveryAttachment)
+{
+    TLocalSmtpServer server;
+    ASSERT_TRUE(server.Begin());
+    ConfigureAccount(1, server.Port());
+    const QString pdf = WriteFile(QStringLiteral("PIT-4R.pdf"), "%PDF-1.4 pit");
+    const QString xml = WriteFile(QStringLiteral("JPK_V7M.xml"), "<JPK/>");
+    Ui->QueueForm<TFWiadomoscEPoczty>([&](TFWiadomoscEPoczty& w) {
+        EXPECT_EQ(w.EDo->text(), QStringLiteral("anna@klient.pl; jan@klient.pl; Biuro <biuro@klient.pl>"));
+        ASSERT_EQ(w.LZalaczniki->count(), 2);
+        EXPECT_EQ(w.LZalaczniki->item(0)->text(), pdf);
+        EXPECT_EQ(w.LZalaczniki->item(1)->text(), xml);
+        w.BWyslij->click();
+    });
+    SendBuiltInMail({QStringLiteral("anna@klient.pl, jan@klient.pl"), QStringLiteral("Biuro <biuro@klient.pl>")},
+                    QStringLiteral("Deklaracje"), QStringLiteral("W załączeniu."), {pdf, xml});
+    TOutbox::Instance().Finish();
+    ASSERT_EQ(server.Sessions().size(), 1);
+    EXPECT_EQ(server.Sessions()[0].RcptTo,
+              (QList<QByteArray>{"<anna@klient.pl>", "<jan@klient.pl>", "<biuro@klient.pl>"}));
+    ASSERT_EQ(server.Messages().size(), 1);
+    const QByteArray m = server.Messages().constFirst();
+    EXPECT_TRUE(m.contains("filename=\"PIT-4R.pdf\"")) << m.left(1500).toStdString();
+    EXPECT_TRUE(m.contains("filename=\"JPK_V7M.xml\""));
+    EXPECT_TRUE(m.contains(dormo::mail::Base64Lines("%PDF-1.4 pit")));
+    EXPECT_TRUE(m.contains(dormo::mail::Base64Lines("<JPK/>")));
+
+    // The results window mails the company's address, which holds two.
+    TAktualnaFirma::EMail = QStringLiteral("ksiegowa@biuro.pl, szef@biuro.pl");
+    KlientPocztyWbudowany = true;
+    TFWyniki& results = ResultsWindow();
+    results.setWindowTitle(QStringLiteral("Wyniki kontroli"));
+    results.Memo->setPlainText(QStringLiteral("Kontrola zakończona"));
+    Ui->QueueForm<TFWiadomoscEPoczty>([&](TFWiadomoscEPoczty& w) {
+        EXPECT_EQ(w.EDo->text(), QStringLiteral("ksiegowa@biuro.pl; szef@biuro.pl"));
+        w.MTresc->setPlainText(QStringLiteral("W załączeniu wyniki."));
+        w.BWyslij->click();
+    });
+    results.BWyslij->click();
+    TOutbox::Instance().Finish();
+    ASSERT_EQ(server.Sessions().size(), 2);
+    EXPECT_EQ(server.Sessions()[1].RcptTo, (QList<QByteArray>{"<ksiegowa@biuro.pl>", "<szef@biuro.pl>"}));
 }
 
 } // namespace

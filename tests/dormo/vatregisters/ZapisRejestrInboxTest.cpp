@@ -2,7 +2,9 @@
 // shown, where it stands and usable; its dialogs make it busy; moving it reports its new place;
 // a document chosen in the inbox fills it and is reported saved with the entry; "Anuluj" in the
 // inbox unlinks it. The inbox is the tests' own endpoint; the messenger's tick is fired by hand.
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include "dormo/vatregisters/ZapisRejestrB.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "support/FakeInbox.h"
+#include "support/Meanwhile.h"
 #include "support/Keyboard.h"
 #include "support/SignedInCompany.h"
 #include "VatRegisterMenu.h"
@@ -146,8 +149,8 @@ TEST_F(ZapisRejestrInboxTest, TheFormReportsItselfAndItsDialogsAndTakesTheChosen
     EXPECT_EQ(Inbox.Fields(Inbox.Received.at(before)),
               (QList<qint32>{qint32(form), 2, Saved(QStringLiteral("FV 1/03/2026")), 77}));
     Tick();
-    EXPECT_EQ(Inbox.KindsFrom(before + 1), (QStringList{"busy", "hidden"}))
-        << "the hidden form reports itself busy, then hidden";
+    EXPECT_EQ(Inbox.KindsFrom(before + 1), (QStringList{"busy", "active", "busy", "hidden"}))
+        << "busy while OK's checks ran, then the hidden form reports itself busy, then hidden";
     EXPECT_EQ(TestMessages().size(), 1); // the art. 17b information
 }
 
@@ -178,6 +181,90 @@ TEST_F(ZapisRejestrInboxTest, AnulujUnlinksTheDocumentAndARefusedReportKeepsTheE
     EXPECT_NE(Saved(QStringLiteral("FV 3/03/2026")), 0);
     EXPECT_EQ(CommittedScalar(QStringLiteral("select count(*) from KP_ZAPIS where NR_DOKUMENTU = 'FV 3/03/2026'")).toInt(), 1);
     EXPECT_EQ(TestMessages(), QStringList{QStringLiteral("Nie udało się powiadomić skrzynki odbiorczej!")});
+}
+
+// Every dialog of the form makes it busy; a document chosen in the inbox while the dialog is up
+// is held, and the form takes it when the dialog is closed.
+TEST_F(ZapisRejestrInboxTest, ADocumentChosenWhileADialogIsUpIsHeldUntilTheDialogCloses)
+{
+    Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP) values "
+                             "(602, :f, 'Odbiorca 602', 'Odbiorca 602', '5260250995')"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Inbox.Tell(Window->MessageHandle(), InboxMessage::WindowShown);
+    Add([&](TFZapisRejestr& entry) {
+        Tick();
+        entry.FrKontrahent->LoadParty(602);
+        struct Case
+        {
+            const char* name;
+            QAbstractButton* button;
+            std::function<void()> answer;
+        };
+        const auto closeChooser = [this] { Ui->QueueForm([](QDialog& chooser) { chooser.reject(); }); };
+        const Case cases[] = {
+            {"non-fiscal information", entry.sbNiefiskalnyInfo, [] {}},
+            {"an attachment of the inbox", entry.OpenAttachmentButton, [] {}},
+            {"source document of art. 89a", entry.btWybierzZrodlowy, closeChooser},
+            {"primary document", entry.BDokumentPierwotny, closeChooser},
+            {"corrective notes", entry.BNotaKorygujaca, closeChooser},
+            {"advanced amounts without an amount", entry.KwotaGlowna->ZaawansowaneButton, [] {}},
+        };
+        qint32 document = 100;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            if (c.button == entry.BDokumentPierwotny && !entry.BKorekta->isChecked())
+                entry.BKorekta->click();
+            ASSERT_TRUE(c.button->isEnabled());
+            const QString number = QStringLiteral("FV %1/03/2025").arg(++document);
+            const qsizetype start = Inbox.Received.size();
+            bool busy = false;
+            c.answer();
+            {
+                Meanwhile meanwhile([&] {
+                    Tick();
+                    busy = !entry.Inbox->InboxActive && Inbox.Kinds().constLast() == QStringLiteral("busy");
+                    Inbox.Choose(Window->MessageHandle(), document, number, 2025, 3, 5, QString());
+                    EXPECT_NE(entry.ENumerDowodu->text(), number) << "taken while the dialog is up";
+                    EXPECT_NE(entry.Inbox->InboxDocumentId, document);
+                });
+                c.button->click();
+                EXPECT_TRUE(meanwhile.Happened()) << "no dialog came up";
+            }
+            EXPECT_TRUE(busy);
+            EXPECT_EQ(entry.ENumerDowodu->text(), number);
+            EXPECT_EQ(entry.Inbox->InboxDocumentId, document);
+            EXPECT_EQ(entry.Inbox->LinkIcon(), 6);
+            Tick();
+            EXPECT_EQ(Inbox.KindsFrom(start), (QStringList{"busy", "active"}));
+        }
+
+        // OK's refusal: busy for its box, and "Anuluj" of the inbox meanwhile unlinks the
+        // document once the box is closed.
+        entry.ENumerDowodu->clear();
+        const qsizetype start = Inbox.Received.size();
+        bool held = false;
+        {
+            Meanwhile meanwhile([&] {
+                Inbox.Tell(Window->MessageHandle(), InboxMessage::CancelChosen);
+                held = entry.Inbox->InboxDocumentId == document;
+            });
+            Ui->ExpectMessage(QStringLiteral("Musisz wybrać stawkę VAT!"));
+            entry.BOK->click();
+            EXPECT_TRUE(meanwhile.Happened());
+        }
+        EXPECT_TRUE(held);
+        EXPECT_TRUE(entry.isVisible());
+        EXPECT_EQ(entry.Inbox->InboxDocumentId, 0);
+        EXPECT_EQ(entry.Inbox->LinkIcon(), 7);
+        Tick();
+        EXPECT_EQ(Inbox.KindsFrom(start), (QStringList{"busy", "active"}));
+    });
+    const QStringList shown = TestMessages();
+    // The last is the question of closing the form.
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Informacja o opcjach \"Faktura do paragonu\"")));
+    EXPECT_EQ(shown.mid(1, 3), (QStringList{QStringLiteral("Ten dokument nie posiada załącznika w buforze!"),
+                                         QStringLiteral("Proszę wpisać kwotę."), QStringLiteral("Musisz wybrać stawkę VAT!")}));
 }
 
 // Without the companion library the preview button says so; the inbox button runs the main
