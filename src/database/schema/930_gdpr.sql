@@ -147,12 +147,14 @@ insert into KP_UPRAWNIENIE (KOD, OPIS, RODZAJ, KODTREE, POZIOMTREE, TEKST, RODO,
     ('KP.KartotOg.ZgodyRODO', 'Zgody RODO', '', '004093', 2, 'Kartoteki ogólne / Zgody RODO', 1, 0),
     ('KP.KartotOg.ZgodyRODO.Dod', 'Dodawanie', '', '004093001', 3, 'Kartoteki ogólne / Zgody RODO / Dodawanie', 1, 0),
     ('KP.KartotOg.ZgodyRODO.Edy', 'Edycja', '', '004093002', 3, 'Kartoteki ogólne / Zgody RODO / Edycja', 1, 0),
-    ('KP.KartotOg.ZgodyRODO.Usu', 'Usuwanie', '', '004093003', 3, 'Kartoteki ogólne / Zgody RODO / Usuwanie', 1, 0);
+    ('KP.KartotOg.ZgodyRODO.Usu', 'Usuwanie', '', '004093003', 3, 'Kartoteki ogólne / Zgody RODO / Usuwanie', 1, 0),
+    ('KP.KartotOg.ZgodyRODO.Konf', 'Konfiguracja kolumn listy', '', '004093004', 3, 'Kartoteki ogólne / Zgody RODO / Konfiguracja kolumn listy', 0, 0),
+    ('KP.KartotOg.ZgodyRODO.DrWid', 'Drukowanie i eksport listy', '', '004093005', 3, 'Kartoteki ogólne / Zgody RODO / Drukowanie i eksport listy', 1, 1);
 
 insert into KP_DOSTEP (KOD, ID_GRUPY, ID_FIRMY, ID2, ID3, ID4, ID5, RODZAJ_DOSTEPU, FLAGA_STANU, STATUS)
     select U.KOD, G.ID, 1, 0, 0, 0, 0, 1, '', 0 from KP_UPRAWNIENIE U, KP_GRUPA G
     where U.KOD in ('KP.KartotOg.ZgodyRODO', 'KP.KartotOg.ZgodyRODO.Dod', 'KP.KartotOg.ZgodyRODO.Edy',
-                    'KP.KartotOg.ZgodyRODO.Usu')
+                    'KP.KartotOg.ZgodyRODO.Usu', 'KP.KartotOg.ZgodyRODO.Konf', 'KP.KartotOg.ZgodyRODO.DrWid')
       and G.ID = 1;
 
 -- Printing and exporting the lists of persons lets personal data leave the program: each use is

@@ -114,7 +114,6 @@ TfrRODO_Zgody::TfrRODO_Zgody(QWidget* owner) : QWidget(owner)
             [this] { guarded(this, [this] { sbNettoNieodliczoneClick(); }); });
     connect(dbgZgodyRODO, &TWFDBGrid::HaveRows, this, &TfrRODO_Zgody::dbgZgodyRODOHaveRows);
     connect(dbgZgodyRODO, &TWFDBGrid::DontHaveRows, this, &TfrRODO_Zgody::dbgZgodyRODODontHaveRows);
-    BindListKeys(this, {{Qt::Key_Insert, btDodajZgode}, {Qt::Key_F2, btPoprawZgode}, {Qt::Key_Delete, btUsunZgode}});
     dbgZgodyRODODontHaveRows();
 }
 

@@ -289,10 +289,10 @@ TEST_F(GdprTest, DeletingAConsentAsksFirstAndTakesItOffTheList)
     EditContractor(*list, id, [&](TFKontrahent& form) {
         TfrRODO_Zgody& frame = *form.frRODO_Zgody;
         AddConsent(frame, QStringLiteral("1"), QStringLiteral("1"), kConsentDay);
-        Ui->QueueAnswer(QString(), IDNO);
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDNO);
         frame.btUsunZgode->click();
         EXPECT_TRUE(frame.dbgZgodyRODO->HasRows());
-        Ui->QueueAnswer(QString(), IDYES);
+        Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
         frame.btUsunZgode->click();
         EXPECT_FALSE(frame.dbgZgodyRODO->HasRows());
         EXPECT_FALSE(frame.btUsunZgode->isEnabled());
@@ -385,6 +385,20 @@ TEST_F(GdprTest, ContactAndEmployeeConsentsAreListedUnderTheirOwnKind)
                           {{QStringLiteral("g"), employeeGuid}})
                   .toString(),
               QStringLiteral("PRACOWNIK"));
+}
+
+TEST_F(GdprTest, EveryUserHasAGuidOfItsOwn)
+{
+    const int added = AddUser(QStringLiteral("kasia"), QStringLiteral("Tajne-Haslo-2025"), {});
+    const auto rows = Db().Query(QStringLiteral("select ID, GUID_RODO_KP_UZYTKOWNIK from KP_UZYTKOWNIK order by ID"));
+    QStringList guids;
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        EXPECT_EQ(rows->Value(1).toString().size(), 36) << rows->Value(0).toInt();
+        guids << rows->Value(1).toString();
+    }
+    EXPECT_GE(guids.size(), 2) << added;
+    guids.removeDuplicates();
+    EXPECT_EQ(guids.size(), Db().Scalar(QStringLiteral("select count(*) from KP_UZYTKOWNIK")).toInt());
 }
 
 TEST_F(GdprTest, InformationButtonTellsWhereAnonymisationIsDone)
