@@ -84,6 +84,7 @@ TFRODOZgoda::TFRODOZgoda(QWidget* owner) : TFFormatkaEdit(owner)
     setObjectName(QStringLiteral("FRODOZgoda"));
     setWindowTitle(QStringLiteral("Zgoda RODO"));
     LabelName->setText(QStringLiteral("Zgoda RODO"));
+    LName->clear();
     pcZgoda = named(new QTabWidget(Client), "pcZgoda");
     (new QVBoxLayout(Client))->addWidget(pcZgoda);
 
