@@ -2,6 +2,9 @@
 // the users window builds it on its tab, against plain Qt reading the same pairs with the same
 // statement into a vector. Prints the ratio and its goal:
 //   Matrix  Inicjuj, the users, the companies, Zbuduj, the pairs and Przelicz; goal 1.3x.
+//   ExportRegister  10,000 granted right checks of the signed-in administrator with the register of
+//           personal-data exports hooked in, against the same checks without it; the codes are
+//           rights of the lists and forms, none of them an export, as most checks are; goal 1.1x.
 #include <utility>
 #include <vector>
 
@@ -11,7 +14,10 @@
 
 #include "BenchCases.h"
 #include "BenchProgram.h"
+#include "dormo/access/GlobalSpecific.h"
 #include "dormo/access/SzachownicaFr.h"
+#include "dormo/core/Data.h"
+#include "dormo/integrations/VelmoRODO.h"
 #include "platform/db/ADOConnection.h"
 
 namespace bench_rights {
@@ -87,6 +93,49 @@ void Matrix_Program(benchmark::State& state)
     }
 }
 
+constexpr int kExportChecks = 10000;
+
+// The administrator signed in on the program's database, as after the sign-in.
+void signInForChecks()
+{
+    rightsProgram();
+    static const bool signedIn = [] {
+        InstallRightsCheck();
+        if (!DataM->LoadCurrentUser(QStringLiteral("Administrator"), QString())) qFatal("user not signed in");
+        return true;
+    }();
+    (void)signedIn;
+}
+
+void checkRights(benchmark::State& state)
+{
+    static const QString codes[] = {QStringLiteral("KP.Fm.KartotFirm.Kontr"), QStringLiteral("KP.Fm.KartotFirm.Kontr.Dod"),
+                                    QStringLiteral("KP.Fm.KartotFirm.Kontr.Edy"), QStringLiteral("KP.Inne.VelmoRODO")};
+    int granted = 0;
+    for (int i = 0; i < kExportChecks; ++i)
+        granted += CheckAccess(codes[i % 4], false, 0) ? 1 : 0;
+    if (granted != kExportChecks) state.SkipWithError("a check refused");
+}
+
+void ExportRegister_Plain(benchmark::State& state)
+{
+    signInForChecks();
+    SetGrantedRightReport(nullptr);
+    for (auto _ : state)
+        checkRights(state);
+}
+
+void ExportRegister_Program(benchmark::State& state)
+{
+    signInForChecks();
+    SetGrantedRightReport(&RejestrujEksportRODO);
+    for (auto _ : state)
+        checkRights(state);
+    SetGrantedRightReport(nullptr);
+    if (DataM->EditConnection->Scalar(QStringLiteral("select count(*) from RODO_HISTORIA_EKSPORTOW")).toInt() != 0)
+        state.SkipWithError("an ordinary right was registered as an export");
+}
+
 } // namespace
 } // namespace bench_rights
 
@@ -94,5 +143,7 @@ int RunRightsBenchmarks(int argc, char** argv)
 {
     RegisterPair("Matrix", bench_rights::Matrix_Plain, bench_rights::Matrix_Program, 1.3, benchmark::kMillisecond, 1.0,
                  3);
+    RegisterPair("ExportRegister", bench_rights::ExportRegister_Plain, bench_rights::ExportRegister_Program, 1.1,
+                 benchmark::kMillisecond, 0, 1);
     return RunBenchmarks(argc, argv);
 }

@@ -28,6 +28,7 @@
 #include "dormo/finance/Szablony.h"
 #include "dormo/finance/ZestawienieSprzedazy.h"
 #include "dormo/finance/ZestawienieSprzedazyDruk.h"
+#include "dormo/integrations/VelmoRODO.h"
 #include "dormo/flattax/RyczaltOblicz.h"
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/Kolumny.h"
@@ -138,6 +139,7 @@ void RegisterProgramWindows()
     RegisterJpkReadiness();
     RegisterJpkChecks();
     RegisterJpkBridge();
+    RegisterGdpr();
 }
 
 int RunProgramMain(int argc, char** argv)

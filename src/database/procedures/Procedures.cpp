@@ -26,6 +26,7 @@
 #include "database/procedures/Statuses.h"
 #include "database/procedures/TableStamps.h"
 #include "database/procedures/TextFunctions.h"
+#include "database/procedures/Gdpr.h"
 #include "database/procedures/VatGroups.h"
 #include "database/procedures/VatRegisterPositions.h"
 #include "database/procedures/VatRegisterReports.h"
@@ -101,6 +102,7 @@ void RegisterDatabaseCode()
     RegisterClassificationProcedures();
     RegisterVatGroupProcedures();
     RegisterTextFunctions();
+    RegisterGdprFunctions();
     RegisterDeclarationDateFunctions();
     RegisterVatRegisterProcedures();
     RegisterEntryRateProcedures();

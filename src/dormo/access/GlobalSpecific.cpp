@@ -28,9 +28,16 @@ RightUseReport& rightUseReport()
     return report;
 }
 
+RightUseReport& grantedRightReport()
+{
+    static RightUseReport report;
+    return report;
+}
+
 void resetRightUseReport()
 {
     rightUseReport() = nullptr;
+    grantedRightReport() = nullptr;
 }
 
 const bool kResetRegistered = [] {
@@ -41,6 +48,11 @@ const bool kResetRegistered = [] {
 void reportUse(const QString& code)
 {
     if (rightUseReport()) rightUseReport()(code);
+}
+
+void reportGranted(const QString& code)
+{
+    if (grantedRightReport()) grantedRightReport()(code);
 }
 
 TADOConnection* connection()
@@ -175,6 +187,7 @@ bool CheckAccess(const QString& code, bool showRefusal, int targetId)
     const bool granted = decide(code, target, TAktualnyUzytkownik::ID);
     if (!granted && showRefusal) refuse(code);
     reportUse(code);
+    if (granted) reportGranted(code);
     return granted;
 }
 
@@ -219,6 +232,7 @@ void CheckObjectOperation(int objectType, const QString& suffix, int mode)
             // Any user edits their own row ("Dane użytkownika"); the form lets only an
             // administrator open another one.
             reportUse(baseCode(objectType) + suffix);
+            reportGranted(baseCode(objectType) + suffix);
             return;
         }
         break;
@@ -230,6 +244,7 @@ void CheckObjectOperation(int objectType, const QString& suffix, int mode)
     const QString code = base + suffix;
     if (!decide(code, contextTarget(), TAktualnyUzytkownik::ID)) refuse(code);
     reportUse(loggedCode(objectType, base, suffix));
+    reportGranted(code);
 }
 
 bool CanEditObjectType(int objectType)
@@ -241,13 +256,19 @@ bool CanEditObjectType(int objectType)
         TADOConnection* db = connection();
         const bool granted = objectType == dormo::users::UserKind ||
                              (db && dormo::users::IsAdministrator(*db, TAktualnyUzytkownik::ID));
-        if (granted) reportUse(code);
+        if (granted) {
+            reportUse(code);
+            reportGranted(code);
+        }
         return granted;
     }
     if (code == kPartnerFinancialDocuments && contextState() == TContext::Partner)
         return CheckPartnerFinancialDocumentAccess(QStringLiteral(".Edy"));
     const bool granted = decide(code + QStringLiteral(".Edy"), contextTarget(), TAktualnyUzytkownik::ID);
-    if (granted) reportUse(loggedCode(objectType, code, QString()));
+    if (granted) {
+        reportUse(loggedCode(objectType, code, QString()));
+        reportGranted(code + QStringLiteral(".Edy"));
+    }
     return granted;
 }
 
@@ -264,13 +285,21 @@ bool CheckPartnerFinancialDocumentAccess(const QString& suffix)
     if (company == 0)
         throw EQuenta(QStringLiteral("Nie wskazano w danych udziałowca firmowego konta do przelewów"));
     const QString code = kPartnerFinancialDocuments + suffix;
-    if (decide(code, company, TAktualnyUzytkownik::ID)) return true;
+    if (decide(code, company, TAktualnyUzytkownik::ID)) {
+        reportGranted(code);
+        return true;
+    }
     refuse(code);
 }
 
 void SetRightUseReport(RightUseReport report)
 {
     rightUseReport() = std::move(report);
+}
+
+void SetGrantedRightReport(RightUseReport report)
+{
+    grantedRightReport() = std::move(report);
 }
 
 void InstallRightsCheck()

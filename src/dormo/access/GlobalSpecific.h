@@ -30,6 +30,9 @@ bool CheckPartnerFinancialDocumentAccess(const QString& suffix);
 // export register and the usage log; those modules install their receiver here.
 using RightUseReport = std::function<void(const QString& code)>;
 void SetRightUseReport(RightUseReport report);
+// Each granted use of a right, with the code the database decided on; the personal-data export
+// register installs its receiver here.
+void SetGrantedRightReport(RightUseReport report);
 
 // Makes the generic record operations of the core ask CheckObjectOperation (and the edit-form
 // factory CanEditObjectType).

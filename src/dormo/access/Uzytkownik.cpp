@@ -412,8 +412,9 @@ void TFUzytkownik::PrepareForm(bool /*prepare*/)
         for (; existing && !existing->AtEnd(); existing->Next())
             names << existing->Value(0).toString().trimmed();
         const dormo::db::Recordset created = connection.Query(
-            QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, AKTYWNY, HASLOS) values (:id, :nazwa, 0, '') "
-                           "returning ID, NAZWA"),
+            // The user's GDPR GUID is made with the row, as every existing user got one.
+            QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, AKTYWNY, HASLOS, GUID_RODO_KP_UZYTKOWNIK) values "
+                           "(:id, :nazwa, 0, '', NewID()) returning ID, NAZWA"),
             {{QStringLiteral("id"), id}, {QStringLiteral("nazwa"), QStringLiteral("Nowy%1").arg(NextNewUserNumber(names))}});
         if (created && !created->AtEnd()) {
             SetObjectID(created->Value(0).toInt());

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "dormo/core/Data.h"
-#include "dormo/core/WindowRegistry.h"
+#include "dormo/integrations/RODOZgody.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOConnection.h"
@@ -23,8 +23,9 @@
 
 const char* const TFKontakt::InsertSql =
     "insert into KONTAKT (ID_KONTRAHENTA, NAZWISKO, IMIE, TYTUL, STANOWISKO, TEL, TEL_KOM, FAX, E_MAIL, UWAGI, "
-    "DOMYSLNY, RODO_DATA, RODO_ZANONIMIZOWANY) values (:ID_KONTRAHENTA, :NAZWISKO, :IMIE, :TYTUL, :STANOWISKO, :TEL, "
-    ":TEL_KOM, :FAX, :E_MAIL, :UWAGI, :DOMYSLNY, :RODO_DATA, :RODO_ZANONIMIZOWANY) returning ID_KONTAKTU";
+    "DOMYSLNY, RODO_DATA, RODO_ZANONIMIZOWANY, GUID_RODO_Kontakt) values (:ID_KONTRAHENTA, :NAZWISKO, :IMIE, :TYTUL, "
+    ":STANOWISKO, :TEL, :TEL_KOM, :FAX, :E_MAIL, :UWAGI, :DOMYSLNY, :RODO_DATA, :RODO_ZANONIMIZOWANY, "
+    ":GUID_RODO_Kontakt) returning ID_KONTAKTU";
 const char* const TFKontakt::UpdateSql =
     "update KONTAKT set NAZWISKO = :NAZWISKO, IMIE = :IMIE, TYTUL = :TYTUL, STANOWISKO = :STANOWISKO, TEL = :TEL, "
     "TEL_KOM = :TEL_KOM, FAX = :FAX, E_MAIL = :E_MAIL, UWAGI = :UWAGI, RODO_DATA = :RODO_DATA, "
@@ -85,23 +86,14 @@ TFKontakt::TFKontakt(QWidget* owner) : TFFormatkaEdit(owner)
     EUwagi->setTabChangesFocus(true);
     form->addRow(QStringLiteral("Uwagi"), EUwagi);
 
-    auto* rodoForm = new QFormLayout(rodo);
-    dtRODOData = new QDateEdit(rodo);
-    dtRODOData->setObjectName(QStringLiteral("dtRODOData"));
-    dtRODOData->setCalendarPopup(true);
-    dtRODOData->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dtRODOData->setMinimumDate(TDataCzas::ClarionDateToSQL(0).Date());
-    cbRODOZanonimizowany = new QCheckBox(QStringLiteral("Dane osobowe zanonimizowane"), rodo);
-    cbRODOZanonimizowany->setObjectName(QStringLiteral("cbRODOZanonimizowany"));
-    btDodajZgode = new QPushButton(QStringLiteral("Dodaj"), rodo);
-    btDodajZgode->setObjectName(QStringLiteral("btDodajZgode"));
-    rodoForm->addRow(QStringLiteral("Data obowiązku informacyjnego"), dtRODOData);
-    rodoForm->addRow(QString(), cbRODOZanonimizowany);
-    rodoForm->addRow(QStringLiteral("Zgody"), btDodajZgode);
+    frRODO_ZgodyKontaktu = new TfrRODO_Zgody(rodo);
+    (new QVBoxLayout(rodo))->addWidget(frRODO_ZgodyKontaktu);
+    dtRODOData = frRODO_ZgodyKontaktu->dtDataRodo;
+    cbRODOZanonimizowany = frRODO_ZgodyKontaktu->cbZanonimizowany;
+    btDodajZgode = frRODO_ZgodyKontaktu->btDodajZgode;
+    frRODO_ZgodyKontaktu->OnDodaj = [this] { frRODO_ZgodyKontaktubtDodajZgodeClick(); };
 
     connect(BEmail, &QToolButton::clicked, this, [this] { RunHandler([this] { BEmailClick(); }); });
-    connect(btDodajZgode, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { frRODO_ZgodyKontaktubtDodajZgodeClick(); }); });
 
     InsertCommand->SetCommandText(QString::fromLatin1(InsertSql));
     UpdateCommand->SetCommandText(QString::fromLatin1(UpdateSql));
@@ -117,18 +109,18 @@ void TFKontakt::PrepareForm(bool)
         for (const KontaktText& t : kKontaktTexts)
             (this->*t.member)->clear();
         EUwagi->clear();
-        dtRODOData->setDate(dtRODOData->minimumDate());
+        frRODO_ZgodyKontaktu->SetDataRodo(0);
         cbRODOZanonimizowany->setChecked(false);
     } else if (RowData) {
         setWindowTitle(QStringLiteral("Edycja kontaktu"));
         SetObjectID(RowData->Fields(0)->AsInteger());
-        const int day = RowData->FieldByName(QStringLiteral("RODO_DATA"))->AsInteger();
-        dtRODOData->setDate(TDataCzas::ClarionDateToSQL(day).Date());
+        frRODO_ZgodyKontaktu->SetDataRodo(RowData->FieldByName(QStringLiteral("RODO_DATA"))->AsInteger());
         cbRODOZanonimizowany->setChecked(RowData->FieldByName(QStringLiteral("RODO_ZANONIMIZOWANY"))->AsInteger() != 0);
         for (const KontaktText& t : kKontaktTexts)
             (this->*t.member)->setText(RowData->FieldByName(QString::fromLatin1(t.column))->AsString());
         EUwagi->setPlainText(RowData->FieldByName(QStringLiteral("UWAGI"))->AsString());
     }
+    frRODO_ZgodyKontaktu->Init(78, Mode == 1 ? 0 : GetObjectID(), TargetCommand);
     ENazwisko->setFocus();
 }
 
@@ -143,9 +135,9 @@ void TFKontakt::ApplyChanges(TParameters* parameters)
             QStringLiteral("select ID_KONTAKTU from KONTAKT where ID_KONTRAHENTA = :id and DOMYSLNY = 1 limit 1"),
             {{QStringLiteral("id"), IDKontrahenta}});
         parameters->ParamByName(QStringLiteral("DOMYSLNY"))->Value = current.isNull() ? QVariant(1) : QVariant();
+        parameters->ParamByName(QStringLiteral("GUID_RODO_Kontakt"))->Value = frRODO_ZgodyKontaktu->GUID();
     }
-    parameters->ParamByName(QStringLiteral("RODO_DATA"))->Value =
-        TDataCzas::SQLToClarionDate(TDateTime(dtRODOData->date()));
+    parameters->ParamByName(QStringLiteral("RODO_DATA"))->Value = frRODO_ZgodyKontaktu->DataRodo();
     parameters->ParamByName(QStringLiteral("RODO_ZANONIMIZOWANY"))->Value = cbRODOZanonimizowany->isChecked() ? 1 : 0;
     for (const KontaktText& t : kKontaktTexts)
         parameters->ParamByName(QString::fromLatin1(t.column))->Value = (this->*t.member)->text();
@@ -165,7 +157,13 @@ void TFKontakt::frRODO_ZgodyKontaktubtDodajZgodeClick()
                QStringLiteral("Informacja"), MB_ICONINFORMATION);
         return;
     }
-    ShowNotYetAvailable(QStringLiteral("Zgody RODO"));
+    frRODO_ZgodyKontaktu->btDodajZgodeClick();
+}
+
+void TFKontakt::AfterSave()
+{
+    // A contact that had no GUID keeps the one its consents were given under.
+    if (Mode == 2) frRODO_ZgodyKontaktu->ZapiszGUID(GetObjectID());
 }
 
 #include "moc_Kontakt.cpp"

@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class TfrRODO_Zgody;
 
 class TFKontakt : public TFFormatkaEdit
 {
@@ -33,6 +34,7 @@ public:
     QLineEdit* EEmail;
     QToolButton* BEmail;
     QPlainTextEdit* EUwagi;
+    TfrRODO_Zgody* frRODO_ZgodyKontaktu;
     QDateEdit* dtRODOData;
     QCheckBox* cbRODOZanonimizowany;
     QPushButton* btDodajZgode;
@@ -46,4 +48,5 @@ public Q_SLOTS:
 protected:
     void PrepareForm(bool prepare) override;
     void ApplyChanges(TParameters* parameters) override;
+    void AfterSave() override;
 };

@@ -32,6 +32,7 @@
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
+#include "dormo/integrations/RODOZgody.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/core/WindowRegistry.h"
@@ -156,20 +157,6 @@ QVariant kontrahentLookup(TADOConnection& connection, const QString& sql, const 
 }
 
 // The Clarion day of the GDPR date, 0 for none (the date box at its minimum).
-int kontrahentRodoDay(const QDateEdit* date)
-{
-    if (date->date() <= date->minimumDate()) return 0;
-    return TDataCzas::SQLToClarionDate(TDateTime(date->date()));
-}
-
-void kontrahentSetRodoDay(QDateEdit* date, int day)
-{
-    if (day <= 0)
-        date->setDate(date->minimumDate());
-    else
-        date->setDate(TDataCzas::ClarionDateToSQL(day).Date());
-}
-
 // A payment-term box: unticked, the term is -1 (not settled) and its edit hidden; ticked with no
 // term, the term becomes 0.
 void kontrahentTermBox(const QCheckBox* box, QSpinBox* term, QLabel* untracked)
@@ -497,19 +484,11 @@ TFKontrahent::TFKontrahent(QWidget* owner) : TFFormatkaEdit(owner)
     FrJednostkaNadrzedna = Zakladki->FrJednostkaNadrzedna;
 
     // ---- 8) GDPR
-    dtRODOData = kontrahentDate(TabRODO, "dtRODOData");
-    dtRODOData->setMinimumDate(TDataCzas::ClarionDateToSQL(0).Date());
-    dtRODOData->setSpecialValueText(QStringLiteral(" "));
-    cbRODOZanonimizowany =
-        kontrahentBox(TabRODO, "cbRODOZanonimizowany", QStringLiteral("Dane osobowe zanonimizowane"));
-    btDodajZgode = kontrahentButton(TabRODO, "btDodajZgode", QStringLiteral("Dodaj"));
-    auto* rodo = new QGridLayout(TabRODO);
-    row(rodo, 0, QStringLiteral("Data obowiązku informacyjnego"), dtRODOData);
-    rodo->addWidget(cbRODOZanonimizowany, 1, 1);
-    rodo->addWidget(btDodajZgode, 2, 1);
-    rodo->setRowStretch(3, 1);
-    connect(btDodajZgode, &QPushButton::clicked, this,
-            [this] { RunHandler([] { ShowNotYetAvailable(QStringLiteral("Zgody RODO")); }); });
+    frRODO_Zgody = new TfrRODO_Zgody(TabRODO);
+    (new QVBoxLayout(TabRODO))->addWidget(frRODO_Zgody);
+    dtRODOData = frRODO_Zgody->dtDataRodo;
+    cbRODOZanonimizowany = frRODO_Zgody->cbZanonimizowany;
+    btDodajZgode = frRODO_Zgody->btDodajZgode;
 
     // Handlers.
     connect(ENazwaKrotka, &QLineEdit::textChanged, this, &TFKontrahent::ENazwaKrotkaChange);
@@ -603,7 +582,7 @@ void TFKontrahent::prepareAdd(bool prefill)
     IdZdarzenia = 0;
     EWojewodztwo->setCurrentIndex(0);
     EWojewodztwo_Kor->setCurrentIndex(0);
-    kontrahentSetRodoDay(dtRODOData, 0);
+    frRODO_Zgody->SetDataRodo(0);
     CheckBoxGrupaVAT->setChecked(false);
     cbKSeFWysylka->setChecked(false);
     cbKSeFOdbior->setChecked(false);
@@ -659,7 +638,7 @@ void TFKontrahent::prepareEdit()
     EKSeFNr->setText(ksef.mid(11, 5));
     cbTerminZobowiazan->setChecked(ETerminZobowiazan->value() >= 0);
     cbTerminNaleznosci->setChecked(ETerminNaleznosci->value() >= 0);
-    kontrahentSetRodoDay(dtRODOData, number("RODO_DATA"));
+    frRODO_Zgody->SetDataRodo(number("RODO_DATA"));
     cbRODOZanonimizowany->setChecked(number("RODO_ZANONIMIZOWANY") != 0);
     UstalRodzTransHandl->SetKody(text("RODZAJ_TRANSAKCJI_HANDLOWEJ"));
     // The codes a contractor may carry are those in force at the end of the accounting month.
@@ -699,6 +678,7 @@ void TFKontrahent::prepareCommon()
 {
     LName->setText(ENazwaKrotka->text());
     frRachunki->Init(42, GetObjectID(), m_loadedAccount, TargetCommand, ENip->text(), ENazwaKrotka->text());
+    frRODO_Zgody->Init(ContractorKind, GetObjectID(), TargetCommand);
     TKontrahentWPVAT::Of(*this)->WczytajStatus();
     // Contacts and cash-basis links read through the form's connection: they see the rows of its
     // transaction.
@@ -862,7 +842,7 @@ void TFKontrahent::ApplyChanges(TParameters* parameters)
     set("ID_KONTRAHENTA_JST", FrJednostkaNadrzedna->GetPartyId());
     set("TERMIN_NALEZNOSCI", ETerminNaleznosci->value());
     set("TERMIN_ZOBOWIAZAN", ETerminZobowiazan->value());
-    set("RODO_DATA", kontrahentRodoDay(dtRODOData));
+    set("RODO_DATA", frRODO_Zgody->DataRodo());
     set("RODO_ZANONIMIZOWANY", flag(cbRODOZanonimizowany));
     set("RODZAJ_TRANSAKCJI_HANDLOWEJ", UstalRodzTransHandl->GetKody());
     set("GRUPA_VAT", flag(CheckBoxGrupaVAT));
@@ -903,6 +883,8 @@ void TFKontrahent::AfterSave()
     // transaction: a failure fails the save.
     Propagacja->WprowadzZmiany();
     Zakladki->AfterSave();
+    // A GUID made for the consents of a new contractor (or one that had none) is kept with it.
+    frRODO_Zgody->ZapiszGUID(GetObjectID());
 }
 
 bool TFKontrahent::eventFilter(QObject* watched, QEvent* event)

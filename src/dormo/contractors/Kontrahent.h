@@ -21,6 +21,7 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class TFrBrowser;
+class TfrRODO_Zgody;
 
 class TRachunekFr;
 class TFrKontrahent;
@@ -138,7 +139,8 @@ public:
     // "&6) Powiązanie z aktualną firmą"
     TFrBrowser* Powiazania;
 
-    // "&8) RODO"
+    // "&8) RODO": the consents frame with the day and the anonymisation mark of the row.
+    TfrRODO_Zgody* frRODO_Zgody;
     QDateEdit* dtRODOData;
     QCheckBox* cbRODOZanonimizowany;
     QPushButton* btDodajZgode;

@@ -28,6 +28,7 @@
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/OptionalDate.h"
+#include "dormo/integrations/RODOZgody.h"
 #include "dormo/partners/PracownikOkresZwolnienia.h"
 #include "dormo/payroll/PPKPracownika.h"
 #include "dormo/payroll/PracownikPIT2.h"
@@ -50,7 +51,8 @@ const QString kUpdate = QStringLiteral(
     ":NAZWISKO_RODOWE, IMIE_OJCA = :IMIE_OJCA, IMIE_MATKI = :IMIE_MATKI, MIEJSCE_URODZENIA = :MIEJSCE_URODZENIA, "
     "DATA_URODZENIA = :DATA_URODZENIA, PLEC = :PLEC, PESEL = :PESEL, NIP = :NIP, KP_TYP_EWIDENCJI = "
     ":KP_TYP_EWIDENCJI, DOWOD = :DOWOD, OBYWATELSTWO = :OBYWATELSTWO, ID_URZEDU = :ID_URZEDU, ID_RACHUNKU = "
-    ":ID_RACHUNKU, UWAGI = :UWAGI where ID_PRACOWNIKA = :ID_PRACOWNIKA");
+    ":ID_RACHUNKU, UWAGI = :UWAGI, RODO_DATA = :RODO_DATA, RODO_ZANONIMIZOWANY = :RODO_ZANONIMIZOWANY where "
+    "ID_PRACOWNIKA = :ID_PRACOWNIKA");
 
 // The employment and insurance row, made or replaced in the save's transaction.
 const QString kEmployment = QStringLiteral(
@@ -267,6 +269,10 @@ TFPracownik::TFPracownik(QWidget* owner) : TFFormatkaEdit(owner)
     frPIT2->DBGrid->AddCol(QStringLiteral("UCP"), QStringLiteral("Odliczenie UCP"), 100, ColumnKind::Number);
     frPIT2->DBGrid->AddCol(QStringLiteral("KUP_UP"), QStringLiteral("Koszty uzyskania (UP)"), 120, ColumnKind::Number);
 
+    page = addPage(QStringLiteral("&9. RODO"), "tsRODO");
+    frRODO_Zgody = new TfrRODO_Zgody(page);
+    (new QVBoxLayout(page))->addWidget(frRODO_Zgody);
+
     InsertCommand->SetCommandText(kUpdate);
     UpdateCommand->SetCommandText(kUpdate);
     ExecuteOnSave = true;
@@ -320,6 +326,8 @@ void TFPracownik::PrepareForm(bool /*prepare*/)
         BMezczyzna->setChecked(true);
         rbPesel->setChecked(true);
         ShowOptionalDate(CDataUrodzenia, EDataUrodzenia, {});
+        frRODO_Zgody->SetDataRodo(0);
+        frRODO_Zgody->cbZanonimizowany->setChecked(false);
     } else if (RowData) {
         setWindowTitle(QStringLiteral("Edycja danych pracownika"));
         SetObjectID(RowData->FieldByName(QStringLiteral("ID_PRACOWNIKA"))->AsInteger());
@@ -341,6 +349,9 @@ void TFPracownik::PrepareForm(bool /*prepare*/)
         (RowData->FieldByName(QStringLiteral("PLEC"))->AsInteger() == 2 ? BKobieta : BMezczyzna)->setChecked(true);
         (RowData->FieldByName(QStringLiteral("KP_TYP_EWIDENCJI"))->AsInteger() == 0 ? rbNip : rbPesel)->setChecked(true);
         ShowOptionalDate(CDataUrodzenia, EDataUrodzenia, RowData->FieldByName(QStringLiteral("DATA_URODZENIA"))->Value());
+        frRODO_Zgody->SetDataRodo(RowData->FieldByName(QStringLiteral("RODO_DATA"))->AsInteger());
+        frRODO_Zgody->cbZanonimizowany->setChecked(
+            RowData->FieldByName(QStringLiteral("RODO_ZANONIMIZOWANY"))->AsInteger() != 0);
         m_office = RowData->FieldByName(QStringLiteral("ID_URZEDU"))->AsInteger();
         m_defaultAccount = RowData->FieldByName(QStringLiteral("ID_RACHUNKU"))->AsInteger();
         const dormo::db::Recordset rows = Connection()->Query(
@@ -375,6 +386,7 @@ void TFPracownik::PrepareForm(bool /*prepare*/)
     }
     frRachunki->Init(bankaccounts::KindEmployee, GetObjectID(), m_defaultAccount, TargetCommand, ENip->text(),
                      EImie1->text() + u' ' + ENazwisko->text());
+    frRODO_Zgody->Init(Kind, GetObjectID(), TargetCommand);
     nameChanged();
     PageControl->setCurrentIndex(0);
     ENazwisko->setFocus();
@@ -479,6 +491,8 @@ void TFPracownik::ApplyChanges(TParameters* parameters)
     set("ID_RACHUNKU", frRachunki->IDRachunkuDomyslnego > 0 ? QVariant(frRachunki->IDRachunkuDomyslnego)
                                                             : QVariant(QMetaType(QMetaType::Int)));
     set("UWAGI", textValue(EUwagi->toPlainText()));
+    set("RODO_DATA", frRODO_Zgody->DataRodo());
+    set("RODO_ZANONIMIZOWANY", frRODO_Zgody->cbZanonimizowany->isChecked() ? 1 : 0);
 }
 
 void TFPracownik::AfterSave()
@@ -496,6 +510,7 @@ void TFPracownik::AfterSave()
                      {QStringLiteral("zdrowotne"), OptionalDateValue(COZdrowotne, EZdrowotneOd)},
                      {QStringLiteral("wyrejestrowanie"), textValue(CKodWyrejestrowania->currentData().toString())}});
     frPPK->Save(connection, GetObjectID());
+    frRODO_Zgody->ZapiszGUID(GetObjectID());
     // The number the new row was made with is no number of the employee's.
     if (Mode == 1)
         connection.Exec(QStringLiteral("update PRACOWNIK set NR_EWIDENCYJNY = null where ID_PRACOWNIKA = :id and "

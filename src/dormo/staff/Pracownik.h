@@ -19,6 +19,7 @@ class QToolButton;
 class TFrBrowser;
 class TFrPPKPracownika;
 class TRachunekFr;
+class TfrRODO_Zgody;
 class TTytulUbezpieczenia;
 
 class TFPracownik : public TFFormatkaEdit
@@ -76,6 +77,8 @@ public:
     TFrBrowser* frOkresZwolnienia;
     // 8. PIT-2: the yearly statements (kind 194).
     TFrBrowser* frPIT2;
+    // "&9. RODO": the day until which the data are processed, the anonymisation mark and the consents.
+    TfrRODO_Zgody* frRODO_Zgody;
 
     int IdUrzedu() const { return m_office; }
 
