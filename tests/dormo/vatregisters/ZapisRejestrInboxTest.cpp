@@ -203,7 +203,8 @@ TEST_F(ZapisRejestrInboxTest, ADocumentChosenWhileADialogIsUpIsHeldUntilTheDialo
         const auto closeChooser = [this] { Ui->QueueForm([](QDialog& chooser) { chooser.reject(); }); };
         const Case cases[] = {
             {"non-fiscal information", entry.sbNiefiskalnyInfo, [] {}},
-            {"an attachment of the inbox", entry.OpenAttachmentButton, [] {}},
+            {"an attachment of the inbox", entry.OpenAttachmentButton,
+             [this] { Ui->ExpectMessage(QStringLiteral("Ten dokument nie posiada załącznika w buforze!")); }},
             {"source document of art. 89a", entry.btWybierzZrodlowy, closeChooser},
             {"primary document", entry.BDokumentPierwotny, closeChooser},
             {"corrective notes", entry.BNotaKorygujaca, closeChooser},
