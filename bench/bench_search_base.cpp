@@ -5,9 +5,9 @@
 //               made again; against the plain INSERT...SELECT of the same rows (the same statement
 //               and values through QSqlQuery) into the emptied table, its indexes kept in place as
 //               a rebuild without the update window would run. One run each; goal 1.5x.
-//   Zapis1000   1,000 entries saved, each in its transaction with its history row through the
-//               data module's history command (which writes the entry's metric row); against the
-//               same saves recorded under a type the search base does not describe. Goal 1.1x.
+//   Zapis1000   1,000 entries saved, each in its transaction, with the entry's metric row written
+//               as the save paths write it (the history of entries not monitored, the default);
+//               against the same saves without it. Goal 1.1x.
 //   Szukaj_*    the document search's window: the conditions typed and the timer fired, until the
 //               list holds its first rows (50 or all there are); against the plain statement of the
 //               same condition (the same SQL and bound values, the same indexes) reading its first
@@ -22,13 +22,14 @@
 #include "BenchProgram.h"
 #include "database/procedures/SearchBase.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DocumentSaves.h"
 #include "dormo/core/Globals.h"
 #include "dormo/maintenance/SzukanieZaginionychB.h"
 #include "dormo/maintenance/WarunkiSzukania.h"
+#include "platform/db/ADOConnection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/TrigramIndex.h"
 #include "platform/grid/WFADODataSet.h"
-#include "platform/db/ADOConnection.h"
 #include "platform/vcl/DateTime.h"
 
 namespace bench_search_base {
@@ -108,8 +109,9 @@ void Przebudowa_Program(benchmark::State& state)
         state.SkipWithError("not every entry described");
 }
 
-// Saves kSaves entries, each with its history row recorded under the type.
-void saves(benchmark::State& state, int historyType)
+// Saves kSaves entries, each in its transaction as the entry form saves one with the history of
+// entries not monitored (the default): with its metric row, or without it.
+void saves(benchmark::State& state, bool described)
 {
     program();
     TADOConnection& c = *DataM->EditConnection;
@@ -122,23 +124,23 @@ void saves(benchmark::State& state, int historyType)
                                       "KOLUMNA, KIERUNEK, KONTRAHENT_NAZWA, WARTOSC_NETTO, WARTOSC_VAT, KWOTA_ZAPISU) "
                                       "values (:id, 1, 1, :nr, '2026-03-10', 10, 2, 'Hurtownia', 100, 23, 100)"),
                        {{QStringLiteral("id"), next}, {QStringLiteral("nr"), QStringLiteral("FV/B/%1").arg(next)}});
-                DataM->UpdateHistory(historyType, 1, next, QStringLiteral("FV/B/%1").arg(next), kCompany, 1, QString(),
-                                     nullptr);
+                if (described)
+                    RecordDocumentSave(c, false, 8, 1, next, QStringLiteral("FV/B/%1").arg(next), kCompany, 1,
+                                       QString(), nullptr);
                 c.CommitTrans();
             }
         });
     }
 }
 
-// Type 3 (a company) is recorded in the history but not described in the search base.
 void Zapis1000_Plain(benchmark::State& state)
 {
-    saves(state, 3);
+    saves(state, false);
 }
 
 void Zapis1000_Program(benchmark::State& state)
 {
-    saves(state, 8);
+    saves(state, true);
 }
 
 // The search's conditions by the name of their benchmark.

@@ -50,6 +50,7 @@ void updateHistory(db::ProcedureCall& call)
     const qint64 type = call.IntArg(QStringLiteral("@TypOperacji"));
     const qint64 owner = call.IntArg(QStringLiteral("@IDWlasciciela"));
     const int kind = ownerKind(type);
+    const QVariant user = sessionUser(connection);
     // The parameters are typed text(50) and text(500): longer values are cut as the server did.
     connection.Exec(
         kInsert,
@@ -61,14 +62,14 @@ void updateHistory(db::ProcedureCall& call)
          {QStringLiteral("typWlasciciela"), kind},
          {QStringLiteral("nazwa"), call.Arg(QStringLiteral("@NazwaWlasciciela")).toString().left(500)},
          {QStringLiteral("bufor"), call.IntArg(QStringLiteral("@ZapisDoBufora"))},
-         {QStringLiteral("uzytkownik"), sessionUser(connection)},
+         {QStringLiteral("uzytkownik"), user},
          {QStringLiteral("data"), QVariant::fromValue(TDateTime::Now())},
          {QStringLiteral("firma"), kind == 1 ? QVariant(owner) : QVariant()}});
     // The search base describes the document as saved now (1 added, 0 changed); a deletion
     // leaves its row in place, so the document can still be found.
     const qint64 operation = call.IntArg(QStringLiteral("@RodzajOperacji"));
     if ((operation == 0 || operation == 1) && DescribesDocument(int(type)))
-        WriteDocumentMetric(connection, int(type), call.IntArg(QStringLiteral("@IDDokumentu")));
+        WriteDocumentMetric(connection, int(type), call.IntArg(QStringLiteral("@IDDokumentu")), user);
 }
 
 } // namespace

@@ -287,34 +287,66 @@ const QString kColumns = QStringLiteral(
     "IDOryginalu, IDTypu, Dotyczy, Numer, DataOd, DataDo, DataOd_Txt, Uzytkownik, IDUzytkownika, IDWlasciciela, "
     "TypWlasciciela, NazwaWlasciciela, KwotaN, KwotaV, KwotaZ, Metryka, MetrykaNorm, DataModyfikacji");
 
-// The rows of the source that meet the condition, in the order of kColumns. The saver is the
-// user of the document's newest history row; the metric is computed once in the inner query.
-QString selectRows(const Source& s, const QString& condition)
+// The columns of kColumns over the rows of innerRows as M.
+const QString kOuterColumns = QStringLiteral(
+    "M.IDOryginalu, M.IDTypu, M.Dotyczy, M.Numer, M.DataOd, M.DataDo, replace(M.DataOd, '-', ''), "
+    "(select U.NAZWA from KP_UZYTKOWNIK U where U.ID = M.IDUzytkownika), M.IDUzytkownika, M.IDWlasciciela, "
+    "M.TypWlasciciela, M.NazwaWlasciciela, M.KwotaN, M.KwotaV, M.KwotaZ, M.Metryka, "
+    "KP_MetrykaNorm(M.Metryka), "
+    "cast(:teraz as varchar(23))");
+
+// The rows of the source that meet the condition with their metric. The saver is the user bound
+// as :uzytkownik when the caller knows it (a save), else the user of the document's newest
+// history row (a rebuild).
+QString innerRows(const Source& s, const QString& condition, bool boundSaver)
 {
-    QStringList types;
-    for (int t : s.historyTypes)
-        types << QString::number(t);
-    const QString history = QStringLiteral("from KP_HISTORIA H where H.IDTypu in (%1) and H.IDOryginalu = %2 "
-                                           "order by H.ID desc limit 1")
-                                .arg(types.join(u','), s.id);
+    QString saverId = QStringLiteral("cast(:uzytkownik as integer)");
+    if (!boundSaver) {
+        QStringList types;
+        for (int t : s.historyTypes)
+            types << QString::number(t);
+        saverId = QStringLiteral(
+                      "(select H.IDUzytkownika from KP_HISTORIA H where H.IDTypu in (%1) and H.IDOryginalu = "
+                      "%2 order by H.ID desc limit 1)")
+                      .arg(types.join(u','), s.id);
+    }
     QString metric = s.words.first();
     for (qsizetype i = 1; i < s.words.size(); ++i)
         metric = QStringLiteral("%1 || ' ' || %2").arg(metric, s.words[i]);
-    const QString inner =
-        QStringLiteral("select %1 as IDOryginalu, %2 as IDTypu, %3 as Dotyczy, %4 as Numer, %5 as DataOd, "
-                       "%6 as DataDo, (select U.NAZWA from KP_UZYTKOWNIK U where U.ID = "
-                       "(select H.IDUzytkownika %7)) as Uzytkownik, (select H.IDUzytkownika %7) as IDUzytkownika, "
-                       "%8 as IDWlasciciela, %9 as TypWlasciciela, %10 as NazwaWlasciciela, %11 as KwotaN, "
-                       "%12 as KwotaV, %13 as KwotaZ, substr(%14, 1, 4000) as Metryka from %15 where %16 and %17")
-            .arg(s.id, s.type, s.dotyczy, s.number, s.date, s.dateTo, history, s.ownerId, s.ownerType)
-            .arg(s.ownerName, s.net, s.vat, s.value, metric, s.from, s.where, condition);
     return QStringLiteral(
-               "select M.IDOryginalu, M.IDTypu, M.Dotyczy, M.Numer, M.DataOd, M.DataDo, "
-               "replace(M.DataOd, '-', ''), M.Uzytkownik, M.IDUzytkownika, M.IDWlasciciela, M.TypWlasciciela, "
-               "M.NazwaWlasciciela, M.KwotaN, M.KwotaV, M.KwotaZ, M.Metryka, KP_MetrykaNorm(M.Metryka), "
-               "cast(:teraz as varchar(23)) "
-               "from (%1) M where 1 = 1")
-        .arg(inner);
+               "select %1 as IDOryginalu, %2 as IDTypu, %3 as Dotyczy, %4 as Numer, %5 as DataOd, "
+               "%6 as DataDo, %7 as IDUzytkownika, "
+               "%8 as IDWlasciciela, %9 as TypWlasciciela, %10 as NazwaWlasciciela, %11 as KwotaN, "
+               "%12 as KwotaV, %13 as KwotaZ, substr(%14, 1, 4000) as Metryka from %15 where %16 and %17")
+        .arg(s.id, s.type, s.dotyczy, s.number, s.date, s.dateTo, saverId, s.ownerId, s.ownerType)
+        .arg(s.ownerName, s.net, s.vat, s.value, metric, s.from, s.where, condition);
+}
+
+QString selectRows(const Source& s, const QString& condition)
+{
+    return QStringLiteral("select %1 from (%2) M where 1 = 1")
+        .arg(kOuterColumns, innerRows(s, condition, false));
+}
+
+// The upsert of one document's row, made once per source: every save runs the same prepared text.
+const QString& documentUpsertSql(const Source& source)
+{
+    static const std::vector<QString> made = [] {
+        QStringList updates;
+        for (const QString& column : kColumns.split(QStringLiteral(", ")))
+            if (column != QLatin1String("IDOryginalu") && column != QLatin1String("IDTypu"))
+                updates << QStringLiteral("%1 = excluded.%1").arg(column);
+        std::vector<QString> texts;
+        // The metric, used twice, is made once: the engines would put its expression in both places.
+        for (const Source& s : sources())
+            texts.push_back(
+                QStringLiteral("with M as materialized (%1) insert into KP_HISTORIA_2 (%2) select %3 from M "
+                               "where 1 = 1 on conflict (IDTypu, IDOryginalu) do update set %4")
+                    .arg(innerRows(s, QStringLiteral("%1 = :id").arg(s.id), true), kColumns, kOuterColumns,
+                         updates.join(QStringLiteral(", "))));
+        return texts;
+    }();
+    return made[std::size_t(&source - sources().data())];
 }
 
 // The kind's documents dated from the start on (a kind sharing its table with another is
@@ -397,17 +429,15 @@ bool DescribesDocument(int historyType)
     return sourceOfHistory(historyType) != nullptr;
 }
 
-void WriteDocumentMetric(TADOConnection& connection, int historyType, qint64 documentId)
+void WriteDocumentMetric(TADOConnection& connection, int historyType, qint64 documentId,
+                         const QVariant& saver)
 {
     const Source* s = sourceOfHistory(historyType);
     if (!s) return;
-    QStringList updates;
-    for (const QString& column : kColumns.split(QStringLiteral(", ")))
-        if (column != QLatin1String("IDOryginalu") && column != QLatin1String("IDTypu"))
-            updates << QStringLiteral("%1 = excluded.%1").arg(column);
-    const QString sql = QStringLiteral("insert into KP_HISTORIA_2 (%1) %2 on conflict (IDTypu, IDOryginalu) do update set %3")
-                            .arg(kColumns, selectRows(*s, QStringLiteral("%1 = :id").arg(s->id)), updates.join(QStringLiteral(", ")));
-    connection.Exec(sql, {{QStringLiteral("id"), documentId}, {QStringLiteral("teraz"), QVariant::fromValue(TDateTime::Now())}});
+    connection.Exec(documentUpsertSql(*s),
+                    {{QStringLiteral("id"), documentId},
+                     {QStringLiteral("uzytkownik"), saver},
+                     {QStringLiteral("teraz"), QVariant::fromValue(TDateTime::Now())}});
 }
 
 int DeleteKindMetrics(TADOConnection& connection, int type, const QDate& start)

@@ -27,8 +27,10 @@ bool DescribesDocument(int historyType);
 
 // Writes the document's row anew (inserts it or replaces the one there), in the caller's
 // transaction; nothing when the document is not found. historyType is the type the save path
-// records in the history (a VAT register entry's 102 stands for its entry).
-void WriteDocumentMetric(TADOConnection& connection, int historyType, qint64 documentId);
+// records in the history (a VAT register entry's 102 stands for its entry); saver the id of the
+// user who saves it.
+void WriteDocumentMetric(TADOConnection& connection, int historyType, qint64 documentId,
+                         const QVariant& saver);
 
 // The rebuild of one kind from a start date: the rows of the documents dated from then on are
 // removed, then created again from the documents. Rows of earlier documents and of documents

@@ -18,6 +18,7 @@
 #include "dormo/assets/AssetFunctions.h"
 #include "dormo/bookkeeping/NavigationTree.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DocumentSaves.h"
 #include "dormo/core/Globals.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "platform/base/MsgBox.h"
@@ -855,6 +856,7 @@ void TFSrodekTrwaly::AfterSave()
     }
     DanePrzyjeciaST.DataPrzyjecia = TDateTime(EDataPrzyjecia->date());
     savePurchaseLink();
+    UpdateDocumentMetric(*db(), 31, GetObjectID()); // its row of the search base, in the save's transaction
 }
 
 #include "moc_SrodekTrwaly.cpp"

@@ -9,11 +9,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QShortcut>
 #include <QVBoxLayout>
 
 #include "dormo/core/Data.h"
+#include "dormo/core/DocumentSaves.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
@@ -81,13 +81,10 @@ QString BillHistoryText(TADOConnection& connection, int employee, int contract, 
 
 void RecordBillHistory(TADOConnection& connection, int billId, const QString& text, QWidget* form)
 {
-    if (!DataM || !TFrHistoriaDokumentu::IsHistoryMonitored(kMonthBillKind)) return;
-    // The line joins the posting's transaction: it goes on the posting's connection.
-    TADOCommand* history = DataM->HistoryCommand;
-    TADOConnection* before = history->Connection();
-    history->SetConnection(&connection);
-    const auto restore = qScopeGuard([history, before] { history->SetConnection(before); });
-    DataM->UpdateHistory(kMonthBillKind, 0, billId, text.left(50), TAktualnaFirma::ID, 0, TAktualnaFirma::Nazwa, form);
+    if (!DataM) return;
+    // The rows join the posting's transaction: they go on the posting's connection.
+    RecordDocumentSave(connection, TFrHistoriaDokumentu::IsHistoryMonitored(kMonthBillKind), kMonthBillKind,
+                       0, billId, text.left(50), TAktualnaFirma::ID, 0, TAktualnaFirma::Nazwa, form);
 }
 
 TFMonthBills::TFMonthBills(QWidget* owner, const QString& columns, const QString& filter)

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStringList>
@@ -22,8 +21,9 @@
 #include "dormo/bookkeeping/Functions.h"
 #include "dormo/contracts/ContractForms.h"
 #include "dormo/contracts/Umowa.h"
-#include "dormo/core/FieldLookups.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DocumentSaves.h"
+#include "dormo/core/FieldLookups.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
 #include "dormo/core/Scoped.h"
@@ -34,11 +34,11 @@
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/payroll/HelpResultForm.h"
 #include "dormo/payroll/ObliczenieLP.h"
-#include "dormo/payroll/PayrollResults.h"
 #include "dormo/payroll/PPKKwoty.h"
-#include "dormo/payroll/StaleMarker.h"
 #include "dormo/payroll/PayrollFunctions.h"
+#include "dormo/payroll/PayrollResults.h"
 #include "dormo/payroll/PracownikZwolnienie.h"
+#include "dormo/payroll/StaleMarker.h"
 #include "dormo/payroll/VelmoPPK.h"
 #include "dormo/payroll/WyborPracownikZwolnienie.h"
 #include "dormo/staff/Staff.h"
@@ -758,17 +758,15 @@ void TFRachunekUmowy::ApplyChanges(TParameters* parameters)
 
 void TFRachunekUmowy::AfterSave()
 {
-    if (!TFrHistoriaDokumentu::IsHistoryMonitored(HistoryKind) || !DataM)
-        return;
-    const QString line = QStringLiteral("P:") + Pracownik + QStringLiteral(" U:") + BiezacaUmowa().Numer +
-                         QStringLiteral(" R:") + ERachunek_Numer->text();
-    // The history row joins the save's transaction: it goes on the form's connection.
-    TADOCommand* history = DataM->HistoryCommand;
-    TADOConnection* before = history->Connection();
-    history->SetConnection(Connection());
-    const auto restore = qScopeGuard([history, before] { history->SetConnection(before); });
-    DataM->UpdateHistory(HistoryKind, Mode, GetObjectID(), line.left(50), TAktualnaFirma::ID, 0, TAktualnaFirma::Nazwa,
-                         this);
+    if (!DataM) return;
+    const bool monitored = TFrHistoriaDokumentu::IsHistoryMonitored(HistoryKind);
+    const QString line = monitored
+                             ? QStringLiteral("P:") + Pracownik + QStringLiteral(" U:") +
+                                   BiezacaUmowa().Numer + QStringLiteral(" R:") + ERachunek_Numer->text()
+                             : QString();
+    // The rows join the save's transaction: they go on the form's connection.
+    RecordDocumentSave(*Connection(), monitored, HistoryKind, Mode, GetObjectID(), line.left(50),
+                       TAktualnaFirma::ID, 0, TAktualnaFirma::Nazwa, this);
 }
 
 void RegisterContractBillForm()

@@ -29,14 +29,15 @@
 #include "dormo/bookkeeping/Functions.h"
 #include "dormo/bookkeeping/RecordHistory.h"
 #include "dormo/bookkeeping/TytulUbezpieczenia.h"
-#include "dormo/contracts/RachunekDruk.h"
 #include "dormo/contracts/ContractForms.h"
+#include "dormo/contracts/RachunekDruk.h"
 #include "dormo/contracts/RachunekUmowy.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DocumentSaves.h"
+#include "dormo/core/FieldLookups.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/core/UserPreferences.h"
-#include "dormo/core/FieldLookups.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/FrBrowser.h"
 #include "dormo/framework/FrHistoriaDokumentu.h"
@@ -53,8 +54,8 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
-#include "platform/reports/ReportTypes.h"
 #include "platform/quenta/EQuenta.h"
+#include "platform/reports/ReportTypes.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/tools/Lumira.h"
@@ -1243,14 +1244,23 @@ void TFUmowa::ApplyChanges(TParameters* parameters)
 
 void TFUmowa::AfterSave()
 {
-    if (!TFrHistoriaDokumentu::IsHistoryMonitored(Kind) || !DataM) return;
+    if (!DataM) return;
+    TADOConnection& connection = *Connection();
     const QString line = QStringLiteral("P:") + LPracownik->text() + QStringLiteral(" U:") + ENumer->text();
-    // The history row joins the save's transaction: it goes on the form's connection.
-    TADOCommand* history = DataM->HistoryCommand;
-    TADOConnection* before = history->Connection();
-    history->SetConnection(Connection());
-    const auto restore = qScopeGuard([history, before] { history->SetConnection(before); });
-    DataM->UpdateHistory(Kind, Mode, GetObjectID(), line.left(50), TAktualnaFirma::ID, 0, TAktualnaFirma::Nazwa, this);
+    // The rows join the save's transaction: they go on the form's connection.
+    RecordDocumentSave(connection, TFrHistoriaDokumentu::IsHistoryMonitored(Kind), Kind, Mode, GetObjectID(),
+                       line.left(50), TAktualnaFirma::ID, 0, TAktualnaFirma::Nazwa, this);
+    // A bill's description names its contract's number, and bills made before the contract's
+    // first save had no contract to name: every bill's row follows the contract's save.
+    QList<int> bills;
+    for (auto rows = connection.Query(
+             QStringLiteral("select ID from KP_POZYCJA_LISTY_PLAC where TYP_NAGLOWKA = 2 and "
+                            "ID_NAGLOWKA = :id"),
+             {{QStringLiteral("id"), GetObjectID()}});
+         rows && !rows->AtEnd(); rows->Next())
+        bills << rows->Value(0).toInt();
+    for (int bill : bills)
+        UpdateDocumentMetric(connection, BillHistoryKind, bill);
 }
 
 void RegisterContractForm()

@@ -3,6 +3,7 @@
 #include "database/procedures/BoundLists.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DocumentSaves.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/declarations/Declarations.h"
 #include "dormo/edocuments/EDokumentyTools.h"
@@ -128,8 +129,8 @@ QString OpisDeklaracjiWHistorii(const QString& nazwaWzorca, const QString& nazwa
 void RejestrujOperacjeDeklaracjiOpis(const QString& nazwaWzorca, const QString& nazwaDeklaracji, int rodzaj,
                                      const QString& podatnik, int idUdzialowca, int id)
 {
-    const QString opis = OpisDeklaracjiWHistorii(nazwaWzorca, nazwaDeklaracji, id);
-    if (!ProgramOptions::RecordsHistory(DeclarationKinds::Deklaracja))
-        return;
-    DataM->UpdateHistory(DeclarationKinds::Deklaracja, rodzaj, id, opis, idUdzialowca, 0, podatnik, nullptr);
+    const bool monitorowana = ProgramOptions::RecordsHistory(DeclarationKinds::Deklaracja);
+    const QString opis = monitorowana ? OpisDeklaracjiWHistorii(nazwaWzorca, nazwaDeklaracji, id) : QString();
+    RecordDocumentSave(polaczenie(), monitorowana, DeclarationKinds::Deklaracja, rodzaj, id, opis,
+                       idUdzialowca, 0, podatnik, nullptr);
 }

@@ -26,6 +26,7 @@
 #include "dormo/bankaccounts/RachunkiBankowe.h"
 #include "dormo/bookkeeping/PartnerLookups.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DocumentSaves.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/RecordOperations.h"
 #include "dormo/core/UserPreferences.h"
@@ -1606,14 +1607,9 @@ void TFDokumentFinansowy::AfterSave()
     if (!connection) return;
     // The remaining amount follows the amount just saved, in the save's transaction.
     dormo::database::RecomputeDocuments(*connection, {GetObjectID()});
-    if (TFrHistoriaDokumentu::IsHistoryMonitored(Kind) && DataM) {
-        TADOCommand* history = DataM->HistoryCommand;
-        TADOConnection* before = history->Connection();
-        history->SetConnection(connection);
-        const auto restore = qScopeGuard([history, before] { history->SetConnection(before); });
-        DataM->UpdateHistory(Kind, Mode, GetObjectID(), ENumer->text(), TAktualnaFirma::ID, 0, TAktualnaFirma::Nazwa,
-                             this);
-    }
+    if (DataM)
+        RecordDocumentSave(*connection, TFrHistoriaDokumentu::IsHistoryMonitored(Kind), Kind, Mode,
+                           GetObjectID(), ENumer->text(), TAktualnaFirma::ID, 0, TAktualnaFirma::Nazwa, this);
 }
 
 void TFDokumentFinansowy::hideEvent(QHideEvent* event)

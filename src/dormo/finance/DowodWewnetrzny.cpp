@@ -18,6 +18,7 @@
 #include "dormo/bookkeeping/LedgerTemplate.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DocumentSaves.h"
 #include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/ObjectTypes.h"
@@ -761,14 +762,9 @@ int& TFDowodWewnetrzny::PostingRequested()
 void TFDowodWewnetrzny::AfterSave()
 {
     if (DataM) DataM->RefreshBrowsers(false, {83, 93});
-    if (TFrHistoriaDokumentu::IsHistoryMonitored(Kind) && DataM) {
-        TADOCommand* history = DataM->HistoryCommand;
-        TADOConnection* before = history->Connection();
-        history->SetConnection(Connection());
-        const auto restore = qScopeGuard([history, before] { history->SetConnection(before); });
-        DataM->UpdateHistory(Kind, Mode, GetObjectID(), ENumer->text(), TAktualnaFirma::ID, 0, TAktualnaFirma::Nazwa,
-                             this);
-    }
+    if (DataM)
+        RecordDocumentSave(*Connection(), TFrHistoriaDokumentu::IsHistoryMonitored(Kind), Kind, Mode,
+                           GetObjectID(), ENumer->text(), TAktualnaFirma::ID, 0, TAktualnaFirma::Nazwa, this);
     DowodWewnetrznyStan().DWData = QDate();
 }
 

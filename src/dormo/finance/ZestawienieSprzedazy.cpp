@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QScopeGuard>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -25,6 +24,7 @@
 #include "database/procedures/Settlements.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DocumentSaves.h"
 #include "dormo/core/EditForms.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/UserPreferences.h"
@@ -1608,15 +1608,11 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
     }
     AktualizujPozostalo(TargetCommand, entryId);
     Dokumenty->Refresh();
-    // The history row goes with the save, in its transaction.
-    if (DataM && TFrHistoriaDokumentu::IsHistoryMonitored(HistoryKind)) {
-        TADOCommand* history = DataM->HistoryCommand;
-        TADOConnection* before = history->Connection();
-        history->SetConnection(connection);
-        const auto restore = qScopeGuard([history, before] { history->SetConnection(before); });
-        DataM->UpdateHistory(HistoryKind, Mode, entryId, ENumerDowodu->text().trimmed(), company, toBuffer ? -1 : 1,
-                             TAktualnaFirma::Nazwa, this);
-    }
+    // The history row and the search base's row go with the save, in its transaction.
+    if (DataM)
+        RecordDocumentSave(*connection, TFrHistoriaDokumentu::IsHistoryMonitored(HistoryKind), HistoryKind,
+                           Mode, entryId, ENumerDowodu->text().trimmed(), company, toBuffer ? -1 : 1,
+                           TAktualnaFirma::Nazwa, this);
     if (DataM) DataM->RefreshBrowsers(false, {8, 95, 102});
 }
 

@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DocumentSaves.h"
 #include "dormo/core/Globals.h"
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
@@ -31,12 +31,12 @@
 #include "dormo/ledger/ZapisKPVatChecks.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/KSeFEdycja.h"
+#include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatentry/WyborVATMarza.h"
 #include "dormo/vatrates/StawkiVATPL.h"
-#include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
 #include "dormo/vatregisters/LiniaVATSuma.h"
 #include "platform/base/MsgBox.h"
@@ -373,13 +373,9 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     EntryChecks::SaveSettlement(*this, *connection, id);
     connection->ExecProc(QStringLiteral("KP_AktualizujPozostalo"), {id});
 
-    if (TFrHistoriaDokumentu::IsHistoryMonitored(Kind) && DataM) {
-        TADOCommand* history = DataM->HistoryCommand;
-        TADOConnection* before = history->Connection();
-        history->SetConnection(connection);
-        const auto restore = qScopeGuard([history, before] { history->SetConnection(before); });
-        DataM->UpdateHistory(Kind, Mode, id, ENumerDowodu->text(), company, toBuffer ? -1 : 1, QString(), nullptr);
-    }
+    if (DataM)
+        RecordDocumentSave(*connection, TFrHistoriaDokumentu::IsHistoryMonitored(Kind), Kind, Mode, id,
+                           ENumerDowodu->text(), company, toBuffer ? -1 : 1, QString(), nullptr);
     setPicker(EDataOtrzymaniaDoPodrzednych, GetReceiptDate());
     setPicker(EDataWystawieniaDoPodrzednych, issued);
     // An advance saved as such is free again for any final invoice that held it.

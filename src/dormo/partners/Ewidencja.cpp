@@ -19,6 +19,7 @@
 #include "dormo/bookkeeping/PartnerReliefs.h"
 #include "dormo/bookkeeping/PartnerTax.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DocumentSaves.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/FrPoleWskazania.h"
@@ -466,6 +467,12 @@ void TFEwidencja::ApplyChanges(TParameters* parameters)
     TDataM::SetDateParameter(parameters->ParamByName(QStringLiteral("parData_odliczenia")), TDateTime(DataOdliczenia()));
     if (DataM)
         DataM->RefreshBrowsers(false, {93});
+}
+
+void TFEwidencja::AfterSave()
+{
+    // The item's row of the search base goes with the save, in its transaction.
+    if (DataM && Connection()) UpdateDocumentMetric(*Connection(), Kind, GetObjectID());
 }
 
 void TFEwidencja::bInfoClick()

@@ -63,6 +63,7 @@ public Q_SLOTS:
 protected:
     void PrepareForm(bool prepare) override;
     void ApplyChanges(TParameters* parameters) override;
+    void AfterSave() override;
 
 private:
     void showMonthOrYear(bool adding);

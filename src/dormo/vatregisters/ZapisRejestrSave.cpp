@@ -10,7 +10,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 
 #include "database/procedures/Classifications.h"
@@ -20,6 +19,7 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
+#include "dormo/core/DocumentSaves.h"
 #include "dormo/core/Globals.h"
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/currencies/KwotaWWalucie.h"
@@ -396,14 +396,10 @@ void TFZapisRejestr::AfterSave()
     if (std::exchange(FClassificationsStaged, false))
         dormo::database::MoveNewEntryLinks(db(), id);
     Inbox->NotifyEntrySaved(id);
-    if (TFrHistoriaDokumentu::IsHistoryMonitored(Kind) && DataM) {
-        TADOCommand* history = DataM->HistoryCommand;
-        TADOConnection* before = history->Connection();
-        history->SetConnection(&db());
-        const auto restore = qScopeGuard([history, before] { history->SetConnection(before); });
-        DataM->UpdateHistory(Kind, Mode, id, ENumerDowodu->text(), TAktualnaFirma::ID, FToBuffer ? -1 : 1,
-                             TAktualnaFirma::Nazwa, this);
-    }
+    if (DataM)
+        RecordDocumentSave(db(), TFrHistoriaDokumentu::IsHistoryMonitored(Kind), Kind, Mode, id,
+                           ENumerDowodu->text(), TAktualnaFirma::ID, FToBuffer ? -1 : 1,
+                           TAktualnaFirma::Nazwa, this);
 }
 
 void TFZapisRejestr::CopySourceClassifications()

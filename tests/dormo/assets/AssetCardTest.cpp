@@ -1,6 +1,7 @@
 // The fixed-asset register as a user keeps it from "Ewidencja środków trwałych": the list with
 // its month-end values, the asset card with its defaults, its save and its checks of OK in their
-// order, the consistency of an asset's operations, and the renumbering of ordinal numbers.
+// order, the consistency of an asset's operations, the renumbering of ordinal numbers, and the
+// asset's description in the search base.
 #include <functional>
 
 #include <QComboBox>
@@ -25,6 +26,8 @@
 #include "platform/grid/WFDBGrid.h"
 #include "support/AssetAcceptance.h"
 #include "support/OpenedList.h"
+#include "support/QueryRows.h"
+#include "support/SearchBaseRows.h"
 #include "support/SignedInCompany.h"
 
 namespace {
@@ -383,6 +386,56 @@ TEST_F(AssetCardTest, RenumberingNumbersByAcceptanceDateThenIdAndNeedsItsRight)
     Ui->ExpectMessage(QStringLiteral("Brak uprawnień"));
     list->mRenumeracjaLP->trigger();
     EXPECT_EQ(Column(a, QStringLiteral("LICZBA_PORZADKOWA")).toInt(), 4);
+}
+
+TEST_F(AssetCardTest, ASavedCardIsDescribedInTheSearchBaseOnceKeptCurrentAndOutlivesItsDeletion)
+{
+    Place();
+    TFSrodekTrwalyB* list = OpenAssets();
+    ASSERT_NE(list, nullptr);
+    int saved = 0;
+    AddAssetThroughWizard(*Ui, *list, [&](TFSrodekTrwaly& form) {
+        Valid(form);
+        form.ENrInwentarzowy->setText(QStringLiteral("ST/7"));
+        form.EDataNabycia->setDate(QDate(2024, 3, 1));
+        form.EDataPrzyjecia->setDate(QDate(2024, 3, 5));
+        saved = form.GetObjectID();
+        form.BOK->click();
+    });
+    ASSERT_GT(saved, 0);
+    const auto described = [&](const char* number) {
+        return QStringLiteral("1|") + FirstCompanyName + u'|' + QString::fromLatin1(number) +
+               QStringLiteral("|20240305|") +
+               Rows(Db(),
+                    QStringLiteral(
+                        "select coalesce(KP_KwotaTekst(WARTOSC_PRZYJECIA), 'NULL') from KP_SRODEK_TRWALY "
+                        "where ID = :id"),
+                    {{QStringLiteral("id"), saved}}) +
+               QStringLiteral("|Administrator");
+    };
+    // No history is kept of the assets (the switch is off): the description is written all the same.
+    EXPECT_EQ(DescribedAs(Db(), 31, saved), described("ST/7"));
+    EXPECT_TRUE(MetricHolds(Db(), 31, saved, QStringLiteral("koparka")));
+
+    ASSERT_TRUE(list->DBGrid->LocateKey(saved));
+    Ui->QueueForm<TFSrodekTrwaly>([&](TFSrodekTrwaly& form) {
+        form.ENazwa->setText(QStringLiteral("Spycharka"));
+        form.ENrInwentarzowy->setText(QStringLiteral("ST/8"));
+        form.BOK->click();
+        EXPECT_FALSE(form.isVisible()) << "the card was not saved";
+    });
+    list->BUpdate->click();
+    EXPECT_EQ(DescribedAs(Db(), 31, saved), described("ST/8"));
+    EXPECT_TRUE(MetricHolds(Db(), 31, saved, QStringLiteral("spycharka")));
+    EXPECT_FALSE(MetricHolds(Db(), 31, saved, QStringLiteral("koparka")));
+
+    const QString kept = DescribedAs(Db(), 31, saved);
+    list->RefreshGrid();
+    ASSERT_TRUE(list->DBGrid->LocateKey(saved));
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
+    list->BDel->click();
+    EXPECT_TRUE(Column(saved, QStringLiteral("ID")).isNull()) << "the asset was not deleted";
+    EXPECT_EQ(DescribedAs(Db(), 31, saved), kept);
 }
 
 TEST_F(AssetCardTest, DeletingWarnsAboutLinkedDocumentsAndTakesTheAssetsRowsWithIt)

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ledger/LedgerBrowserFixture.h"
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
@@ -27,7 +28,6 @@
 #include "dormo/core/UserPreferences.h"
 #include "dormo/events/Zdarzenie.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
-#include "dormo/framework/Drukowanie.h"
 #include "dormo/finance/DowodWewnetrzny.h"
 #include "dormo/finance/DowodWewnetrznyB.h"
 #include "dormo/finance/DowodWewnetrznyDruk.h"
@@ -37,10 +37,11 @@
 #include "dormo/finance/Szablony.h"
 #include "dormo/finance/ZrodloDW.h"
 #include "dormo/finance/ZrodloDWB.h"
-#include "dormo/periods/Informacja.h"
+#include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/ZapisKPVat.h"
 #include "dormo/maintenance/ZmianyGrupowe.h"
+#include "dormo/periods/Informacja.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/EditLocks.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -52,7 +53,7 @@
 #include "support/EntryBuilder.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
-#include "../ledger/LedgerBrowserFixture.h"
+#include "support/SearchBaseRows.h"
 
 namespace {
 
@@ -498,6 +499,41 @@ TEST_F(InternalDocumentsTest, DeletingAPostedDocumentWarnsAndTakesItsEntryAlong)
     EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY where ID = :id"), {{QStringLiteral("id"), kept}})
                   .toInt(),
               1);
+}
+
+// The search base describes every saved document (the history of internal documents is not
+// monitored), keeps one row per document with its latest values and keeps it after a deletion.
+TEST_F(InternalDocumentsTest, ASavedDocumentIsDescribedOnceKeptCurrentAndOutlivesItsDeletion)
+{
+    const int id = AddDocument(QStringLiteral("DW 5/2025"));
+    ASSERT_GT(id, 0);
+    const QString owner =
+        QStringLiteral("1|") + Value(QStringLiteral("select NAZWA from FIRMA where ID_FIRMY = :f"),
+                                     {{QStringLiteral("f"), Current.Company}})
+                                   .toString();
+    EXPECT_EQ(DescribedAs(Db(), 23, id), owner + QStringLiteral("|DW 5/2025|20250331|21.49|Administrator"));
+
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    Ui->QueueForm<TFDowodWewnetrzny>([&](TFDowodWewnetrzny& form) {
+        form.ENumer->setText(QStringLiteral("DW 6/2025"));
+        AddItem(form, QStringLiteral("Koperty"), 1, 3.51);
+        form.BOK->click();
+        EXPECT_FALSE(form.isVisible()) << "the document was not saved";
+    });
+    List->BUpdate->click();
+    EXPECT_EQ(DescribedAs(Db(), 23, id), owner + QStringLiteral("|DW 6/2025|20250331|25.00|Administrator"));
+    EXPECT_TRUE(MetricHolds(Db(), 23, id, QStringLiteral("dw 6/2025")));
+
+    List->RefreshGrid();
+    ASSERT_TRUE(List->DBGrid->LocateKey(id));
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
+    List->BDel->click();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from KP_DOWOD_WEWNETRZNY where ID = :id"),
+                    {{QStringLiteral("id"), id}})
+                  .toInt(),
+              0);
+    EXPECT_EQ(DescribedAs(Db(), 23, id), owner + QStringLiteral("|DW 6/2025|20250331|25.00|Administrator"));
 }
 
 // Editing a posted document warns first, by "Popraw" and by a double click on its row alike:

@@ -157,7 +157,8 @@ protected:
 
 TEST_F(SearchBaseTest, ASavedPurchaseIsDescribedOnceKeptCurrentAndOutlivesItsDeletion)
 {
-    Sql(QStringLiteral("insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc) values ('MonitorujZmiany8', '1')"));
+    // The history of entries is not monitored (the switch is off on a fresh database): the
+    // description is written all the same.
     Month(2025, 3);
     TFZapisKPVatB* list = OpenLedger();
     ASSERT_NE(list, nullptr);

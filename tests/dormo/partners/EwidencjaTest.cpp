@@ -1,6 +1,7 @@
 // A partner's deduction registers: the tree the partner's method and year choose, the items of a
 // register reached from "Składniki deklaracji PIT-5/5L", the register alone for a declaration,
 // and the item form with the positions it offers and the rules of its OK.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PartnerFixture.h"
 #include "dormo/access/RightsModel.h"
 #include "dormo/addresses/Addresses.h"
 #include "dormo/bankaccounts/RachunkiBankowe.h"
@@ -32,11 +34,11 @@
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
-#include "PartnerFixture.h"
 #include "support/FreshDatabase.h"
 #include "support/MenuCommands.h"
 #include "support/PostedSignIn.h"
 #include "support/QtPrinters.h"
+#include "support/SearchBaseRows.h"
 
 namespace {
 
@@ -449,6 +451,48 @@ TEST_F(Registers, TheItemFormChecksTheReliefsAndStoresWhatTheRegisterKeeps)
     EXPECT_EQ(Joined(Db(), QStringLiteral("select OPIS || '|' || SYM_KRAJU || '|' || POZYCJA_W_PITO from "
                                           "KP_POZYCJA_EWIDENCJI where ID_EWIDENCJI = 2001010036 and POZYCJA_W_PITO = 2")),
               QStringLiteral("Fundacja||2"));
+}
+
+TEST_F(Registers, AnItemIsDescribedInTheSearchBaseOnceKeptCurrentAndOutlivesItsDeletion)
+{
+    Taxation(2023, 1);
+    TFEwidencjaB* window = OpenRegisters(5, 2023);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->WybierzEwidencje(2001010035));
+    const auto save = [&](QAbstractButton* button, const QString& text, double amount) {
+        Ui->QueueForm<TFEwidencja>([&](TFEwidencja& form) {
+            form.EData->setDate(QDate(2023, 5, 12));
+            form.EOpis->setText(text);
+            form.EKwota->SetValue(amount);
+            form.BOK->click();
+            EXPECT_FALSE(form.isVisible()) << "the item was not saved";
+        });
+        button->click();
+    };
+    save(window->BInsert, QStringLiteral("Składki społeczne"), 300);
+    const int id = Db().Scalar(QStringLiteral("select max(ID) from KP_POZYCJA_EWIDENCJI")).toInt();
+    ASSERT_GT(id, 0);
+    // No history is kept of the items (the switch is off): the description is written all the same.
+    EXPECT_EQ(DescribedAs(Db(), 28, id),
+              QStringLiteral("-1|Kowalski Jan|NULL|20230512|300.00|Administrator"));
+    EXPECT_TRUE(MetricHolds(Db(), 28, id, QStringLiteral("skladki spoleczne")));
+
+    ASSERT_TRUE(window->DBGrid->LocateKey(id));
+    save(window->BUpdate, QStringLiteral("Składki zdrowotne"), 450);
+    EXPECT_EQ(DescribedAs(Db(), 28, id),
+              QStringLiteral("-1|Kowalski Jan|NULL|20230512|450.00|Administrator"));
+    EXPECT_TRUE(MetricHolds(Db(), 28, id, QStringLiteral("skladki zdrowotne")));
+    EXPECT_FALSE(MetricHolds(Db(), 28, id, QStringLiteral("spoleczne")));
+
+    ASSERT_TRUE(window->DBGrid->LocateKey(id));
+    Ui->QueueAnswer(QStringLiteral("Czy potwierdzasz usunięcie"), IDYES);
+    window->BDel->click();
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_POZYCJA_EWIDENCJI where ID = :id"),
+                          {{QStringLiteral("id"), id}})
+                  .toInt(),
+              0);
+    EXPECT_EQ(DescribedAs(Db(), 28, id),
+              QStringLiteral("-1|Kowalski Jan|NULL|20230512|450.00|Administrator"));
 }
 
 TEST_F(Registers, AnItemOfALockedMonthIsNeitherSavedNorDeleted)
