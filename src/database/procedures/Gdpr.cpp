@@ -74,12 +74,12 @@ void RegisterGdprFunctions()
              "language sql immutable as $$ select case when d is null or d <= 0 then null "
              "else timestamp '1800-12-28' + d * interval '1 day' "
              "+ coalesce(greatest(t - 1, 0) % 8640000, 0) * interval '10 milliseconds' end $$")});
-    db::RegisterSqlFunction({.name = QStringLiteral("NewID"),
+    db::RegisterSqlFunction({.name = QStringLiteral("RODO_NowyGUID"),
                              .argumentCount = 0,
                              .body = newGuid,
                              .deterministic = false,
                              .serverDefinition = QStringLiteral(
-                                 "create or replace function NewID() returns text language sql volatile as "
+                                 "create or replace function RODO_NowyGUID() returns text language sql volatile as "
                                  "$$ select upper(gen_random_uuid()::text) $$")});
     db::RegisterProcedure({QStringLiteral("KP_UprawnienieSciezka"), kPathParameters, rightPath});
 }

@@ -5,7 +5,7 @@ namespace dormo::database {
 
 // KP_ClarionDateTimeToSQL(date, time): a Clarion day number and a Clarion time as a moment (the
 // day alone when the time is null); null for a null or zero day.
-// NewID(): a new GUID as text (upper case, without braces).
+// RODO_NowyGUID(): a new GUID as text (upper case, without braces).
 // KP_UprawnienieSciezka @Kod: one row, one column SCIEZKA, the right's place in the rights tree
 // (the descriptions of its ancestors and of itself joined with " / "); null when the code is not
 // a right.

@@ -414,7 +414,7 @@ void TFUzytkownik::PrepareForm(bool /*prepare*/)
         const dormo::db::Recordset created = connection.Query(
             // The user's GDPR GUID is made with the row, as every existing user got one.
             QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, AKTYWNY, HASLOS, GUID_RODO_KP_UZYTKOWNIK) values "
-                           "(:id, :nazwa, 0, '', NewID()) returning ID, NAZWA"),
+                           "(:id, :nazwa, 0, '', RODO_NowyGUID()) returning ID, NAZWA"),
             {{QStringLiteral("id"), id}, {QStringLiteral("nazwa"), QStringLiteral("Nowy%1").arg(NextNewUserNumber(names))}});
         if (created && !created->AtEnd()) {
             SetObjectID(created->Value(0).toInt());

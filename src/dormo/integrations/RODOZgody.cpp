@@ -157,7 +157,7 @@ void TfrRODO_Zgody::Init(int subjectKind, int subjectId, TADOCommand* command)
                      .toString()
                      .trimmed();
     m_newGuid = m_guid.isEmpty();
-    if (m_newGuid) m_guid = db->Scalar(QStringLiteral("select NewID() GUID")).toString();
+    if (m_newGuid) m_guid = db->Scalar(QStringLiteral("select RODO_NowyGUID() GUID")).toString();
     m_kindText = KindTextOf(subjectKind);
 
     TWFADODataSet* data = frZgody->BrowseDataSet;
