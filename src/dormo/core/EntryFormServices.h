@@ -3,6 +3,7 @@
 // in a later layer: its messenger to the document-inbox window, its inbox command and the
 // preview of an entry's attachment. Null while there is no main window.
 
+class QString;
 class QWidget;
 class TMessaging;
 
@@ -20,6 +21,9 @@ public:
     // The attachments of the buffered document the entry was made from, each in the desktop's
     // viewer. Failures are raised.
     virtual void OpenBufferAttachments(int entryId) = 0;
+    // The contractor's tax number of a document of the inbox ("" when it has none). Failures are
+    // raised.
+    virtual QString InboxDocumentVatNumber(int documentId) = 0;
 };
 
 extern TEntryFormServices* EntryFormServices;

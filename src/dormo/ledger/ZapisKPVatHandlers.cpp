@@ -68,7 +68,12 @@ void TFZapisKPVat::connectHandlers()
     for (QPushButton* later : {BUpdate, BZdarzenie})
         connect(later, &QPushButton::clicked, this, &TFZapisKPVat::NotAvailableClick);
     State.Inbox = new TInboxLink(this, btSkrzynkaOdbiorcza);
-    State.Inbox->OnDocumentChosen = [this](const TInboxMessage& document) { ENumerDowodu->setText(document.Number); };
+    State.Inbox->OnDocumentChosen = [this](const TInboxMessage& document) {
+        ENumerDowodu->setText(document.Number);
+        // The document's contractor, found by its tax number (or offered to be added).
+        if (EntryFormServices)
+            FrKontrahent->FindByVatNumber(EntryFormServices->InboxDocumentVatNumber(document.DocumentId));
+    };
     State.Inbox->OnCancelChosen = [this] {
         ENumerDowodu->clear();
         FrKontrahent->LoadParty(0);

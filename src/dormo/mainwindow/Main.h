@@ -297,6 +297,7 @@ public:
     void ExchangeInBox(QWidget* sender) override;
     void PreviewAttachment(int entryId) override;
     void OpenBufferAttachments(int entryId) override;
+    QString InboxDocumentVatNumber(int documentId) override;
     // The status bar's settings in the program's option store: store writes, otherwise reads
     // with the value as default; any failure gives the value back.
     QVariant StatusBarSetting(TParametrStatusu* parameter, const QString& name, const QVariant& value, bool store);

@@ -42,6 +42,11 @@ void TFMain::OpenBufferAttachments(int entryId)
     TVelmoeOrvik::OtworzZalacznik(entryId);
 }
 
+QString TFMain::InboxDocumentVatNumber(int documentId)
+{
+    return NipKontrahentaDokumentuEOrvik(documentId);
+}
+
 namespace {
 
 // A failure inside a callback must not unwind through the library: it is shown here.

@@ -548,7 +548,12 @@ void TFZapisRejestr::connectHandlers()
         });
     });
     Inbox = new TInboxLink(this, ExchangeInBoxButton);
-    Inbox->OnDocumentChosen = [this](const TInboxMessage& document) { ENumerDowodu->setText(document.Number); };
+    Inbox->OnDocumentChosen = [this](const TInboxMessage& document) {
+        ENumerDowodu->setText(document.Number);
+        // The document's contractor, found by its tax number (or offered to be added).
+        if (EntryFormServices)
+            FrKontrahent->FindByVatNumber(EntryFormServices->InboxDocumentVatNumber(document.DocumentId));
+    };
     Inbox->OnCancelChosen = [this] {
         ENumerDowodu->clear();
         FrKontrahent->LoadParty(0);

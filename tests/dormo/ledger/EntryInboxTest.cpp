@@ -45,6 +45,11 @@ TEST_F(EntryInboxTest, TheLedgerFormReportsItselfTakesTheDocumentAndReportsTheSa
     TFZapisKPVatB* list = OpenLedger();
     ASSERT_NE(list, nullptr);
     Inbox.Tell(Window->MessageHandle(), InboxMessage::WindowShown);
+    // Document 77 of the buffer names its contractor by tax number.
+    Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, NIPL, SYM_KRAJU) "
+                             "values (604, :f, 'Dostawca 604', 'Dostawca 604', '777-123-45-67', '7771234567', 'PL')"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Db().Exec(QStringLiteral("insert into BUF_DOKUMENT (ID_BUF_DOKUMENT, PRG_KOD, NIP_KONTRAHENTA) values (77, 2, '7771234567')"));
     bool shown = false;
     quint32 handle = 0;
     qsizetype before = 0;
@@ -75,6 +80,7 @@ TEST_F(EntryInboxTest, TheLedgerFormReportsItselfTakesTheDocumentAndReportsTheSa
 
         Inbox.Choose(Window->MessageHandle(), 77, QStringLiteral("FV 1/03/2026"), 2026, 3, 5, QStringLiteral("S-1"));
         EXPECT_EQ(form.ENumerDowodu->text(), QStringLiteral("FV 1/03/2026"));
+        EXPECT_EQ(form.FrKontrahent->ENazwa->text(), QStringLiteral("Dostawca 604"));
         EXPECT_EQ(form.State.Inbox->LinkIcon(), 6);
         EXPECT_TRUE(form.State.Inbox->InBoxLinkImage->isVisible());
 

@@ -183,6 +183,26 @@ TEST_F(ZapisRejestrInboxTest, AnulujUnlinksTheDocumentAndARefusedReportKeepsTheE
     EXPECT_EQ(TestMessages(), QStringList{QStringLiteral("Nie udało się powiadomić skrzynki odbiorczej!")});
 }
 
+// A document chosen in the inbox brings its contractor, found by the tax number the document
+// carries in the buffer; a document without one leaves the contractor as it was.
+TEST_F(ZapisRejestrInboxTest, TheChosenDocumentBringsItsContractorByTaxNumber)
+{
+    Db().Exec(QStringLiteral("insert into KONTRAHENT (ID_KONTRAHENTA, ID_FIRMY, NAZWA, NAZWA_PELNA, NIP, NIPL, SYM_KRAJU) "
+                             "values (603, :f, 'Dostawca 603', 'Dostawca 603', '777-123-45-67', '7771234567', 'PL')"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}});
+    Db().Exec(QStringLiteral("insert into BUF_DOKUMENT (ID_BUF_DOKUMENT, PRG_KOD, NIP_KONTRAHENTA) values (90, 2, "
+                             "'7771234567'), (91, 2, null)"));
+    Inbox.Tell(Window->MessageHandle(), InboxMessage::WindowShown);
+    Add([&](TFZapisRejestr& entry) {
+        Inbox.Choose(Window->MessageHandle(), 90, QStringLiteral("FV 9/03/2026"), 2026, 3, 9, QString());
+        EXPECT_EQ(entry.ENumerDowodu->text(), QStringLiteral("FV 9/03/2026"));
+        EXPECT_EQ(entry.FrKontrahent->ENazwa->text(), QStringLiteral("Dostawca 603"));
+        Inbox.Choose(Window->MessageHandle(), 91, QStringLiteral("FV 10/03/2026"), 2026, 3, 10, QString());
+        EXPECT_EQ(entry.ENumerDowodu->text(), QStringLiteral("FV 10/03/2026"));
+        EXPECT_EQ(entry.FrKontrahent->ENazwa->text(), QStringLiteral("Dostawca 603"));
+    });
+}
+
 // Every dialog of the form makes it busy; a document chosen in the inbox while the dialog is up
 // is held, and the form takes it when the dialog is closed.
 TEST_F(ZapisRejestrInboxTest, ADocumentChosenWhileADialogIsUpIsHeldUntilTheDialogCloses)
