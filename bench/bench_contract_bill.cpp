@@ -49,12 +49,13 @@ BenchProgram& program()
         c.Exec(QStringLiteral("insert into KP_POZYCJA_LISTY_PLAC (ID, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, "
                               "RACHUNEK_DATA, BRUTTO, DATA_PPK, PPK_PracStPodWart, PPK_POOP_P) values (30, 11, 5, 2, "
                               "'2025-04-02', 1000, '2025-05-01', 15, 0)"));
-        // A contract with 60 bills, every other posted, for the properties panel.
+        // A contract with 60 bills, every other posted, for the properties panel (ids above those
+        // a schedule writes).
         c.Exec(QStringLiteral("insert into KP_UMOWA (ID, ID_FIRMY, ID_PRACOWNIKA, NUMER, DATA_UMOWY, OKRES_OD) values "
                               "(6, 7, 11, 'U/6', '2025-01-01', '2025-01-01')"));
         c.Exec(QStringLiteral("with recursive n(x) as (select 1 union all select x + 1 from n where x < 60) "
                               "insert into KP_POZYCJA_LISTY_PLAC (ID, ID_PRACOWNIKA, ID_NAGLOWKA, TYP_NAGLOWKA, "
-                              "RACHUNEK_NUMER, RACHUNEK_DATA, PLACA_ZASADNICZA, RACHUNEK_ZAKSIEGOWANY) select 1000 + x, "
+                              "RACHUNEK_NUMER, RACHUNEK_DATA, PLACA_ZASADNICZA, RACHUNEK_ZAKSIEGOWANY) select 5000 + x, "
                               "11, 6, 2, 'R/' || x, '2025-' || substr('0' || (1 + x % 12), -2) || '-10', 1000 + x, "
                               "x % 2 from n"));
         TAktualnaFirma::ID = kCompany;
