@@ -244,13 +244,15 @@ public:
             if (problems != QStringList{QStringLiteral("ok")})
                 throw Exception(QStringLiteral("Kopia bazy danych w archiwum jest uszkodzona:\n") +
                                 problems.mid(0, 10).join(u'\n'));
+            // No version table: reported below as not the program's database; any other failure
+            // of the read is its own.
             QStringList applied;
-            try {
+            QSqlQuery table = connection.run(
+                QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'SCHEMA_VERSION'"));
+            if (table.next() && table.value(0).toInt() > 0) {
                 QSqlQuery scripts = connection.run(QStringLiteral("select SCRIPT from SCHEMA_VERSION"));
                 while (scripts.next())
                     applied << scripts.value(0).toString();
-            } catch (const Exception&) {
-                applied.clear(); // no version table: reported below as not the program's database
             }
             checkSchemaScripts(applied);
         }

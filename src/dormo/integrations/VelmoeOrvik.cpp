@@ -60,7 +60,8 @@ QString privateFolder()
         if (!made->isValid())
             throw Exception(QStringLiteral("Nie można utworzyć folderu załączników w ") + parent +
                             QStringLiteral(": ") + made->errorString());
-        QFile::setPermissions(made->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (!QFile::setPermissions(made->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            throw Exception(QStringLiteral("Nie można ustawić uprawnień folderu załączników ") + made->path());
         folder = std::move(made);
     }
     return folder->path();
