@@ -16,7 +16,8 @@ namespace Dormos {
 // The register of advance-form components and the middle-class relief's register.
 inline constexpr int kEwidencjaSkladnikowZaliczki = 2001010032;
 inline constexpr int kEwidencjaUlgiKlasySredniej = 2022010100;
-// The limit of exempt revenue an exemption item carries.
+// The limit of exempt revenue an exemption item carries: 85 528 zł a year for the reliefs of art. 21
+// ust. 1 pkt 148 and 152-154 of the income-tax act together (from 2022, Dz.U. 2021 poz. 2105).
 inline constexpr double kLimitPrzychoduZwolnionego = 85528.0;
 
 // Before an advance of the date: writes the year's exemption item when the partner is entitled
