@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "database/procedures/SearchBase.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
@@ -286,6 +287,8 @@ QString TFSzukanieZaginionychB::BudujWarunki()
         BrowseDataSet->SetParam(it.key(), it.value());
     m_text = condition.Text;
     try {
+        // Documents saved since the index last took its batch are found too.
+        dormo::database::CatchUpSearchIndex(*DataM->EditConnection);
         RefreshGrid();
     } catch (const Exception& e) {
         // The previous rows stay until the next rebuild; the cause goes to the event log.
