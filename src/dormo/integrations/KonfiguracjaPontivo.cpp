@@ -33,6 +33,8 @@ QPlainTextEdit* pontivoMemo(QWidget* parent, const char* name)
     edit->setReadOnly(true);
     edit->setFrameShape(QFrame::NoFrame);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setFocusPolicy(Qt::NoFocus);
     edit->setMaximumHeight(90);
     return edit;
@@ -88,20 +90,19 @@ TFKonfiguracjaPontivo::TFKonfiguracjaPontivo(QWidget* owner, TFirmaBiuraPontivo&
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* next = new QVBoxLayout;
-    ButtonNext = pontivoNamed(new QPushButton(QStringLiteral("Dalej"), this), "ButtonNext");
-    ShortcutNext = pontivoNamed(new QLabel(QStringLiteral("F10"), this), "ShortcutNext");
-    ShortcutNext->setAlignment(Qt::AlignHCenter);
-    next->addWidget(ButtonNext);
-    next->addWidget(ShortcutNext);
-    auto* exit = new QVBoxLayout;
-    ButtonExit = pontivoNamed(new QPushButton(QStringLiteral("Zamknij"), this), "ButtonExit");
-    ShortcutExit = pontivoNamed(new QLabel(QStringLiteral("Esc"), this), "ShortcutExit");
-    ShortcutExit->setAlignment(Qt::AlignHCenter);
-    exit->addWidget(ButtonExit);
-    exit->addWidget(ShortcutExit);
-    buttons->addLayout(next);
-    buttons->addLayout(exit);
+    // A button with the label of its key centred below it.
+    const auto withKey = [this, buttons](QPushButton*& button, const char* buttonName, const QString& caption,
+                                         QLabel*& key, const char* keyName, const QString& keyCaption) {
+        auto* pair = new QVBoxLayout;
+        button = pontivoNamed(new QPushButton(caption, this), buttonName);
+        key = pontivoNamed(new QLabel(keyCaption, this), keyName);
+        key->setAlignment(Qt::AlignHCenter);
+        pair->addWidget(button);
+        pair->addWidget(key);
+        buttons->addLayout(pair);
+    };
+    withKey(ButtonNext, "ButtonNext", QStringLiteral("Dalej"), ShortcutNext, "ShortcutNext", QStringLiteral("F10"));
+    withKey(ButtonExit, "ButtonExit", QStringLiteral("Zamknij"), ShortcutExit, "ShortcutExit", QStringLiteral("Esc"));
     column->addLayout(buttons);
 
     connect(ButtonNext, &QPushButton::clicked, this, [this] { ButtonNextClick(); });
