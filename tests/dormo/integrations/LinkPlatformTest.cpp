@@ -182,12 +182,16 @@ TEST_F(LinkPlatformTest, TheDocumentBufferOpensWithTheSecureContextOnlyForThoseT
             ClerkWithout clerk(Db(), {});
             TAktualnyUzytkownik::Grupa1 = c.administrator;
             RunCommand(QStringLiteral("mImportzKSeFiPontiVo"));
+            // Nor does the tenant's configuration open for them.
+            if (!c.officeTenant)
+                RunCommand(QStringLiteral("mVelmoPontivo"));
             TAktualnyUzytkownik::Grupa1 = true;
         }
         EXPECT_EQ(CallsOf(QStringLiteral("DocumentBuffer")).size(), c.calls);
     }
     EXPECT_EQ(TestMessages(), QStringList());
     EXPECT_EQ(LogLines(QStringLiteral("VelmoPontivo:Start")).size(), 2);
+    EXPECT_EQ(LogLines(QStringLiteral("VelmoPontivo:Start konfiguracji")), QStringList());
 }
 
 // ---- the tenant ---------------------------------------------------------------------------------
