@@ -674,6 +674,23 @@ TEST_F(AssetPlanTest, OkQuestionsTheRulesOfAPassengerCarAndRefusesAnArchivedOne)
         Db().Exec(QStringLiteral("update KP_SRODEK_TRWALY set ID_SAMOCHODU = -1 where ID = :a"),
                   {{QStringLiteral("a"), asset}});
     }
+    // A car another asset in use has: "Nie" keeps the card at the car.
+    const int first = Asset(QStringLiteral("2024-03-15"), 9000, 20, 1);
+    const int second = Asset(QStringLiteral("2024-03-15"), 9000, 20, 1);
+    Db().Exec(QStringLiteral("update KP_SRODEK_TRWALY set ID_SAMOCHODU = 72 where ID in (:a, :b)"),
+              {{QStringLiteral("a"), first}, {QStringLiteral("b"), second}});
+    list->RefreshBrowser();
+    OnCard(
+        list, second,
+        [&](TFSrodekTrwaly& form) {
+            Ui->QueueAnswer(QStringLiteral("Wybrany samochód \"Toyota WX 72\" jest już przypisany do innego środka "
+                                           "trwałego!\nCzy mimo to chcesz zapisać zmiany?"),
+                            IDNO);
+            form.BOK->click();
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(form.pcPodstawowe->currentWidget(), form.tsDodatkowe);
+        },
+        false);
     // An archived car is named and the card stays at the car.
     const int archived = Asset(QStringLiteral("2024-03-15"), 9000, 20, 1);
     Db().Exec(QStringLiteral("update KP_SRODEK_TRWALY set ID_SAMOCHODU = 73 where ID = :a"), {{QStringLiteral("a"), archived}});
