@@ -378,6 +378,13 @@ void RegisterAssetLinks()
         "where ID_SRODKA in %1) or Z.ID in (select ID_ZAPISU_NODL from KP_ST_OPERACJA where ID_SRODKA in %1) or Z.ID "
         "in (select ID_ZAPISU from KP_ST_WYDATEK where ID_SRODKA in %1)) limit 1");
     Dormos::RejestrujPowiazanie(12, inRegister.arg(QStringLiteral("(:id)")), inRegister.arg(QStringLiteral(":lista")));
+    // 11: the entry is the purchase of an acceptance or modernisation (either of its parts) or of
+    // an expenditure.
+    const QString tied = QStringLiteral(
+        "select Z.ID from KP_ZAPIS Z where Z.ID <> 0 and Z.ID in %1 and (exists (select 1 from KP_ST_OPERACJA O where "
+        "O.ID_ZAPISU = Z.ID) or exists (select 1 from KP_ST_OPERACJA N where N.ID_ZAPISU_NODL = Z.ID) or exists "
+        "(select 1 from KP_ST_WYDATEK W where W.ID_ZAPISU = Z.ID)) limit 1");
+    Dormos::RejestrujPowiazanie(11, tied.arg(QStringLiteral("(:id)")), tied.arg(QStringLiteral(":lista")));
     // 15: the asset has a booked write-off.
     Dormos::RejestrujPowiazanie(15, QStringLiteral("select ID from KP_ST_OPERACJA where RODZAJ = 3 and ID_SRODKA = :id "
                                                    "limit 1"),

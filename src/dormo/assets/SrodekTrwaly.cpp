@@ -14,9 +14,13 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include "database/procedures/DepreciationPlan.h"
 #include "database/procedures/FixedAssets.h"
 #include "dormo/assets/AssetFunctions.h"
+#include "dormo/assets/FrZapisST.h"
 #include "dormo/bookkeeping/NavigationTree.h"
+#include "dormo/cars/CarFunctions.h"
+#include "dormo/contractors/FrKontrahent.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/DocumentSaves.h"
 #include "dormo/core/Globals.h"
@@ -28,7 +32,9 @@
 #include "platform/db/Field.h"
 #include "platform/db/Parameters.h"
 #include "platform/editpack/PBNumEdit.h"
+#include "platform/grid/WFDBGrid.h"
 #include "platform/quenta/EQuenta.h"
+#include "platform/tools/AlgoTools.h"
 
 namespace {
 
@@ -608,6 +614,7 @@ void TFSrodekTrwaly::BOKClick()
     if (EMetodaAmortyzacji->currentIndex() == 4)
         EStawka->SetValue(100.0);
     TSAmortyzacjaHide();
+    confirmLimitAmount();
     TSSrodekTrwalyHide();
     TSAmortyzacjaHide();
     if (ERodzaj->currentIndex() != 1) {
@@ -690,22 +697,11 @@ void TFSrodekTrwaly::BOKClick()
         ENrKSeFZbycia->clear();
         EPrzyczynaWykreslenia->setCurrentIndex(-1);
     }
-    if (IdSamochodu > 0 && SamochodPrzypisanyInnemuST(IdSamochodu, GetObjectID(), db())) {
-        showPage(TSSrodekTrwaly, tsDodatkowe);
-        BSamochodUstaw->setFocus();
-        if (MsgBox(QStringLiteral("Wybrany samochód \"") + PSamochod->text() +
-                       QStringLiteral("\" jest już przypisany do innego środka trwałego!\nCzy mimo to chcesz zapisać zmiany?"),
-                   QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) != IDYES)
-            throw EQuenta();
+    if (FrZapisST->ItemIndex() == TFrZapisST::SpozaRejestruVAT && FrZapisST->FrKontrahent->GetPartyId() <= 0) {
+        showPage(tbPlatnosci);
+        throw EQuenta(static_cast<QWidget*>(nullptr), tbPlatnosci, QStringLiteral("Aby środek trwały mógł być rozliczany wybierz kontrahenta."));
     }
-    if (IdSamochodu <= 0 && IstniejaLimityST(GetObjectID(), db())) {
-        if (MsgBox(QStringLiteral("Limity powinny być zdefiniowane gdy do środka trwałego przypisany jest samochód "
-                                  "osobowy!\nCzy mimo to chcesz zapisać zmiany?"),
-                   QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) != IDYES) {
-            pcSrodekTrwaly->setCurrentWidget(tsKwotyNiepodlegajace);
-            throw EQuenta();
-        }
-    }
+    confirmCarRules();
 
     const TDateTime strikeOff(struckOff ? EDataWykreslenia->date() : kZeroDate);
     const QString answer =
@@ -783,6 +779,52 @@ void TFSrodekTrwaly::BOKClick()
     }
     if (stayOpen)
         SetModalResult(mrNone);
+}
+
+void TFSrodekTrwaly::confirmCarRules()
+{
+    // Each question's "Nie" leaves the card open where the user has to look.
+    const auto ask = [this](const QString& text, QWidget* page, QWidget* inner, QWidget* control) {
+        if (MsgBox(text, QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) == IDYES)
+            return;
+        showPage(page, inner);
+        if (control)
+            control->setFocus();
+        throw EQuenta();
+    };
+    if (IdSamochodu > 0) {
+        if (CzySamochodWArchiwum(IdSamochodu, true, db())) {
+            showPage(TSSrodekTrwaly, tsDodatkowe);
+            BSamochodUstaw->setFocus();
+            throw EQuenta();
+        }
+        if (SamochodPrzypisanyInnemuST(IdSamochodu, GetObjectID(), db()))
+            ask(QStringLiteral("Wybrany samochód \"") + PSamochod->text() +
+                    QStringLiteral("\" jest już przypisany do innego środka trwałego!\nCzy mimo to chcesz zapisać zmiany?"),
+                TSSrodekTrwaly, tsDodatkowe, BSamochodUstaw);
+    }
+    const QDate today = QDate::currentDate();
+    if (IdSamochodu > 0 && CzyPojazdZPrzeznaczeniem(IdSamochodu, today, db())) {
+        if (!passengerCarStrategyAllowed())
+            ask(QStringLiteral("Dla samochodu osobowego strategia amortyzacji może być tylko liniowa lub jednorazowa!\n"
+                               "Czy mimo to chcesz zapisać zmiany?"),
+                TSAmortyzacja, nullptr, EMetodaAmortyzacji);
+        const double coefficient = dormo::database::KP_GetWspolczynnikAmortyzacji(
+            *db(), GetObjectID(), EMetodaAmortyzacji->currentIndex() + 1, TDateTime(today), QStringLiteral("W"),
+            ERodzaj->currentIndex() + 1);
+        if (TAlgoTools::Round(coefficient, 0.0001) != 1.0)
+            ask(QStringLiteral("Dla samochodu osobowego współczynnik amortyzacji może być tylko równy 1!\nCzy mimo to "
+                               "chcesz zapisać zmiany?"),
+                TSAmortyzacja, nullptr, DBGParametryAmortyzacji);
+        if (oneOffStrategy() && EWartoscNabycia->Value() > 10000.0)
+            ask(QStringLiteral("Dla samochodu osobowego przy strategii amortyzacji jednorazowej dopuszczalna kwota "
+                               "nabycia nie może przekroczyć 10 tyś.PLN!\nCzy mimo to chcesz zapisać zmiany?"),
+                TSSrodekTrwaly, tsDodatkowe, EWartoscNabycia);
+    } else if (IstniejaLimityST(GetObjectID(), db())) {
+        ask(QStringLiteral("Limity powinny być zdefiniowane gdy do środka trwałego przypisany jest samochód "
+                           "osobowy!\nCzy mimo to chcesz zapisać zmiany?"),
+            tsKwotyNiepodlegajace, nullptr, DBGDotacje);
+    }
 }
 
 void TFSrodekTrwaly::ApplyChanges(TParameters* parameters)

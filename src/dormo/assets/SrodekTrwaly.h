@@ -301,6 +301,14 @@ private:
     void loadPlace();
     void loadCar();
     void showPage(QWidget* page, QWidget* inner = nullptr);
+    // The OK's questions about the amount within the yearly one-off limit: none typed, or changed
+    // on a stored asset (its plan may be made again).
+    void confirmLimitAmount();
+    // The OK's questions about a car with a passenger car's purpose and the limits of an asset
+    // without one.
+    void confirmCarRules();
+    bool passengerCarStrategyAllowed() const;
+    bool oneOffStrategy() const;
     TADOConnection* db() const;
     // The asset's rate row of the latest from-date: the one the card shows and writes.
     QVariant rateRowInForce() const;

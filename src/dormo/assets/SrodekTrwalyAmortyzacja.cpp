@@ -32,6 +32,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/quenta/EQuenta.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/DisplayFormat.h"
@@ -559,6 +560,39 @@ void TFSrodekTrwaly::neLimitSTDoOdpisuChange()
     m_limitChanged = true;
     neLimitRoku->SetValue(TAlgoTools::Round(m_limit.Roczny - (amount + m_limit.InneSrodki), 0.01));
     DanePrzyjeciaST.KwotaJednorazowa = amount;
+}
+
+void TFSrodekTrwaly::confirmLimitAmount()
+{
+    const TDateTime accepted = DanePrzyjeciaST.DataPrzyjecia;
+    // A one-off strategy within the yearly limit needs an amount to write off.
+    if (!gbLimitAmortyzacji50kE->isHidden() && neLimitSTDoOdpisu->Value() == 0.0) {
+        if (MsgBox(QStringLiteral("Kwota do odpisu w ramach tego środka trwałego przy wybranej strategii amortyzacji nie "
+                                  "może być równa zero.\nCzy użyć kwoty maksymalnej?"),
+                   QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            showPage(TSAmortyzacja);
+            throw EQuenta(neLimitSTDoOdpisu, TSAmortyzacja, QString());
+        }
+        neLimitSTDoOdpisu->SetValue(m_limit.Maksymalny);
+    }
+    // A stored asset whose amount the user changed: the plan may be made again with it.
+    if (!DanePrzyjeciaST.ZKreatora && Mode == 2 && m_limitChanged &&
+        TAlgoTools::Round(neLimitSTDoOdpisu->Value(), 0.01) != TAlgoTools::Round(m_limit.TenSrodek, 0.01) &&
+        MsgBox(QStringLiteral("Zmieniono wartość odpisu w ramach limitu ") + Euro(accepted) +
+                   QStringLiteral(". Czy chcesz zaktualizować plan amortyzcji?"),
+               QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        FrSTOperacjaBBPlanClick();
+}
+
+bool TFSrodekTrwaly::passengerCarStrategyAllowed() const
+{
+    const int strategy = EMetodaAmortyzacji->currentIndex();
+    return strategy == kLinear || strategy == kOneOff;
+}
+
+bool TFSrodekTrwaly::oneOffStrategy() const
+{
+    return EMetodaAmortyzacji->currentIndex() == kOneOff;
 }
 
 void TFSrodekTrwaly::bUzyjMaksimumClick()

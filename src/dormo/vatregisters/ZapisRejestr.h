@@ -236,6 +236,9 @@ public:
     // The OK handler's answer about an existing settlement: 0 none asked, 6 update it, other
     // values remove it.
     int FSettlementDecision = 0;
+    // The OK handler's "Tak" to carrying the changed net into the linked fixed-asset operation;
+    // the save does it in its own transaction.
+    bool m_carryNetToAsset = false;
     // The classifications chosen on the tab of a new entry wait in the session table.
     bool FClassificationsStaged = false;
     // "Zapisz do bufora" is being pressed.
@@ -278,6 +281,10 @@ public:
     bool IsSelfAssessedPurchase() const;
     // The header of the entry onto the row of the advanced split (bound).
     void UpdateAdvancedRowHeader();
+    // The entry's net into the fixed-asset operation or expenditure it is the purchase of, the
+    // asset's values recomputed and its plan marked for rebuilding (bound, on the save's
+    // connection).
+    void CarryNetToLinkedAsset(TADOConnection& connection);
 
     // "Zaawansowane" of the main amounts (ZapisRejestrSplit.cpp): the VAT purchase of a fixed
     // asset's acceptance, or a car's expense.

@@ -21,6 +21,7 @@ class QMenu;
 class QPainter;
 class QPushButton;
 class QToolButton;
+class TADOConnection;
 class TFIleWBuforzeFr;
 class TFrKlasyfikacjeTree;
 class TFrPodsumowaniaWStawkach;
@@ -99,6 +100,9 @@ public:
     // The record commands (ZapisRejestrBOperacje.cpp). A refusal raises EQuenta before anything
     // is asked or changed.
     void PoprawZapisClick();
+    // Warns before the purchase of a fixed asset is edited and names its operation to the form;
+    // false when the user stops.
+    bool PrzekazPowiazanaOperacjeST(int id, TADOConnection& db);
     void UsunZapisyClick();
     void PrzeniesDoKsiegiClick();
     void PrzeniesDoBuforaClick();

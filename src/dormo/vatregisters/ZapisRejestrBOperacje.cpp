@@ -14,6 +14,7 @@
 #include "dormo/core/GroupChanges.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/framework/RowFields.h"
+#include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/BufferMoves.h"
 #include "dormo/ledger/Links.h"
 #include "dormo/ledger/ZapisKPVat.h"
@@ -92,6 +93,52 @@ QList<int> TFZapisRejestrB::ZaznaczoneLubBiezacy() const
     return ids;
 }
 
+bool TFZapisRejestrB::PrzekazPowiazanaOperacjeST(int id, TADOConnection& db)
+{
+    // The purchase of a fixed asset's acceptance, modernisation or expenditure is changed only
+    // after a warning; the form then learns which operation it belongs to, so that a changed net
+    // can be carried into the asset when the entry is saved.
+    if (!Dormos::PowiazanieZarejestrowane(11) || Dormos::CzyDokumentMa(11, id, &db) == 0)
+        return true;
+    if (ShowMessageDialog(
+            MB_ICONWARNING, TDCBF_YES_BUTTON | TDCBF_NO_BUTTON,
+            QStringLiteral("Zmiana wartości dokumentu może spowodować powstanie rozbieżności w księdze z uwagi na to, że "
+                           "kwota netto tego dokumentu wprowadzana jest do księgi poprzez odpisy amortyzacyjne. Z uwagi "
+                           "na konieczność stosowania art 24d ustawy PDOF, operacja ta jest bardzo złożona a "
+                           "nieostrożne zmiany w tym dokumencie mogą doprowadzić do rozbieżności w księdze, które mogą "
+                           "okazać się niemożliwe do skorygowania"),
+            QStringLiteral("Uwaga"),
+            QStringLiteral("Ten zapis powiązany jest ze środkiem trwałym.\r\nNie należy zmieniać jego wartości, jeśli "
+                           "nie jest to absolutnie konieczne.<LineBreak/>Czy kontynuować?")) != IDYES)
+        return false;
+    const QVariantMap entry{{QStringLiteral("id"), id}};
+    int operation = 0;
+    int kind = 0;
+    int asset = 0;
+    auto rows = db.Query(QStringLiteral("select ID, RODZAJ, ID_SRODKA from KP_ST_OPERACJA where RODZAJ in (1, 2) and "
+                                        "ID_ZAPISU = :id order by ID limit 1"),
+                         entry);
+    if (rows && !rows->AtEnd()) {
+        operation = rows->Value(0).toInt();
+        kind = rows->Value(1).toInt();
+        asset = rows->Value(2).toInt();
+    } else {
+        rows = db.Query(QStringLiteral("select ID, ID_SRODKA from KP_ST_WYDATEK where ID_ZAPISU = :id order by ID limit 1"),
+                        entry);
+        if (rows && !rows->AtEnd()) {
+            operation = rows->Value(0).toInt();
+            kind = 102;
+            asset = rows->Value(1).toInt();
+        }
+    }
+    if (operation != 0 && kind != 0) {
+        ListaParametrow.AddParametr(QStringLiteral("RodzajOperacjiSTPowiazanego"), QString::number(kind));
+        ListaParametrow.AddParametr(QStringLiteral("IDOperacjiSTPowiazanego"), QString::number(operation));
+        ListaParametrow.AddParametr(QStringLiteral("IDSTPowiazanego"), QString::number(asset));
+    }
+    return true;
+}
+
 void TFZapisRejestrB::PoprawZapisClick()
 {
     if (DBGrid->CurrentRow() < 0)
@@ -108,6 +155,8 @@ void TFZapisRejestrB::PoprawZapisClick()
         DBGrid->setFocus();
         return;
     }
+    if (!PrzekazPowiazanaOperacjeST(id, db))
+        return;
     UstawAktualnyRejestr();
     BUpdateClick();
     // The edited entry's properties are read again.

@@ -32,6 +32,7 @@
 #include "dormo/finance/WyborRozliczenia.h"
 #include "dormo/framework/InboxLink.h"
 #include "dormo/framework/MonthYearCombo.h"
+#include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/WybierzWydruk.h"
 #include "dormo/ledger/Links.h"
 #include "dormo/ledger/ZapisKPVat.h"
@@ -285,6 +286,39 @@ public:
         }
         Step step{Box::Stop};
         step.Now = [] { MsgBoxAlert(QStringLiteral("Dokument zakupu musi mieć wskazanego sprzedawcę")); };
+        return step;
+    }
+    // 16: the entry is the purchase of a fixed asset's operation and its net is no longer the one it
+    // was opened with. "Tak" carries the new net into the asset when the entry is saved (inside
+    // the save's transaction, so a save that fails changes nothing); either answer goes on.
+    Outcome linkedAssetNet()
+    {
+        if (f.FRodzajOperacjiSTPowiazanego == 0 || f.FIDOperacjiSTPowiazanego == 0)
+            return std::nullopt;
+        const double net = TAlgoTools::Round(f.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 0.01);
+        if (net == TAlgoTools::Round(f.FBack.WartoscNetto, 0.01))
+            return std::nullopt;
+        const QString name = lookUp(QStringLiteral("nazwy środka trwałego"), [&] {
+            return db.Scalar(QStringLiteral("select NAZWA from KP_SRODEK_TRWALY where ID = :id"),
+                             {{QStringLiteral("id"), f.FIDSTPowiazanego}})
+                .toString();
+        });
+        Step step{Box::Own};
+        step.Ask = [this, name] {
+            const int answer = TaskMessageBox(
+                32,
+                QStringLiteral("Zapisywany dokument powiązany jest ze środkiem trwałym \"") + name +
+                    QStringLiteral("\". Zmiana kwoty tego dokumentu powinna zostać uwzględniona w operacjach "
+                                   "związanych ze środkiem trwałym. \r\n\r\nCzy chcesz tę kwotę zmienić również w "
+                                   "operacjach środka trwałego?\r\n\r\nJeśli wybierzesz \"TAK\" - zmieniona wartośc "
+                                   "zostanie przeniesiona do operacji środka trwałego i konieczna będzie jego edycja oraz "
+                                   "sprawdzenie, czy nie ma potrzeby utworzenia nowego planu amortyzacji.\r\n\r\nJeśli "
+                                   "wybierzesz \"NIE\" - dokument zostanie zapisany, ale jego zmieniona wartośc nie "
+                                   "zostanie przeniesiona do operacji środka trwałego"),
+                QStringLiteral("Nastąpiła zmiana wartości dokumentu powiązanego ze środkiem trwałym"));
+            f.m_carryNetToAsset = answer == IDYES;
+            return true;
+        };
         return step;
     }
     // 17: "Nie" leaves the document out of settlement.
@@ -625,6 +659,7 @@ const StepFn kSteps[] = {
     &Steps::partyToSettle,             // 13
     &Steps::reverseCharge,             // 14
     &Steps::sellerData,                // 15
+    &Steps::linkedAssetNet,            // 16
     &Steps::zeroSettlement,            // 17
     &Steps::settledNotSettled,         // 18
     &Steps::settledChanged,            // 18
@@ -683,6 +718,7 @@ void TFZapisRejestr::BOKClick()
     FToBuffer = FBufferPress;
     // What the save does with the settlement is decided again by this run's questions.
     FSettlementDecision = 0;
+    m_carryNetToAsset = false;
     QList<int> lockedMonths;
     if (!CheckAccess(QString::fromLatin1(kLiftLocksRight), false, 0))
         GetLockedMonths(TAktualnaFirma::ID, lockedMonths);

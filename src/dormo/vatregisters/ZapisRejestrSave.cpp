@@ -366,8 +366,47 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
     else if (RozliczenieZLista->IsSettled() && !noSettlingDocuments)
         dormo::database::RefreshSettlement(connection, settling->GetSettlementId());
     connection.ExecProc(QStringLiteral("KP_AktualizujPozostalo"), {id});
+    if (m_carryNetToAsset)
+        CarryNetToLinkedAsset(connection);
 
     DataM->RefreshBrowsers(false, TKindSet{8, 36, 83, 93, 112, 113});
+}
+
+void TFZapisRejestr::CarryNetToLinkedAsset(TADOConnection& connection)
+{
+    const QVariantMap values{{QStringLiteral("kwota"), KwotaGlowna->VAT->GetNettoWWalucieBazowej()},
+                             {QStringLiteral("id"), FIDOperacjiSTPowiazanego},
+                             {QStringLiteral("srodek"), FIDSTPowiazanego}};
+    switch (FRodzajOperacjiSTPowiazanego) {
+    case 1:
+    case 2:
+        // The operation's own value: the running values of the asset's operations (initial value,
+        // write-offs, balance) follow from the operations and are computed again below.
+        connection.Exec(QStringLiteral("update KP_ST_OPERACJA set WARTOSC_OPERACJI = :kwota where ID = :id and "
+                                       "ID_SRODKA = :srodek"),
+                        values);
+        break;
+    case 102: {
+        connection.Exec(QStringLiteral("update KP_ST_WYDATEK set KWOTA = :kwota where ID = :id"), values);
+        const QVariant group = connection.Scalar(
+            QStringLiteral("select coalesce(ID_GRUPY_OPERACJI, 0) from KP_ST_WYDATEK where ID = :id"), values);
+        if (group.isNull())
+            return;
+        // An expenditure moved into a modernisation makes that operation's value with the rest of
+        // its group; one in no group (0) belongs to no operation.
+        if (group.toInt() != 0)
+            connection.Exec(QStringLiteral("update KP_ST_OPERACJA set WARTOSC_OPERACJI = (select sum(KWOTA) from "
+                                           "KP_ST_WYDATEK where ID_GRUPY_OPERACJI = :grupa and ID_SRODKA = :srodek) "
+                                           "where ID_GRUPY_OPERACJI = :grupa and ID_SRODKA = :srodek"),
+                            {{QStringLiteral("grupa"), group.toInt()}, {QStringLiteral("srodek"), FIDSTPowiazanego}});
+        break;
+    }
+    default:
+        return;
+    }
+    connection.ExecProc(QStringLiteral("KP_STObliczWartosci"), {FIDSTPowiazanego});
+    // Status 1 of a fixed asset: its depreciation plan is to be made again.
+    connection.ExecProc(QStringLiteral("KP_UstawStatusObiektu"), {31, FIDSTPowiazanego, 1});
 }
 
 void TFZapisRejestr::UpdateAdvancedRowHeader()

@@ -1,7 +1,9 @@
 // The depreciation of an asset as a user sets it on the card reached from "Ewidencja środków
 // trwałych": the period and the months, the strategy's rules, the one-off limit, the dated
-// coefficients and rates, the plan with its messages and summary, and the operations list.
+// coefficients and rates, the plan with its messages and summary, the operations list, and what
+// OK asks about the one-off amount and about a passenger car.
 #include <functional>
+#include <tuple>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,7 +96,7 @@ public:
             step(form);
             if (save) {
                 form.BOK->click();
-            } else {
+            } else if (form.isVisible()) {
                 if (form.IsTouched()) Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany ?"), IDNO);
                 form.BAnuluj->click();
             }
@@ -555,6 +557,153 @@ TEST_F(AssetPlanTest, PlannedInstalmentsAreNamedAndColouredApart)
         EXPECT_EQ(TFrSTOperacjaB::KindColour(c.kind), c.colour);
         EXPECT_EQ(STOperationKindName(c.kind), QString::fromUtf8(c.name));
     }
+}
+
+TEST_F(AssetPlanTest, OkAsksForTheOneOffAmountAndOffersANewPlanWhenItChanged)
+{
+    TFSrodekTrwalyB* list = OpenAssets();
+    ASSERT_NE(list, nullptr);
+    const QString zero = QStringLiteral(
+        "Kwota do odpisu w ramach tego środka trwałego przy wybranej strategii amortyzacji nie może być równa zero.");
+    const QString changed =
+        QStringLiteral("Zmieniono wartość odpisu w ramach limitu 50 000 €. Czy chcesz zaktualizować plan amortyzcji?");
+    const int asset = Asset(QStringLiteral("2024-03-15"), 50000, 20, 3);
+    list->RefreshBrowser();
+    // "Nie": the card stays on its depreciation page at the amount, nothing is planned.
+    OnCard(
+        list, asset,
+        [&](TFSrodekTrwaly& form) {
+            ASSERT_FALSE(form.gbLimitAmortyzacji50kE->isHidden());
+            Ui->QueueAnswer(zero, IDNO);
+            form.pcSrodekTrwaly->setCurrentWidget(form.TSSrodekTrwaly);
+            form.BOK->click();
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(form.pcSrodekTrwaly->currentWidget(), form.TSAmortyzacja);
+        },
+        false);
+    // "Tak" takes the maximum; the changed amount of a stored asset offers the plan, whose "Tak"
+    // plans the amount in the acceptance month.
+    OnCard(list, asset, [&](TFSrodekTrwaly&) {
+        Ui->QueueAnswer(zero, IDYES);
+        Ui->QueueAnswer(changed, IDYES);
+        Ui->QueueAnswer(QStringLiteral("Tworzenie planu amortyzacji zakończono pomyślnie."), IDOK);
+    });
+    const auto plan = Planned(asset);
+    ASSERT_FALSE(plan.isEmpty());
+    EXPECT_EQ(plan[0], std::make_pair(QStringLiteral("2024-03-31"), -50000.0));
+    // Saved again unchanged: no question.
+    list->RefreshBrowser();
+    OnCard(list, asset, [&](TFSrodekTrwaly& form) { EXPECT_DOUBLE_EQ(form.neLimitSTDoOdpisu->Value(), 50000.0); });
+}
+
+TEST_F(AssetPlanTest, OkQuestionsTheRulesOfAPassengerCarAndRefusesAnArchivedOne)
+{
+    // Car 71 is a passenger car from 2020, 72 a vehicle built for business, 73 an archived car.
+    for (const auto& [car, use, archived] : {std::tuple{71, 1, 0}, std::tuple{72, 4, 0}, std::tuple{73, 1, 1}}) {
+        Db().Exec(QStringLiteral("insert into KP_SAMOCHOD (ID, ID_FIRMY, MARKA, NR_REJESTRACYJNY, ARCHIWUM) values (:id, "
+                                 ":f, 'Toyota', :nr, :a)"),
+                  {{QStringLiteral("id"), car}, {QStringLiteral("f"), Current.Company},
+                   {QStringLiteral("nr"), QStringLiteral("WX %1").arg(car)}, {QStringLiteral("a"), archived}});
+        Db().Exec(QStringLiteral("insert into KP_POJAZD_HISTORIA (ID_KP_POJAZD_HISTORIA, ID_SAMOCHODU, DATA_OD, "
+                                 "PRZEZNACZENIE) values (:id, :id, '2020-01-01', :p)"),
+                  {{QStringLiteral("id"), car}, {QStringLiteral("p"), use}});
+    }
+    const QString strategy = QStringLiteral("Dla samochodu osobowego strategia amortyzacji może być tylko liniowa lub "
+                                            "jednorazowa!");
+    const QString coefficient = QStringLiteral("Dla samochodu osobowego współczynnik amortyzacji może być tylko równy 1!");
+    const QString oneOff = QStringLiteral("Dla samochodu osobowego przy strategii amortyzacji jednorazowej dopuszczalna "
+                                          "kwota nabycia nie może przekroczyć 10 tyś.PLN!");
+    const QString limits = QStringLiteral("Limity powinny być zdefiniowane gdy do środka trwałego przypisany jest "
+                                          "samochód osobowy!");
+    struct Case
+    {
+        const char* name;
+        int car;
+        int method;
+        double coefficient; // of the linear type from the beginning; 0: none
+        double acquisition;
+        bool limit;         // the asset has a limit among its amounts not counted as costs
+        QString question;   // empty: the card saves without a question
+        int answer;
+        std::function<QWidget*(TFSrodekTrwaly&)> page; // where "Nie" leaves the card
+    };
+    const auto depreciation = [](TFSrodekTrwaly& f) { return f.TSAmortyzacja; };
+    const auto basic = [](TFSrodekTrwaly& f) { return f.TSSrodekTrwaly; };
+    const auto amounts = [](TFSrodekTrwaly& f) { return f.tsKwotyNiepodlegajace; };
+    const Case cases[] = {
+        {"passenger car, degressive, Nie", 71, 2, 0, 8000, false, strategy, IDNO, depreciation},
+        {"passenger car, degressive, Tak", 71, 2, 0, 8000, false, strategy, IDYES, nullptr},
+        {"passenger car, coefficient 1,2, Nie", 71, 1, 1.2, 8000, false, coefficient, IDNO, depreciation},
+        {"passenger car, one-off above 10 000, Nie", 71, 5, 0, 12000, false, oneOff, IDNO, basic},
+        {"passenger car, one-off of 10 000", 71, 5, 0, 10000, false, {}, 0, nullptr},
+        {"passenger car, linear, coefficient 1", 71, 1, 1.0, 90000, true, {}, 0, nullptr},
+        {"car built for business with a limit, Nie", 72, 2, 0, 90000, true, limits, IDNO, amounts},
+        {"no car with a limit, Tak", -1, 2, 0, 90000, true, limits, IDYES, nullptr},
+    };
+    TFSrodekTrwalyB* list = OpenAssets();
+    ASSERT_NE(list, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int asset = Asset(QStringLiteral("2024-03-15"), 90000, 20, c.method);
+        Db().Exec(QStringLiteral("update KP_SRODEK_TRWALY set ID_SAMOCHODU = :c, WARTOSC_NABYCIA = :v where ID = :a"),
+                  {{QStringLiteral("c"), c.car}, {QStringLiteral("v"), c.acquisition}, {QStringLiteral("a"), asset}});
+        if (c.coefficient != 0)
+            Db().Exec(QStringLiteral("insert into KP_ST_PARAMETRY_AMORTYZACJI (ID_SRODKA, DATA_OD, ID_TYPU_AMORTYZACJI, "
+                                     "WSPOLCZYNNIK) values (:a, '1899-12-30', 1, :w)"),
+                      {{QStringLiteral("a"), asset}, {QStringLiteral("w"), c.coefficient}});
+        if (c.limit)
+            Db().Exec(QStringLiteral("insert into KP_ST_DOTACJE (ID_Srodka, DataDotacji, Kwota, Dotacja) values (:a, "
+                                     "'2024-03-15', 150000, 0)"),
+                      {{QStringLiteral("a"), asset}});
+        list->RefreshBrowser();
+        bool stayed = false;
+        OnCard(
+            list, asset,
+            [&](TFSrodekTrwaly& form) {
+                if (!c.question.isEmpty())
+                    Ui->QueueAnswer(c.question, c.answer);
+                form.BOK->click();
+                stayed = form.isVisible();
+                if (stayed && c.page) {
+                    EXPECT_EQ(form.pcSrodekTrwaly->currentWidget(), c.page(form));
+                }
+            },
+            false);
+        EXPECT_EQ(stayed, c.answer == IDNO);
+        // The next case's car is not one another asset already has.
+        Db().Exec(QStringLiteral("update KP_SRODEK_TRWALY set ID_SAMOCHODU = -1 where ID = :a"),
+                  {{QStringLiteral("a"), asset}});
+    }
+    // A car another asset in use has: "Nie" keeps the card at the car.
+    const int first = Asset(QStringLiteral("2024-03-15"), 9000, 20, 1);
+    const int second = Asset(QStringLiteral("2024-03-15"), 9000, 20, 1);
+    Db().Exec(QStringLiteral("update KP_SRODEK_TRWALY set ID_SAMOCHODU = 72 where ID in (:a, :b)"),
+              {{QStringLiteral("a"), first}, {QStringLiteral("b"), second}});
+    list->RefreshBrowser();
+    OnCard(
+        list, second,
+        [&](TFSrodekTrwaly& form) {
+            Ui->QueueAnswer(QStringLiteral("Wybrany samochód \"Toyota WX 72\" jest już przypisany do innego środka "
+                                           "trwałego!\nCzy mimo to chcesz zapisać zmiany?"),
+                            IDNO);
+            form.BOK->click();
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(form.pcPodstawowe->currentWidget(), form.tsDodatkowe);
+        },
+        false);
+    // An archived car is named and the card stays at the car.
+    const int archived = Asset(QStringLiteral("2024-03-15"), 9000, 20, 1);
+    Db().Exec(QStringLiteral("update KP_SRODEK_TRWALY set ID_SAMOCHODU = 73 where ID = :a"), {{QStringLiteral("a"), archived}});
+    list->RefreshBrowser();
+    OnCard(
+        list, archived,
+        [&](TFSrodekTrwaly& form) {
+            Ui->ExpectMessage(QStringLiteral("Samochód Toyota WX 73 jest przeniesiony do archiwum!"));
+            form.BOK->click();
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(form.pcPodstawowe->currentWidget(), form.tsDodatkowe);
+        },
+        false);
 }
 
 } // namespace
