@@ -53,6 +53,7 @@ struct CaseRow
     int Sent = 0;
     int Program = 2;
     int Company = -1; // -1: the current company
+    int Partner = 0;  // a partner's case has no company
     int Type = 1;
     int Kind = 1;
 };
@@ -104,14 +105,16 @@ protected:
         QVariant due(QMetaType(QMetaType::QString));
         if (c.DueIn)
             due = QDate::currentDate().addDays(*c.DueIn).toString(Qt::ISODate);
-        Db().Exec(QStringLiteral("insert into FX_Sprawa (Id, PrgKod, Id_Firma, Rok, Miesiac, Id_FX_SprawaSlownik, "
-                                 "Id_FX_SprawaTypSlownik, Id_FX_SprawaStatusSlownik, Numer, Nazwa, Opis, OkresOd, "
-                                 "OkresDo, TerminZakonczenia, StatusSynchronizacji) values (:id, :prg, :firma, 2025, 2, "
-                                 ":kind, :type, :status, :numer, :nazwa, 'Opis sprawy', '2025-02-01', '2025-02-28', "
-                                 ":due, :sent)"),
+        Db().Exec(QStringLiteral("insert into FX_Sprawa (Id, PrgKod, Id_Firma, Id_Udzialowiec, Rok, Miesiac, "
+                                 "Id_FX_SprawaSlownik, Id_FX_SprawaTypSlownik, Id_FX_SprawaStatusSlownik, Numer, Nazwa, "
+                                 "Opis, OkresOd, OkresDo, TerminZakonczenia, StatusSynchronizacji) values (:id, :prg, "
+                                 ":firma, :udzialowiec, 2025, 2, :kind, :type, :status, :numer, :nazwa, 'Opis sprawy', "
+                                 "'2025-02-01', '2025-02-28', :due, :sent)"),
                   {{QStringLiteral("id"), c.Id},
                    {QStringLiteral("prg"), c.Program},
-                   {QStringLiteral("firma"), c.Company < 0 ? Current.Company : c.Company},
+                   {QStringLiteral("firma"), c.Partner != 0 ? QVariant(QMetaType(QMetaType::Int))
+                                                            : QVariant(c.Company < 0 ? Current.Company : c.Company)},
+                   {QStringLiteral("udzialowiec"), c.Partner != 0 ? QVariant(c.Partner) : QVariant(QMetaType(QMetaType::Int))},
                    {QStringLiteral("kind"), c.Kind},
                    {QStringLiteral("type"), c.Type},
                    {QStringLiteral("status"), c.Status},
@@ -202,6 +205,19 @@ TEST_F(TaxOrdersTest, TheListShowsThisCompanysCasesOfThisProgramByDueDateWithout
     EXPECT_EQ(Joined(Db(), QStringLiteral("select StatusPozostaloDniId from FX_Sprawa_V where Id in (1, 2, 3) order by "
                                           "Id")),
               QStringLiteral("3,1,4"));
+
+    // A partner, synchronised with the service, has the list of its own cases.
+    AddCase({.Id = 6, .DueIn = 2, .Partner = Current.Partner});
+    Db().Exec(QStringLiteral("insert into VELMOERP_USLUGI_STAN (ID_FIRMY, ID_UDZIALOWCA, PRG_KOD, USLUGA, "
+                             "ZSYNCHRONIZOWANA) values (0, :u, 2, 'FX', 1)"),
+              {{QStringLiteral("u"), Current.Partner}});
+    list->close();
+    EnterPartner(Current.Partner);
+    Window->UpdateMenusForContext();
+    RunCommand(QStringLiteral("mSprawyFiscaloU"));
+    list = OpenedList<TFFXSprawaB>(TFFXSprawaB::Kind);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(GridColumnTexts(list->DBGrid, QStringLiteral("Numer")), QStringList{QStringLiteral("S-6")});
 
     // Out of a company or a partner there is no list.
     LeaveContext();
