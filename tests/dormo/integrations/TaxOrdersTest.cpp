@@ -380,11 +380,22 @@ TEST_F(TaxOrdersTest, TheCaseFormCountsItsProductsNotesAndAmountsAndAStatusNeedi
         });
         form.NotatkaDodajButton->click();
         EXPECT_EQ(form.pcSprawa->tabText(1), QStringLiteral("&2) Notatki sprawy (1) "));
+
+        // Edited, the note keeps its blank content and its case; the title takes 500 characters.
+        Ui->QueueForm<TFFXSprawaNotatka>([&](TFFXSprawaNotatka& note) {
+            EXPECT_EQ(note.windowTitle(), QStringLiteral("Edycja notatki"));
+            EXPECT_EQ(note.ETresc->toPlainText(), QStringLiteral(" "));
+            note.ETytul->setText(QString(600, u'x'));
+            EXPECT_EQ(note.ETytul->text().size(), 500);
+            note.BOK->click();
+        });
+        ASSERT_TRUE(form.NotatkaPoprawButton->isEnabled());
+        form.NotatkaPoprawButton->click();
         form.BOK->click();
     });
     EXPECT_EQ(CaseStatuses(QStringLiteral("1")), QStringLiteral("1=4"));
-    EXPECT_EQ(Rows(Db(), QStringLiteral("select Id_FX_Sprawa, Tytul, Tresc from FX_SprawaNotatka")),
-              QStringLiteral("1|Brak dokumentów| "));
+    EXPECT_EQ(Rows(Db(), QStringLiteral("select Id_FX_Sprawa, length(Tytul), Tresc from FX_SprawaNotatka")),
+              QStringLiteral("1|500| "));
 }
 
 TEST_F(TaxOrdersTest, AProductIsReadyWithItsFileAndWaitsForTheReceiptOfItsDeclaration)
@@ -488,6 +499,11 @@ TEST_F(TaxOrdersTest, ProductsAreAddedAndRemovedAtOnceWhileTheStatusWaitsForOk)
     EditCase(list, 1, [&](TFFXSprawa& form) {
         // The template's product stays.
         EXPECT_FALSE(form.ProduktUsunButton->isEnabled());
+        // Preparing a product needs the product builder, which this version does not have yet:
+        // said so, and the status stays.
+        Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
+        form.ProduktPrzygotujButton->click();
+        EXPECT_EQ(form.Status(), 1);
         QStringList offered;
         Ui->QueueForm<TFFXProduktSlownikB>([&](TFFXProduktSlownikB& kinds) {
             offered = GridColumnTexts(kinds.DBGrid, QStringLiteral("Nazwa"));
