@@ -28,6 +28,7 @@
 #include "dormo/finance/Szablony.h"
 #include "dormo/finance/ZestawienieSprzedazy.h"
 #include "dormo/finance/ZestawienieSprzedazyDruk.h"
+#include "dormo/integrations/TaxOrders.h"
 #include "dormo/integrations/VelmoRODO.h"
 #include "dormo/flattax/RyczaltOblicz.h"
 #include "dormo/framework/Drukowanie.h"
@@ -140,6 +141,7 @@ void RegisterProgramWindows()
     RegisterJpkChecks();
     RegisterJpkBridge();
     RegisterGdpr();
+    RegisterTaxOrders([]() -> TVelmoFiscalo* { return FMain ? FMain->GetVelmoFiscalo() : nullptr; });
 }
 
 int RunProgramMain(int argc, char** argv)

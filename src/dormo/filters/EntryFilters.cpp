@@ -1258,3 +1258,68 @@ void DodajFiltryKSeF(TFilterHost* browser, int listKind, QList<TFilterComponent*
     day("substr(DataDodaniaZapisu,1,10)", "Data dodania", 788);
     periods("substr(DataDodaniaZapisu,1,10)", "Okresy (Data dodania)", 789);
 }
+
+// ---- tax-order cases --------------------------------------------------------------------------------
+
+namespace {
+
+// The code by which the tax-order service knows this program's cases.
+constexpr int kTaxOrderProgramCode = 2;
+
+// One value node per row of the statement: the first column the value, the second the caption.
+std::vector<TEntryFilterValue> valuesOf(const char* component, const QString& sql, const QVariantMap& params = {})
+{
+    std::vector<TEntryFilterValue> nodes;
+    readRows(QString::fromLatin1(component), sql, params,
+             [&nodes](auto& row) { nodes.push_back({row.Value(1).toString(), row.Value(0).toInt(), -1}); });
+    return nodes;
+}
+
+// A dictionary of the cases as far as the cases of this program use it.
+std::vector<TEntryFilterValue> usedByCases(const char* component, const char* dictionary, const char* caseColumn)
+{
+    return valuesOf(component,
+                    QStringLiteral("select D.Id, D.Kod from %1 D with(nolock) join FX_Sprawa S on S.%2 = D.Id "
+                                   "where S.PrgKod = :prgKod group by D.Id, D.Kod order by D.Kod")
+                        .arg(QString::fromLatin1(dictionary), QString::fromLatin1(caseColumn)),
+                    {{QStringLiteral("prgKod"), kTaxOrderProgramCode}});
+}
+
+} // namespace
+
+TFCFXTyp::TFCFXTyp(TFilterHost* browser, const QString& column)
+    : TFCEntryValues(browser, QStringLiteral("Typ"), 763, equalsValue(column))
+{
+    m_nodes = usedByCases("TFCFXTyp", "FX_SprawaTypSlownik", "Id_FX_SprawaTypSlownik");
+}
+
+TFCFXSprawa::TFCFXSprawa(TFilterHost* browser, const QString& column)
+    : TFCEntryValues(browser, QStringLiteral("Rodzaj"), 764, equalsValue(column))
+{
+    m_nodes = usedByCases("TFCFXSprawa", "FX_SprawaSlownik", "Id_FX_SprawaSlownik");
+}
+
+TFCFXStatus::TFCFXStatus(TFilterHost* browser, const QString& column)
+    : TFCEntryValues(browser, QStringLiteral("Status"), 765, equalsValue(column))
+{
+    m_nodes = valuesOf("TFCFXStatus", QStringLiteral("select Id, Kod from FX_SprawaStatusSlownik with(nolock) order by Kod"));
+}
+
+TFCFXStatusPozostaloDni::TFCFXStatusPozostaloDni(TFilterHost* browser, const QString& column)
+    : TFCEntryValues(browser, QStringLiteral("Status pozostałych dni"), 775,
+                     [column](int value, SQLInfo& info) -> QString {
+                         return column + QStringLiteral(" <= ") + info.Bind(value);
+                     })
+{
+    m_nodes = valuesOf("TFCFXStatusPozostaloDni",
+                       QStringLiteral("select Id, Nazwa from FX_PozostaloDniStatusSlownik with(nolock) order by Nazwa"));
+}
+
+TFCFXStatusWyslano::TFCFXStatusWyslano(TFilterHost* browser, const QString& column)
+    : TFCEntryValues(browser, QStringLiteral("Wysłano"), 776, equalsValue(column))
+{
+    m_nodes = flat({{QStringLiteral("Niewysłana"), 0},
+                    {QStringLiteral("Wysłana"), 1},
+                    {QStringLiteral("W trakcie"), 2},
+                    {QStringLiteral("Błąd"), 3}});
+}

@@ -373,3 +373,38 @@ public:
 // mode, and the adding day with its periods. listKind is the owning list's kind
 // (the periods follow it).
 void DodajFiltryKSeF(TFilterHost* browser, int listKind, QList<TFilterComponent*>& components);
+
+// The components of the tax-order cases list, each over the column the list passes: the case's
+// type "Typ" (763) and kind "Rodzaj" (764), only those the cases of this program use; its status
+// "Status" (765), active or not; its remaining-days state "Status pozostałych dni" (775), which
+// keeps the states up to the chosen one; and its sending state "Wysłano" (776). The value lists
+// are read once, when the list opens; a statement that fails leaves its component without values.
+class TFCFXTyp : public TFCEntryValues
+{
+public:
+    TFCFXTyp(TFilterHost* browser, const QString& column);
+};
+
+class TFCFXSprawa : public TFCEntryValues
+{
+public:
+    TFCFXSprawa(TFilterHost* browser, const QString& column);
+};
+
+class TFCFXStatus : public TFCEntryValues
+{
+public:
+    TFCFXStatus(TFilterHost* browser, const QString& column);
+};
+
+class TFCFXStatusPozostaloDni : public TFCEntryValues
+{
+public:
+    TFCFXStatusPozostaloDni(TFilterHost* browser, const QString& column);
+};
+
+class TFCFXStatusWyslano : public TFCEntryValues
+{
+public:
+    TFCFXStatusWyslano(TFilterHost* browser, const QString& column);
+};

@@ -108,6 +108,15 @@ TEST_F(FormsFitTheScreen, EveryEditorOpensOnTheScreenWithItsButtons)
                 });
                 Ui->QueueForm(check);
                 RunCommand(QStringLiteral("mDaneFirmy"));
+            } else if (editor == u"TFFXSprawa") {
+                // Cases come only from the tax-order service: the form opens on one of them.
+                Db().Exec(QStringLiteral("insert into FX_SprawaSlownik (Id, Kod) values (1, 'Deklaracje')"));
+                Db().Exec(QStringLiteral("insert into FX_SprawaTypSlownik (Id, Kod) values (1, 'Miesięczna')"));
+                Db().Exec(QStringLiteral("insert into FX_Sprawa (Id, PrgKod, Id_Firma, Id_FX_SprawaSlownik, "
+                                         "Id_FX_SprawaTypSlownik, Id_FX_SprawaStatusSlownik) values (1, 2, :f, 1, 1, 2)"),
+                          {{QStringLiteral("f"), Current.Company}});
+                Ui->QueueForm(check);
+                DataM->UpdateRecordById(type, QStringLiteral("1"));
             } else {
                 if (editor == u"TFWakacjeZUS")
                     // Without rate tables the form names both years whose year-end euro rate it
