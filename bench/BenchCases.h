@@ -41,6 +41,7 @@ int RunEntryFormBenchmarks(int argc, char** argv);
 int RunFinSettlementBenchmarks(int argc, char** argv);
 int RunInternalDocsBenchmarks(int argc, char** argv);
 int RunBookFiltersBenchmarks(int argc, char** argv);
+int RunAssetFiltersBenchmarks(int argc, char** argv);
 int RunEntrySaveBenchmarks(int argc, char** argv);
 int RunBookOperationsBenchmarks(int argc, char** argv);
 int RunGroupChangesBenchmarks(int argc, char** argv);

@@ -111,7 +111,7 @@ void TFCSTKRST::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
         for (; rows && !rows->AtEnd(); rows->Next()) {
             const int id = rows->Value(0).toInt();
             const QString code = rows->Value(1).toString();
-            m_recorded.push_back({id, code});
+            record(id, code);
             nodes.emplace_back(code + QStringLiteral(". ") + rows->Value(2).toString(), id);
         }
     } catch (const Exception& e) {
@@ -123,22 +123,14 @@ void TFCSTKRST::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
 QTreeWidgetItem* TFCSTKRST::BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info)
 {
     if (value != -1) {
-        const TKRSTStruct* found = nullptr;
-        for (const TKRSTStruct& record : m_recorded)
-            if (record.Id == value) {
-                found = &record;
-                break;
-            }
+        const TKRSTStruct* found = recorded(value);
         // An id the component never met (a saved custom filter): its code is read once.
         if (!found) {
             if (TADOConnection* connection = FilterConnection()) {
                 try {
                     const QVariant code = connection->Scalar(QStringLiteral("select kod from KP_krst where ID = :id"),
                                                              {{QStringLiteral("id"), value}});
-                    if (code.isValid() && !code.isNull()) {
-                        m_recorded.push_back({value, code.toString()});
-                        found = &m_recorded.back();
-                    }
+                    if (code.isValid() && !code.isNull()) found = &record(value, code.toString());
                 } catch (const Exception& e) {
                     THandleException::SaveToEventLog(e, QStringLiteral("TFCSTKRST::BuildCondition"));
                 }
@@ -147,6 +139,25 @@ QTreeWidgetItem* TFCSTKRST::BuildCondition(QTreeWidgetItem* node, int value, SQL
         if (found) info.Condition = QStringLiteral("kod_kst=") + info.Bind(found->Kod);
     }
     return NodeAboveComponent(node);
+}
+
+const TKRSTStruct& TFCSTKRST::record(int id, const QString& code)
+{
+    const auto at = m_positions.constFind(id);
+    if (at != m_positions.constEnd()) {
+        TKRSTStruct& known = m_recorded[*at];
+        known.Kod = code;
+        return known;
+    }
+    m_positions.insert(id, m_recorded.size());
+    m_recorded.push_back({id, code});
+    return m_recorded.back();
+}
+
+const TKRSTStruct* TFCSTKRST::recorded(int id) const
+{
+    const auto at = m_positions.constFind(id);
+    return at == m_positions.constEnd() ? nullptr : &m_recorded[*at];
 }
 
 int TFCSTKRST::SelectValue(int currentId, QString& text)
@@ -162,7 +173,7 @@ int TFCSTKRST::SelectValue(int currentId, QString& text)
                                      {{QStringLiteral("id"), id}});
         if (row && !row->AtEnd()) {
             const QString code = row->Value(0).toString();
-            m_recorded.push_back({id, code});
+            record(id, code);
             text = code + QStringLiteral(". ") + row->Value(1).toString();
         }
     } catch (const Exception& e) {

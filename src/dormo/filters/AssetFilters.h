@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QDate>
+#include <QHash>
 #include <QDateTime>
 #include <QString>
 
@@ -69,10 +70,16 @@ public:
     void FillTree(TFilterHost* browser, QTreeWidgetItem* headerNode, int tag) override;
     int SelectValue(int currentId, QString& text) override;
 
+    // Every id met once, with the code it had when last read.
     const std::vector<TKRSTStruct>& Recorded() const { return m_recorded; }
 
 private:
+    // Records the id's code, or gives an id met before its new code.
+    const TKRSTStruct& record(int id, const QString& code);
+    const TKRSTStruct* recorded(int id) const;
+
     std::vector<TKRSTStruct> m_recorded;
+    QHash<int, size_t> m_positions; // the place of each id in m_recorded
 };
 
 // "Miejsce" (103): the storage places of the current company, read at every fill; the look-up

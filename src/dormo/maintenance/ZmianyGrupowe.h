@@ -211,6 +211,8 @@ public:
     void CheckRemarks();
     void CheckNip();
     void CheckTransactionCodes();
+    // Refuses a new booking date in a locked month for the marked ledger entries.
+    void CheckDates();
     void CheckLedgerFields();
     bool ChangeRemarks();
     bool ChangeCountriesAndNip();

@@ -25,6 +25,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/maintenance/EntryGroupProcedures.h"
+#include "dormo/periods/PeriodLocks.h"
 #include "dormo/vatcodes/KodyTransakcji.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "platform/base/MsgBox.h"
@@ -393,6 +394,21 @@ void TFZmianyGrupowe::CheckLedgerFields()
                   QStringLiteral("Czy kontynuować?"));
 }
 
+void TFZmianyGrupowe::CheckDates()
+{
+    // A new booking date may not move a marked ledger entry into a locked month (unless the user
+    // may edit locked periods, for whom no month is locked).
+    if (rgDataKsiegowania->ItemIndex() != 1 || IsMonthNotLocked(TAktualnaFirma::ID, EDataKsiegowania->date())) return;
+    TADOConnection& db = browseDb();
+    const QString in = Dormos::FillKeyTable(db, Keys());
+    const bool moves = !db.Query(QStringLiteral("select 1 from KP_ZAPIS where ID") + in +
+                                     QStringLiteral(" and id_firmy_abs = :firma") + QLatin1String(kInLedger) +
+                                     QStringLiteral(" limit 1"),
+                                 {{QStringLiteral("firma"), TAktualnaFirma::ID}})
+                            ->AtEnd();
+    if (moves) throw EQuenta(TekstOkresZablokowany);
+}
+
 void TFZmianyGrupowe::CheckTransactionCodes()
 {
     const QString codes = UstalRodzTransHandl->GetKody();
@@ -637,7 +653,7 @@ void RegisterEntryGroupChanges()
                    }});
     TFZmianyGrupowe::RegisterEntriesChange(kTagNIP, {check(&TFZmianyGrupowe::CheckNip), run(&TFZmianyGrupowe::ChangeCountriesAndNip)});
     TFZmianyGrupowe::RegisterEntriesChange(kTagPrzedmiot, {nullptr, run(&TFZmianyGrupowe::ChangeTaxSubject)});
-    TFZmianyGrupowe::RegisterEntriesChange(kTagDaty, {nullptr, run(&TFZmianyGrupowe::ChangeDates)});
+    TFZmianyGrupowe::RegisterEntriesChange(kTagDaty, {check(&TFZmianyGrupowe::CheckDates), run(&TFZmianyGrupowe::ChangeDates)});
     TFZmianyGrupowe::RegisterEntriesChange(kTagKsiega,
                                            {check(&TFZmianyGrupowe::CheckLedgerFields), run(&TFZmianyGrupowe::ChangeLedgerFields)});
 }

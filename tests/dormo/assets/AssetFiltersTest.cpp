@@ -184,6 +184,15 @@ TEST_F(AssetFiltersTest, ClassificationsFollowTheCodeAsTextAndALookedUpOneFilter
     EXPECT_LT(at101, at2);
     Select(*list, head->child(int(at2)));
     EXPECT_EQ(ListedKeys(*list), (QList<int>{2}));
+    // A code changed meanwhile: the node added again filters by the new code.
+    Db().Exec(QStringLiteral("update kp_krst set kod = '2X' where kod = '2'"));
+    Db().Exec(QStringLiteral("update KP_SRODEK_TRWALY set KOD_KST = '2X' where ID = 2"));
+    head = AddAutoFilter(*list, QStringLiteral("Klasyfikacje ŚT"));
+    ASSERT_NE(head, nullptr);
+    const qsizetype at2X = Captions(head).indexOf(QStringLiteral("2X. OBIEKTY INŻYNIERII LĄDOWEJ I WODNEJ"));
+    ASSERT_GE(at2X, 0);
+    Select(*list, head->child(int(at2X)));
+    EXPECT_EQ(ListedKeys(*list), (QList<int>{2}));
     Close(list);
 
     // In a new window the classification is picked in its list for a custom line, its node never

@@ -3,13 +3,17 @@
 // read anew at every fill.
 #include <algorithm>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include "dormo/filters/ContractFilters.h"
+#include "dormo/framework/Filter.h"
 #include "support/AutoFilter.h"
+#include "support/ScriptedUi.h"
 #include "dormo/framework/FilterTestComponents.h"
 #include "ContractsFixture.h"
 
@@ -236,6 +240,72 @@ TEST_F(ContractFiltersTest, TheBillsListOffersTheEmployeesWithBills)
               {{QStringLiteral("p"), wisniewski}});
     head = AddAutoFilter(*list, QStringLiteral("Pracownicy"));
     EXPECT_EQ(Captions(head), (QStringList{"Kowalski Jan", "Nowak Anna", "Wiśniewski Piotr"}));
+    Close(list);
+}
+
+// The bills list as "Rachunki umów zleceń" opens it: its contracts and the kind of contract from
+// "Filtr automatyczny" and from a custom line, the contracts read anew at every fill.
+TEST_F(ContractFiltersTest, TheBillsListNarrowsToAContractAndToAKindOfContract)
+{
+    Contract(1, QStringLiteral("U/1"), 1, m_kowalski);
+    Contract(2, QStringLiteral("U/2"), 2, m_nowak);
+    Contract(3, QStringLiteral("U/3"), 1, m_nowak); // no bill yet
+    Bill(11, 1, QStringLiteral("2026-03-02"));
+    Bill(12, 1, QStringLiteral("2026-03-09"));
+    Bill(13, 2, QStringLiteral("2026-03-03"));
+    RunCommand(QStringLiteral("mRachunkiUmowyZlecenia"));
+    auto* list = OpenedList<TFBrowserTree>(121);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->FindFilterComponent(707), nullptr);
+    ASSERT_NE(list->FindFilterComponent(708), nullptr);
+
+    QTreeWidgetItem* head = AddAutoFilter(*list, QStringLiteral("Umowy"));
+    EXPECT_EQ(Captions(head), (QStringList{"U/1", "U/2"}));
+    struct Case
+    {
+        const char* component;
+        const char* value;
+        QList<int> bills;
+    };
+    const Case cases[] = {
+        {"Umowy", "U/1", {11, 12}},
+        {"Umowy", "U/2", {13}},
+        {"Rodzaj umowy", "Zlecenie", {11, 12}},
+        {"Rodzaj umowy", "O dzieło", {13}},
+        // The bills know author's rights as a kind of their own: none of these is one.
+        {"Rodzaj umowy", "Prawa autorskie", {}},
+    };
+    for (const Case& c : cases) {
+        ChooseAutoFilterValue(*list, QString::fromUtf8(c.component), QString::fromUtf8(c.value));
+        EXPECT_EQ(Sorted(ListedKeys(*list)), c.bills) << c.component << " " << c.value;
+    }
+
+    // A custom line offers the same choices: "Rodzaj umowy" <> "Zlecenie".
+    list->ProTree->clearSelection();
+    list->ProTree->setCurrentItem(list->AllNode());
+    Ui->QueueForm<TFFilter>([](TFFilter& form) {
+        form.ColumnBox(0)->setCurrentText(QStringLiteral("Rodzaj umowy"));
+        form.ColumnBox(0)->activated(form.ColumnBox(0)->currentIndex());
+        form.OperatorBox(0)->setCurrentText(QStringLiteral("<>"));
+        auto* choice = qobject_cast<QComboBox*>(form.ValueControl(0));
+        ASSERT_NE(choice, nullptr);
+        choice->setCurrentText(QStringLiteral("Zlecenie"));
+        ASSERT_EQ(choice->currentText(), QStringLiteral("Zlecenie"));
+        form.BOK->click();
+    });
+    list->BTreeIns->click();
+    QTreeWidgetItem* line = list->AllNode()->child(list->AllNode()->childCount() - 1);
+    list->ProTree->clearSelection();
+    list->ProTree->setCurrentItem(line);
+    list->ProTreeChange();
+    EXPECT_EQ(Sorted(ListedKeys(*list)), (QList<int>{13}));
+
+    // A contract billed meanwhile shows at the next fill and selects its bill.
+    Bill(14, 3, QStringLiteral("2026-03-04"));
+    head = AddAutoFilter(*list, QStringLiteral("Umowy"));
+    EXPECT_EQ(Captions(head), (QStringList{"U/1", "U/2", "U/3"}));
+    SelectAutoFilterValue(*list, head, [](QTreeWidgetItem* node) { return node->text(0) == QStringLiteral("U/3"); });
+    EXPECT_EQ(ListedKeys(*list), (QList<int>{14}));
     Close(list);
 }
 

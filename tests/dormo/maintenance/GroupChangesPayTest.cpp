@@ -277,6 +277,35 @@ TEST_F(PpkGroupChangesTest, EachBillGetsTheDateOfItsOwnBillDate)
     list->BOperacje00->click();
     // The positions of the payroll lists are no bills: untouched.
     EXPECT_EQ(Dates({11, 21}), QStringLiteral("- -"));
+
+    // Refused before anything changes: a clerk without the bills' ".Edy" right, and one without
+    // the right to edit locked periods when a marked bill lies in a locked month (May 2025).
+    Db().Exec(QStringLiteral(
+                  "insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:f, 1, '2025-05-01')"),
+              {{QStringLiteral("f"), Current.Company}});
+    const struct
+    {
+        const char* denied;
+        QList<int> marked;
+        QString refusal;
+    } refusals[] = {
+        {"KP.Fm.Op.Plac.UmZlec.Edy", {51, 53}, QStringLiteral("Brak uprawnień do wykonania")},
+        {"KP.Narz.EdyOkrZablok", {51, 52, 53}, QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego")},
+    };
+    for (const auto& r : refusals) {
+        ClerkWithout clerk(Db(), {QString::fromLatin1(r.denied)});
+        Mark(*list, r.marked);
+        Ui->QueueForm<TFZmianyGrupowe>([&](TFZmianyGrupowe& dialog) {
+            dialog.rdDataWplatyPPK->Items[2]->click();
+            dialog.dtDataWplatyPPKUZ->setDate(QDate(2025, 2, 1));
+            Ui->ExpectMessage(r.refusal);
+            dialog.BOK->click();
+            Ui->QueueAnswer(kUnmark, IDNO);
+            dialog.BAnuluj->click();
+        });
+        list->BOperacje00->click();
+        EXPECT_EQ(Dates({51, 52, 53}), QStringLiteral("- - -")) << r.denied;
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // question, the preview of the marked entries (only the current company's, coloured), the
 // checks of "Wykonaj" (right, locked months, the contractors' options), the contractors' changes
 // with their preview, and the column change under them all.
+#include <optional>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QMenu>
@@ -749,6 +751,53 @@ TEST_F(EntryOptionsTest, ANewBookingDateMovesLedgerEntriesAndRaisesEveryMarkedEn
     const QString kind = QString::number(dormo::database::RecordKindOfYear(Db(), Current.Company, 2025) * 100);
     EXPECT_EQ(Column("RodzajDzial")[0], kind);
     EXPECT_EQ(Column("RodzajDzial")[1], kind);
+}
+
+// A new booking date in a locked month: refused before anything changes (the VAT date ticked
+// with it stays too) when a marked ledger entry would move there; an entry that is only in a
+// register does not move, so nothing refuses; the right to edit locked periods lifts the lock.
+TEST_F(EntryOptionsTest, ANewBookingDateInALockedMonthIsRefusedBeforeAnythingChanges)
+{
+    Db().Exec(QStringLiteral("insert into KP_BLOKOWANIE_OKRESOW (IDFirmy, CzyFirma, Data) values (:f, 1, '2025-03-01')"),
+              {{QStringLiteral("f"), Current.Company}});
+    const QString locked = QStringLiteral("Nie można zmieniać lub przesuwać danych z okresu zablokowanego");
+    const struct
+    {
+        bool mayEditLocked;
+        QList<int> marked;
+        QDate date;
+        bool refused;
+        QStringList bookingDates; // of entries 1, 2, 3 afterwards
+    } cases[] = {
+        {false, {1, 2, 3}, QDate(2025, 3, 15), true, {"2026-03-10", "2026-03-10", "2026-03-10"}},
+        // The month before the locked one is open.
+        {false, {1, 2, 3}, QDate(2025, 2, 28), false, {"2025-02-28", "2025-02-28", "2026-03-10"}},
+        {false, {3}, QDate(2025, 3, 15), false, {"2025-02-28", "2025-02-28", "2026-03-10"}},
+        {true, {1, 2, 3}, QDate(2025, 3, 15), false, {"2025-03-15", "2025-03-15", "2026-03-10"}},
+    };
+    for (const auto& c : cases) {
+        std::optional<ClerkWithout> clerk;
+        if (!c.mayEditLocked) clerk.emplace(Db(), QStringList{QStringLiteral("KP.Narz.EdyOkrZablok")});
+        const QStringList vatDates = Column("coalesce(DATA_NALICZENIA_VAT, '')");
+        WithDialog(
+            [&](TFZmianyGrupowe& dialog) {
+                dialog.SetTicked(4, true);
+                dialog.rgDataKsiegowania->SetItemIndex(1);
+                dialog.EDataKsiegowania->setDate(c.date);
+                dialog.rgDataVAT->SetItemIndex(c.refused ? 1 : 0);
+                dialog.EDataObowiazkuPodatkowego->setDate(QDate(2026, 4, 2));
+                if (c.refused)
+                    Ui->ExpectMessage(locked);
+                else
+                    Ui->QueueAnswer(kDone, IDOK);
+                dialog.BOK->click();
+                // A refusal keeps the dialog open with the option ticked.
+                EXPECT_EQ(dialog.IsTicked(4), c.refused);
+            },
+            c.marked);
+        EXPECT_EQ(Column("DATA_ZAPISU"), c.bookingDates) << c.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(Column("coalesce(DATA_NALICZENIA_VAT, '')"), vatDates);
+    }
 }
 
 TEST_F(EntryOptionsTest, TheCashBasisFlagFollowsTheCompanyAndTheRelatedContractorsOfMarkedEntriesOnly)
