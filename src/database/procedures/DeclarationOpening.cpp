@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "database/procedures/Art24d.h"
+#include "database/procedures/EForms.h"
 #include "database/procedures/Identifiers.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
@@ -129,7 +130,10 @@ void RegisterDeclarationOpeningProcedures()
     using dormo::db::RegisterProcedure;
     RegisterProcedure({QStringLiteral("KP_EDEK_KonwersjaWpFormNaEForm"),
                        {QStringLiteral("@KpIdDeklaracji"), QStringLiteral("@IdUzytkownika")},
-                       [](ProcedureCall& call) { call.IntArg(QStringLiteral("@KpIdDeklaracji")); }});
+                       [](ProcedureCall& call) {
+                           ConvertToEForm(call.Connection, int(call.IntArg(QStringLiteral("@KpIdDeklaracji"))),
+                                          call.IntArg(QStringLiteral("@IdUzytkownika")));
+                       }});
     RegisterProcedure({QStringLiteral("KP_EDEK_KopiujDeklaracje"),
                        {QStringLiteral("@KpIdDeklaracji"), QStringLiteral("@IdUzytkownika")},
                        [](ProcedureCall& call) {

@@ -2,8 +2,8 @@
 // The procedures the opening and copying of a declaration and the sole-owner companies' dialog
 // call:
 //   KP_EDEK_KonwersjaWpFormNaEForm (@KpIdDeklaracji, @IdUzytkownika): brings a stored declaration
-//     into the layout of the e-forms engine. Every declaration here is kept in the one layout of
-//     the forms engine, so there is never anything to convert and it returns.
+//     that the forms engine keeps under a template the e-forms engine now makes into the e-forms
+//     layout (see ConvertToEForm); any other declaration is left as it is.
 //   KP_EDEK_KopiujDeklaracje (@KpIdDeklaracji, @IdUzytkownika): a copy of the declaration (its
 //     row, values and messages, its amounts made again) under a new id, returned as the return
 //     value; -1 when there is no such declaration. The copy is not the proper declaration of its

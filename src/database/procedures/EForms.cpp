@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include "database/procedures/Identifiers.h"
 #include "platform/db/ADOConnection.h"
@@ -56,6 +57,40 @@ void requireOwner(TADOConnection& c, const ProcedureCall& call, qint64 idEdek)
         throw EADOError(QStringLiteral("Deklaracja e-formularza ID:%1 nie istnieje lub należy do innego podatnika").arg(idEdek));
 }
 
+// The e-forms declaration's own row; its id.
+struct EFormRow
+{
+    qint64 definition = 0;
+    qint64 kind = 0;
+    qint64 owner = 0;
+    qint64 employee = 0;
+    qint64 user = 0;
+    QString parametersXml;
+    QString created;
+    bool saved = false;
+    bool validationError = false;
+};
+
+int insertEForm(TADOConnection& c, const EFormRow& r)
+{
+    const int edek = int(TakeIdentifier(c, kEFormCounter)) + 1;
+    c.Exec(QStringLiteral("insert into EDEK_DEKLARACJA (ID, ID_DEF, UdzialowiecFirmaPracownik, IdKryterialne, "
+                          "IdPracownika, IdUzytkownika, ParametryDodatkowe, DataUtworzenia, Zapisana, "
+                          "WystapilBladWalidacji) values (:id, :def, :rodzaj, :wlasciciel, :pracownik, :uzytkownik, "
+                          ":parametry, :data, :zapisana, :blad)"),
+           {{QStringLiteral("id"), edek},
+            {QStringLiteral("def"), r.definition},
+            {QStringLiteral("rodzaj"), r.kind},
+            {QStringLiteral("wlasciciel"), r.owner},
+            {QStringLiteral("pracownik"), r.employee},
+            {QStringLiteral("uzytkownik"), r.user},
+            {QStringLiteral("parametry"), r.parametersXml},
+            {QStringLiteral("data"), r.created},
+            {QStringLiteral("zapisana"), r.saved ? 1 : 0},
+            {QStringLiteral("blad"), r.validationError ? 1 : 0}});
+    return edek;
+}
+
 void addAndCompute(ProcedureCall& call)
 {
     TADOConnection& c = call.Connection;
@@ -77,18 +112,7 @@ void addAndCompute(ProcedureCall& call)
     const qint64 user = call.IntArg(QStringLiteral("@IdUzytkownika"));
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 
-    const int edek = int(TakeIdentifier(c, kEFormCounter)) + 1;
-    c.Exec(QStringLiteral("insert into EDEK_DEKLARACJA (ID, ID_DEF, UdzialowiecFirmaPracownik, IdKryterialne, "
-                          "IdPracownika, IdUzytkownika, ParametryDodatkowe, DataUtworzenia) values (:id, :def, :rodzaj, "
-                          ":wlasciciel, :pracownik, :uzytkownik, :parametry, :data)"),
-           {{QStringLiteral("id"), edek},
-            {QStringLiteral("def"), definition},
-            {QStringLiteral("rodzaj"), kind},
-            {QStringLiteral("wlasciciel"), owner},
-            {QStringLiteral("pracownik"), employee},
-            {QStringLiteral("uzytkownik"), user},
-            {QStringLiteral("parametry"), parametersXml},
-            {QStringLiteral("data"), now}});
+    const int edek = insertEForm(c, {definition, kind, owner, employee, user, parametersXml, now, false, false});
     const int declaration = int(TakeIdentifier(c, kDeclarationCounter)) + 1;
     c.Exec(QStringLiteral("insert into KP_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, ID_PRACOWNIKA, UdzialowiecFirma, "
                           "MIESIAC_ROK, Data_Do, Wzorzec, Data, WLASCIWA, ID_EDEK_DEKLARACJA, IDSporzadzajacego) values "
@@ -190,6 +214,70 @@ QList<std::pair<QString, QString>> ParseAdditionalParameters(const QString& xml)
     if (r.hasError())
         throw EADOError(QStringLiteral("Błędne parametry dodatkowe deklaracji: %1").arg(r.errorString()));
     return result;
+}
+
+QString AdditionalParametersXml(const QList<std::pair<QString, QString>>& parameters)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n");
+    QXmlStreamWriter w(&xml);
+    w.setAutoFormatting(true);
+    w.writeStartElement(QStringLiteral("ParametryDodatkowe"));
+    for (const auto& [name, value] : parameters) {
+        w.writeStartElement(QStringLiteral("Parametr"));
+        w.writeTextElement(QStringLiteral("Nazwa"), name);
+        w.writeTextElement(QStringLiteral("Wartosc"), value);
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    return xml;
+}
+
+bool ConvertToEForm(TADOConnection& c, int declaration, qint64 user)
+{
+    const auto d = c.Query(
+        QStringLiteral("select D.ID_EDEK_DEKLARACJA, W.ID_EDEK_DEKLARACJA_DEF, W.TYP, D.ID_UDZIALOWCA, "
+                       "coalesce(D.UdzialowiecFirma, 1), coalesce(D.ID_PRACOWNIKA, 0), D.MIESIAC_ROK, D.Data_Do, "
+                       "coalesce(D.Bledy_ED, 0), D.Data from KP_DEKLARACJA D join KP_WZORZEC_DEKLARACJI W on W.ID = "
+                       "D.ID_WZORCA where D.ID = :id"),
+        {{QStringLiteral("id"), declaration}});
+    // Nothing to convert: no such declaration, one the e-forms engine holds already, or a template
+    // the e-forms engine does not make.
+    if (!d || d->AtEnd() || !d->Value(0).isNull() || d->Value(1).isNull())
+        return false;
+    const int type = d->Value(2).toInt();
+    const int employee = d->Value(5).toInt();
+    const QDate from = QDate::fromString(d->Value(6).toString().left(10), Qt::ISODate);
+    const QDate to = QDate::fromString(d->Value(7).toString().left(10), Qt::ISODate);
+    const auto day = [](const QDate& date) { return date.toString(QStringLiteral("yyyyMMdd")); };
+    // The parameters the engine would have been started with, as PeriodFromParameters reads them.
+    QList<std::pair<QString, QString>> parameters;
+    if (type == 36) {
+        parameters.append({QStringLiteral("DataKoncaVat"), day(from)});
+    } else if (type == 7 || type == 44) {
+        parameters.append({QStringLiteral("DataPoczatkowa"), day(to)});
+        parameters.append({QStringLiteral("DataKoncowa"), day(from)});
+    } else {
+        parameters.append({QStringLiteral("DataPoczatkowa"), day(from)});
+        if (to.isValid())
+            parameters.append({QStringLiteral("DataKoncowa"), day(to)});
+    }
+    if (employee != 0)
+        parameters.append({QStringLiteral("IdPracownika"), QString::number(employee)});
+    // The vehicles a notice was made for are among its values.
+    const QVariant vehicles = c.Scalar(QStringLiteral("select WARTOSC from KP_ZAPIS_DEKLARACJI where ID_DEKLARACJI = :id "
+                                                      "and ID_POLA = 'Pojazdy'"),
+                                       {{QStringLiteral("id"), declaration}});
+    if (!vehicles.isNull())
+        parameters.append({QStringLiteral("IdPojazdow"), vehicles.toString().trimmed()});
+    parameters.append({QStringLiteral("AktualnyRok"), QString::number(from.year())});
+    parameters.append({QStringLiteral("AktualnyMiesiac"), QString::number(from.month())});
+    const int kindOfOwner = d->Value(4).toInt() == -1 ? -1 : (employee != 0 ? 2 : 1);
+    const int edek = insertEForm(c, {d->Value(1).toLongLong(), kindOfOwner, d->Value(3).toLongLong(), employee, user,
+                                     AdditionalParametersXml(parameters), d->Value(9).toString(), true,
+                                     d->Value(8).toInt() > 0});
+    c.Exec(QStringLiteral("update KP_DEKLARACJA set ID_EDEK_DEKLARACJA = :edek where ID = :id"),
+           {{QStringLiteral("edek"), edek}, {QStringLiteral("id"), declaration}});
+    return true;
 }
 
 EFormPeriod PeriodFromParameters(int type, const QList<std::pair<QString, QString>>& parameters)

@@ -47,6 +47,17 @@ struct EFormPeriod
 };
 EFormPeriod PeriodFromParameters(int type, const QList<std::pair<QString, QString>>& parameters);
 
+// The additional-parameters document of the parameters, in their order.
+QString AdditionalParametersXml(const QList<std::pair<QString, QString>>& parameters);
+
+// Brings a declaration the forms engine keeps under a template that the e-forms engine makes into
+// the e-forms layout: an e-forms declaration of the template's definition, saved, with the
+// owner, employee, period and vehicles the declaration was made for, that the declaration row
+// then points at. False when there is nothing to convert (no such declaration, one held by the
+// e-forms engine already, or a template without an e-forms definition). The caller gives the
+// transaction.
+bool ConvertToEForm(TADOConnection& connection, int declaration, qint64 user);
+
 void RegisterEFormProcedures();
 
 } // namespace dormo::database

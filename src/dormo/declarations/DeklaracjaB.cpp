@@ -1000,13 +1000,32 @@ void TFDeklaracjaB::PrintDeclaration(bool receipt)
 {
     TWaitCursor wait;
     checkRight(QStringLiteral(".Druk"));
-    DrukujDeklaracjeZListy(DBGrid->CurrentValue(QStringLiteral("TYP")).toInt(), DBGrid->CurrentKey().toInt(),
-                           DBGrid->CurrentValue(QStringLiteral("ID_WZORCA")).toInt(),
-                           ReadStoredMoment(DBGrid->CurrentValue(QStringLiteral("MIESIAC_ROK"))).date(),
-                           contextIs(TContext::Company), receipt);
+    const QStringList marked = DBGrid->MarkedKeys();
+    const QString zaznaczone = marked.join(u',');
+    // A receipt is the current row's (its state was checked); declarations are the marked ones,
+    // each printed in turn, or the current one when none is marked.
+    if (receipt || marked.isEmpty()) {
+        DrukujDeklaracjeZListy(DBGrid->CurrentValue(QStringLiteral("TYP")).toInt(), DBGrid->CurrentKey().toInt(),
+                               DBGrid->CurrentValue(QStringLiteral("ID_WZORCA")).toInt(),
+                               ReadStoredMoment(DBGrid->CurrentValue(QStringLiteral("MIESIAC_ROK"))).date(),
+                               contextIs(TContext::Company), receipt, zaznaczone);
+        return;
+    }
+    for (const int id : IdentyfikatoryZaznaczonych(zaznaczone)) {
+        const auto row = DataM->EditConnection->Query(
+            QStringLiteral("select W.TYP, D.ID_WZORCA, D.MIESIAC_ROK from KP_DEKLARACJA D join KP_WZORZEC_DEKLARACJI W "
+                           "on W.ID = D.ID_WZORCA where D.ID = :id"),
+            {{QStringLiteral("id"), id}});
+        // A row deleted meanwhile has nothing left to print.
+        if (!row || row->AtEnd())
+            continue;
+        DrukujDeklaracjeZListy(row->Value(0).toInt(), id, row->Value(1).toInt(), ReadStoredMoment(row->Value(2)).date(),
+                               contextIs(TContext::Company), false, zaznaczone);
+    }
 }
 
-void DrukujDeklaracjeZListy(int typ, int id, int idWzorca, const QDate& okres, bool firma, bool receipt)
+void DrukujDeklaracjeZListy(int typ, int id, int idWzorca, const QDate& okres, bool firma, bool receipt,
+                            const QString& zaznaczone)
 {
     if (idWzorca <= 48) {
         if (!firma && okres.isValid() && okres < QDate(2001, 1, 1)) {
@@ -1024,6 +1043,7 @@ void DrukujDeklaracjeZListy(int typ, int id, int idWzorca, const QDate& okres, b
     deklaracja.IdWzorca = idWzorca;
     deklaracja.Drukuj = true;
     deklaracja.DrukujUPO = receipt;
+    deklaracja.Zaznaczone = zaznaczone;
     OpenEDeclaration(deklaracja);
 }
 

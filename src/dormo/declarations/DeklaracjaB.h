@@ -168,7 +168,9 @@ private:
 };
 
 // A declaration printed from a list: a legacy template's report (none before January 2001
-// outside a company), any other through the forms engine.
-void DrukujDeklaracjeZListy(int typ, int id, int idWzorca, const QDate& okres, bool firma, bool receipt);
+// outside a company), any other through the forms engine; zaznaczone: the ids of the
+// declarations printed together with it.
+void DrukujDeklaracjeZListy(int typ, int id, int idWzorca, const QDate& okres, bool firma, bool receipt,
+                            const QString& zaznaczone = {});
 
 void RegisterDeclarationRegister();

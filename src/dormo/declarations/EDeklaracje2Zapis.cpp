@@ -144,17 +144,39 @@ void ZacznijNowaDeklaracje(const QString& formularz)
         formsAddModule(zalacznik);
 }
 
-int OdczytajDeklaracje(int idDeklaracji, bool upo, bool drukuj)
+QList<int> IdentyfikatoryZaznaczonych(const QString& zaznaczone)
+{
+    QList<int> ids;
+    for (const QString& pozycja : zaznaczone.split(u',', Qt::SkipEmptyParts)) {
+        bool liczba = false;
+        const int id = pozycja.trimmed().toInt(&liczba);
+        if (!liczba)
+            throw Exception(QStringLiteral("Niepoprawna lista zaznaczonych deklaracji: ") + zaznaczone);
+        ids << id;
+    }
+    return ids;
+}
+
+int OdczytajDeklaracje(int idDeklaracji, bool upo, bool drukuj, const QString& zaznaczone)
 {
     const QVariant wzorzec = polaczenieZapisu().Scalar(QStringLiteral("select ID_WZORCA from KP_DEKLARACJA where ID = :id"),
                                              {{QStringLiteral("id"), idDeklaracji}});
-    TParameters parametry;
-    parametry.CreateParameter(QStringLiteral("@IdDeklaracji"), ftInteger, pdInput, 0, idDeklaracji);
-    parametry.CreateParameter(QStringLiteral("@IdUzytkownika"), ftInteger, pdInput, 0, TAktualnyUzytkownik::ID);
-    parametry.CreateParameter(QStringLiteral("@UPO"), ftInteger, pdInput, 0, upo ? 1 : 0);
-    parametry.CreateParameter(QStringLiteral("@Drukuj"), ftInteger, pdInput, 0, drukuj ? 1 : 0);
-    const auto wyniki = dormo::db::CallProcedure(
-        polaczenieZapisu(), dormo::db::RequireProcedure(QStringLiteral("KP_D_DeklaracjaOdczyt")), parametry);
+    // The marked declarations are read as one batch, the one asked for among them.
+    QList<int> czytane = IdentyfikatoryZaznaczonych(zaznaczone);
+    if (!czytane.contains(idDeklaracji))
+        czytane.prepend(idDeklaracji);
+    const dormo::db::Procedure& odczyt = dormo::db::RequireProcedure(QStringLiteral("KP_D_DeklaracjaOdczyt"));
+    std::vector<dormo::db::RowSet> wyniki;
+    for (const int id : czytane) {
+        TParameters parametry;
+        parametry.CreateParameter(QStringLiteral("@IdDeklaracji"), ftInteger, pdInput, 0, id);
+        parametry.CreateParameter(QStringLiteral("@IdUzytkownika"), ftInteger, pdInput, 0, TAktualnyUzytkownik::ID);
+        parametry.CreateParameter(QStringLiteral("@UPO"), ftInteger, pdInput, 0, upo ? 1 : 0);
+        parametry.CreateParameter(QStringLiteral("@Drukuj"), ftInteger, pdInput, 0, drukuj ? 1 : 0);
+        auto zestaw = dormo::db::CallProcedure(polaczenieZapisu(), odczyt, parametry);
+        if (id == idDeklaracji)
+            wyniki = std::move(zestaw);
+    }
     if (!wyniki.empty())
         for (const auto& wiersz : wyniki[0].rows) {
             const QString nazwa = bezKoncowychOdstepow(wiersz.value(0).toString());
@@ -172,7 +194,7 @@ int OdczytajDeklaracje(int idDeklaracji, bool upo, bool drukuj)
 }
 
 int ZapiszDeklaracje(int typ, int idWlasciciela, int idDeklaracji, TDateTime dataOd, int idWzorca, int idPracownika,
-                     TDateTime dataDo, bool aktualizacja, bool kwartalna)
+                     TDateTime dataDo, bool aktualizacja, bool kwartalna, bool historia)
 {
     const TWaitCursor klepsydra;
     const TWlascicielOpcji wlasciciel = wlascicielOpcji(idPracownika);
@@ -381,7 +403,8 @@ int ZapiszDeklaracje(int typ, int idWlasciciela, int idDeklaracji, TDateTime dat
                        {TAktualnaFirma::ID, dzien(dataOd), dzien(koniec), TAktualnyUzytkownik::ID, id});
         }
         c.ExecProc(QStringLiteral("KP_D_Transformuj"), {id});
-        RejestrujOperacjeDeklaracjiOpis(wzorzec, nazwa, aktualizuj ? 0 : 1, podatnik, idWlasciciela, id);
+        if (historia)
+            RejestrujOperacjeDeklaracjiOpis(wzorzec, nazwa, aktualizuj ? 0 : 1, podatnik, idWlasciciela, id);
         return true;
     });
     DataM->RefreshBrowsers(true, kListyDeklaracji);

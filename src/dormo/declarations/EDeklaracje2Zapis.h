@@ -18,15 +18,22 @@ void ZacznijNowaDeklaracje(const QString& formularz);
 
 // Loads the stored declaration into the engine: its modules, each followed by its values, and
 // its messages, in their saved order; values without their trailing blanks. Returns its template
-// id, -1 when there is no such declaration.
-int OdczytajDeklaracje(int idDeklaracji, bool upo, bool drukuj);
+// id, -1 when there is no such declaration. zaznaczone: the ids, comma-separated, of the
+// declarations printed together with it (the register's marked rows): the read goes over each of
+// them in turn, and the engine gets the declaration asked for. A text that is not a list of ids
+// raises.
+int OdczytajDeklaracje(int idDeklaracji, bool upo, bool drukuj, const QString& zaznaczone = {});
+
+// The ids of a comma-separated list of declarations; raises when an item is not a number.
+QList<int> IdentyfikatoryZaznaczonych(const QString& zaznaczone);
 
 // Saves what the engine holds as the declaration: a new row (id -1, or update not allowed) or
 // the stored one, in one transaction on the editing connection; a failure leaves nothing of the
 // save and goes on to the caller. Returns the new declaration's id, 0 when the stored one was
-// updated.
+// updated. Without historia the operation history is left to the caller (the e-forms engine's
+// declarations are recorded by their opening, which knows whether one was created or edited).
 int ZapiszDeklaracje(int typ, int idWlasciciela, int idDeklaracji, TDateTime dataOd, int idWzorca, int idPracownika,
-                     TDateTime dataDo, bool aktualizacja, bool kwartalna);
+                     TDateTime dataDo, bool aktualizacja, bool kwartalna, bool historia = true);
 
 // One declaration as the engine runs it.
 struct TDeklaracjaWSilniku

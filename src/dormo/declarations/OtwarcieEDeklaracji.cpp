@@ -409,7 +409,7 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
         idWzorca = IdWzorcaDeklaracji(dane.IdDeklaracji);
     } else {
         przygotujSilnik(dane, proceduraWzorca(IdWzorcaDeklaracji(dane.IdDeklaracji)));
-        idWzorca = OdczytajDeklaracje(dane.IdDeklaracji, d.DrukujUPO, d.Drukuj);
+        idWzorca = OdczytajDeklaracje(dane.IdDeklaracji, d.DrukujUPO, d.Drukuj, d.Zaznaczone);
     }
     // The correction names the information it corrects, which its computation compares with.
     if (typ == 13 && !eFormularz && dane.IdKorygowanejVATUE > 0)
@@ -568,7 +568,7 @@ int ZapytajOImportJPK(int idDeklaracji, int typ, TDaneKryterialne& dane)
         QStringLiteral("select coalesce(KP_ImportJPKXML, 0) L, coalesce(KP_FolderXML, '') Folder from FIRMA where "
                        "ID_FIRMY = :id"),
         {{QStringLiteral("id"), TAktualnaFirma::ID}});
-    // Without the question (its subsystem not built) the declaration goes on without the files.
+    // The question is the JPK bridge's; a program started without it goes on without the files.
     if (firma->Eof() || firma->Field(0)->AsInteger() == 0 || !PytanieOJPKVAT)
         return 1;
     bool dodaj = false;
@@ -590,8 +590,12 @@ bool KonwertujNaEFormularz(int idDeklaracji)
     TParameters parametry;
     parametry.CreateParameter(QStringLiteral("@KpIdDeklaracji"), ftInteger, pdInput, 0, idDeklaracji);
     parametry.CreateParameter(QStringLiteral("@IdUzytkownika"), ftInteger, pdInput, 0, TAktualnyUzytkownik::ID);
-    dormo::db::CallProcedure(bazaOtwarcia(), dormo::db::RequireProcedure(QStringLiteral("KP_EDEK_KonwersjaWpFormNaEForm")),
-                             parametry);
+    const dormo::db::Procedure& konwersja = dormo::db::RequireProcedure(QStringLiteral("KP_EDEK_KonwersjaWpFormNaEForm"));
+    // The e-forms declaration and the row pointing at it come together or not at all.
+    bazaOtwarcia().RunInTransaction([&](TADOConnection& c) {
+        dormo::db::CallProcedure(c, konwersja, parametry);
+        return true;
+    });
     return true;
 }
 

@@ -26,8 +26,8 @@ struct TOtwieranaDeklaracja
     int Klucz = 0;
     bool Drukuj = false;
     bool DrukujUPO = false;
-    // The register's marked rows. Not read: the register prints each marked declaration on its
-    // own, and the read loads exactly the one declaration it is given.
+    // The register's marked rows (ids, comma-separated) when it prints them: handed to the read
+    // of the stored declaration.
     QString Zaznaczone;
     int TrybWydruku = 0; // 0 none (a preview when printing), 6 the printer, 7 the file Plik
     QString Plik;
@@ -64,7 +64,9 @@ int ZapytajOImportJPK(int idDeklaracji, int typ, TDaneKryterialne& dane);
 // The vehicles chosen for a VAT-26, comma-separated; "0" when none was chosen.
 QString WybierzSamochodyVAT26();
 
-// Brings a stored declaration into the current layout (raises the database's error).
+// Brings a stored declaration into the current layout: one the forms engine keeps under a
+// template the e-forms engine now makes becomes an e-forms declaration (raises the database's
+// error, and then nothing is changed).
 bool KonwertujNaEFormularz(int idDeklaracji);
 // A copy of the stored declaration, in one transaction; its id, or 0 or less for no copy.
 int KopiujDeklaracje(int idDeklaracji);
@@ -75,11 +77,12 @@ int KP_GetTypDzialalnosciUdzialowca(int idUdzialowca, TDateTime data);
 // the year's amount: no taxation row of the year, and the latest earlier one names an amount.
 bool KP_D_CzyUzupelnicKwoteUpr(int idUdzialowca, int rok);
 
-// Filled by the later subsystems: the e-forms engine (a template with an e-forms definition),
-// the question about imported JPK VAT files of a VAT-7 (true on OK, with the flag), and the
-// opening of a stored declaration of the old per-period templates (ids below 49). Until one is
-// filled, a template with an e-forms definition is refused, the JPK flag stays 0 and an old
-// declaration is told to have no library.
+// Filled at start by the subsystems that depend on this one: the e-forms engine (a template with
+// an e-forms definition: step 23's creation, view or edit with its history record), the question
+// about imported JPK VAT files of a VAT-7 (true on OK, with the flag), and the opening of a stored
+// declaration of the old per-period templates (ids below 49). A program started without one
+// refuses an e-forms template, leaves the JPK flag 0 and tells an old declaration it has no
+// library.
 extern std::function<int(TDaneKryterialne& dane, const TOtwieranaDeklaracja& deklaracja)> OtworzEFormularz;
 extern std::function<bool(int idFirmy, TDateTime dataOd, TDateTime dataDo, const QString& folder, bool& dodajPliki)>
     PytanieOJPKVAT;

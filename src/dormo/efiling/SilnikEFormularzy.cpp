@@ -113,8 +113,9 @@ int xml_uruchom(const QString& start)
     if (odpowiedz != 6 && odpowiedz != 7 && odpowiedz != 9 && odpowiedz != 10)
         return 2;
     // The e-forms declaration is the one row: every save keeps it in place.
+    // The opening records the creation or the change once the engine has answered.
     ZapiszDeklaracje(d.Typ, d.Dane.IdWlasciciela, d.Dane.IdDeklaracji, d.Dane.DataPoczatkowa, d.IdWzorca,
-                     d.Dane.IdPracownika, d.Dane.DataKoncowa, true, false);
+                     d.Dane.IdPracownika, d.Dane.DataKoncowa, true, false, false);
     ostatniXML() = PobierzXMLFormularza();
     const bool bledy = formularzMaBledy();
     if (odpowiedz == 9 || odpowiedz == 10)

@@ -11,6 +11,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/SqlErrors.h"
+#include "dormo/declarations/EDeklaracje.h"
 #include "dormo/declarations/EDeklaracje2Zapis.h"
 #include "dormo/declarations/OtwarcieEDeklaracji.h"
 #include "dormo/edocuments/EDokumentyTools.h"
@@ -64,21 +65,7 @@ void TParametryDodatkowe::Dodaj(const QString& nazwa, TDateTime wartosc)
     Dodaj(nazwa, wartosc.Date().toString(QStringLiteral("yyyyMMdd")));
 }
 
-QString TParametryDodatkowe::XML() const
-{
-    QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n");
-    QXmlStreamWriter w(&xml);
-    w.setAutoFormatting(true);
-    w.writeStartElement(QStringLiteral("ParametryDodatkowe"));
-    for (const auto& [nazwa, wartosc] : m_parametry) {
-        w.writeStartElement(QStringLiteral("Parametr"));
-        w.writeTextElement(QStringLiteral("Nazwa"), nazwa);
-        w.writeTextElement(QStringLiteral("Wartosc"), wartosc);
-        w.writeEndElement();
-    }
-    w.writeEndElement();
-    return xml;
-}
+QString TParametryDodatkowe::XML() const { return dormo::database::AdditionalParametersXml(m_parametry); }
 
 void DaneZParametrow(TDaneKryterialne& dane, const QList<std::pair<QString, QString>>& parametry)
 {
@@ -522,9 +509,28 @@ int otworzEFormularz(TDaneKryterialne& dane, const TOtwieranaDeklaracja& d)
             formularz->DrukujDeklaracje(false);
         return -1;
     }
-    const bool zapisana = dane.IdDeklaracji == -1 ? formularz->UtworzDeklaracje() : formularz->EdytujDeklaracje();
+    if (dane.IdDeklaracji == -1) {
+        const bool utworzona = formularz->UtworzDeklaracje();
+        dane = formularz->Dane();
+        if (!utworzona)
+            return -1;
+        RejestrujOperacjeDeklaracji(1, dane.IdDeklaracji);
+        return dane.IdDeklaracji;
+    }
+    const int id = dane.IdDeklaracji;
+    // An accepted declaration (and one the gateway holds as final) is only shown, never edited.
+    const int kod = DataM->EditConnection
+                        ->Scalar(QStringLiteral("select coalesce(STATUS_KOD, 0) from KP_DEKLARACJA where ID = :id"),
+                                 {{QStringLiteral("id"), id}})
+                        .toInt();
+    if (kod == 200 || kod == 999)
+        return formularz->PodgladDeklaracji() ? id : -1;
+    const bool edytowana = formularz->EdytujDeklaracje();
     dane = formularz->Dane();
-    return zapisana ? dane.IdDeklaracji : -1;
+    if (!edytowana && !d.RejestrujZmiane)
+        return -1;
+    RejestrujZmianeDeklaracji(id);
+    return id;
 }
 
 } // namespace

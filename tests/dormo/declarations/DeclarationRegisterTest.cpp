@@ -4,10 +4,12 @@
 // read again after a save, the printouts, deleting after the three warnings and the period lock,
 // the properties panel kept between openings, the symbol columns and the PIT-RC commands.
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QMap>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -33,6 +35,7 @@
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/staff/Staff.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/forms/SilnikFormularzy.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
@@ -460,6 +463,43 @@ TEST_F(DeclarationRegister, TheReceiptOfAnAcceptedDeclarationIsPrintedNotTheDecl
     EXPECT_TRUE(text.contains(QStringLiteral("<Kod>VAT-7</Kod>"))) << text.toStdString();
 }
 
+TEST_F(DeclarationRegister, TheMarkedDeclarationsArePrintedEachWithItsOwnValues)
+{
+    for (const int id : {646, 647, 648}) {
+        Store({.Id = id});
+        FormValues(id);
+        Db().Exec(QStringLiteral("insert into KP_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC, POLE_ODNOSNIKA, LP) "
+                                 "values (:id, 'POpis', :opis, '010', 2)"),
+                  {{QStringLiteral("id"), id}, {QStringLiteral("opis"), QStringLiteral("opis %1").arg(id)}});
+    }
+    TFDeklaracjaB* list = Open();
+    ASSERT_NE(list, nullptr);
+    QStringList printed;
+    const auto preview = [this, &printed](int count) {
+        for (int i = 0; i < count; ++i)
+            Ui->QueueForm<TFPodgladDeklaracji>([&printed](TFPodgladDeklaracji& p) {
+                const auto& modules = dormo::forms::SilnikFormularzy().Modules();
+                printed << (modules.empty() ? QString() : modules.front().Value(QStringLiteral("POpis")));
+                p.BAnuluj->click();
+            });
+    };
+    // Two marked while the cursor stands on a third: the marked ones, each its own.
+    ASSERT_TRUE(list->DBGrid->LocateKey(647));
+    list->DBGrid->SetMarkedKeys({QStringLiteral("646"), QStringLiteral("648")});
+    QueuePrintoutChoice(*Ui, QStringLiteral("Drukuj deklarację"));
+    preview(2);
+    list->BDrukuj->click();
+    printed.sort();
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("opis 646"), QStringLiteral("opis 648")}));
+    // None marked: the current one.
+    printed.clear();
+    list->DBGrid->SetMarkedKeys({});
+    QueuePrintoutChoice(*Ui, QStringLiteral("Drukuj deklarację"));
+    preview(1);
+    list->BDrukuj->click();
+    EXPECT_EQ(printed, QStringList{QStringLiteral("opis 647")});
+}
+
 TEST_F(DeclarationRegister, DeletingWarnsOfWhatItBreaksAndRefusesALockedMonth)
 {
     Template(3401, 16, 1); // a VAT-UEK
@@ -741,6 +781,95 @@ TEST_F(DeclarationOperations, EachMarkedPaperDeclarationGetsAHistoryRecordChange
     Ui->ExpectMessage(QStringLiteral("Ilość deklaracji o zmienionych statusach : 1"));
     Run(list, "mZmienStatusNaNieDotyczy");
     EXPECT_EQ((QList<int>{records(725), records(726), records(727)}), (QList<int>{2, 2, 0}));
+    ProgramOptions::SetHistoryFlag(DeclarationKinds::Deklaracja, 0);
+}
+
+TEST_F(DeclarationOperations, TheFilingStateCommandsChangeOnlyTheDeclarationsTheyFitUnderTheirRights)
+{
+    ProgramOptions::UzywajEDeklaracji = 1;
+    ProgramOptions::SetHistoryFlag(DeclarationKinds::Deklaracja, 1);
+    TFDeklaracjaB* list = OpenWith({{.Id = 741, .Status = 200},
+                                    {.Id = 742, .Status = 901},
+                                    {.Id = 743, .Status = 903},
+                                    {.Id = 744, .Status = 101},
+                                    {.Id = 745, .Status = 902}});
+    ASSERT_NE(list, nullptr);
+    // Everything filing left behind, and one of the receipt's fields.
+    Db().Exec(QStringLiteral("update KP_DEKLARACJA set Serwer_ED = 'T', UPO = '<upo/>', UID = 'REF', DataWyslania = "
+                             "'2024-04-02 10:00:00', E_DEKLARACJA_SGN = '<sgn/>', E_DEKLARACJA = '<d/>', NazwaPodmiotu = 'MF'"));
+    const QString gateway = QStringLiteral("Wśród zaznaczonych deklaracji są takie, które nie mają statusu gotowych do "
+                                           "podpisania lub podpisanych.\nSerwer docelowy nie zostanie dla nich zmieniony.");
+    const QString resetQuestion = QStringLiteral("Z zaznaczonych elektronicznych deklaracji zostanie usunięte Urzędowe "
+                                                 "Poświadczenie Odbioru oraz ich identyfikator (o ile posiadają)!");
+    const QString notInFiling = QStringLiteral("Wśród zaznaczonych deklaracji są takie, które nie są objęte systemem "
+                                               "e-deklaracji");
+    const QString removeQuestion = QStringLiteral("Z zaznaczonych deklaracji zostanie usunięta ich wersja elektroniczna");
+    const char* columns = "cast(STATUS_KOD as varchar(10)) || '|' || coalesce(Status, '') || '|' || coalesce(Serwer_ED, "
+                          "'') || '|' || coalesce(UPO, '') || '|' || coalesce(UID, '') || '|' || case when DataWyslania is "
+                          "null then '' else 'D' end || '|' || coalesce(E_DEKLARACJA_SGN, '') || '|' || "
+                          "coalesce(E_DEKLARACJA, '') || '|' || coalesce(NazwaPodmiotu, '')";
+    const QString kept = QStringLiteral("<upo/>|REF|D|<sgn/>|<d/>|MF");
+    struct Case
+    {
+        const char* item;
+        QList<int> marked;
+        std::function<void()> answers;
+        QMap<int, QString> rows; // afterwards
+        bool recorded = true;    // one history record per marked declaration, changed or not
+    };
+    const Case cases[] = {
+        {"Zmieserwernaktrytrafimajedeklaracjenaprodukcyjny1",
+         {741, 742, 743, 744},
+         [&] { Ui->ExpectMessage(gateway); },
+         {{741, QStringLiteral("200||T|") + kept},
+          {742, QStringLiteral("901||P|") + kept},
+          {743, QStringLiteral("903||P|") + kept},
+          {744, QStringLiteral("101||P|") + kept}}},
+        {"Sporzdzonenagotowe1",
+         {743, 745},
+         [&] {
+             Ui->QueueAnswer(resetQuestion, IDYES);
+             Ui->ExpectMessage(notInFiling);
+         },
+         {{743, QStringLiteral("901|Gotowa do podpisania|P|||||<d/>|MF")}, {745, QStringLiteral("902||T|") + kept}}},
+        {"Sporzdzonenagotowe1",
+         {744},
+         [&] { Ui->QueueAnswer(resetQuestion, IDNO); },
+         {{744, QStringLiteral("101||P|") + kept}},
+         false},
+        {"Zmiestatuszaznaczonychedeklaracjinagotowedopodpisania1",
+         {742},
+         [&] { Ui->QueueAnswer(removeQuestion, IDYES); },
+         {{742, QStringLiteral("0|Nie dotyczy|P||||||MF")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        QStringList keys;
+        for (int id : c.marked)
+            keys << QString::number(id);
+        list->DBGrid->SetMarkedKeys(keys);
+        const int history = Count(QStringLiteral("select count(*) from KP_HISTORIA where IDTypu = 30"));
+        c.answers();
+        Run(list, c.item);
+        for (auto it = c.rows.begin(); it != c.rows.end(); ++it)
+            EXPECT_EQ(Column(it.key(), columns).toString(), it.value()) << it.key();
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from KP_HISTORIA where IDTypu = 30")) - history,
+                  c.recorded ? int(c.marked.size()) : 0);
+    }
+    // Nothing marked: each command says so and changes nothing.
+    list->DBGrid->SetMarkedKeys({});
+    for (const char* item : {"Zmiestatus1", "Sporzdzonenagotowe1", "Zmiestatuszaznaczonychedeklaracjinagotowedopodpisania1"}) {
+        SCOPED_TRACE(item);
+        Ui->ExpectMessage(QStringLiteral("Nie zaznaczono żadnej deklaracji"));
+        Run(list, item);
+    }
+    EXPECT_EQ(Column(741, "Serwer_ED").toString(), QStringLiteral("T"));
+    // A clerk without the command's right is refused before anything changes.
+    list->DBGrid->SetMarkedKeys({QStringLiteral("743")});
+    ClerkWithout clerk(Db(), {QStringLiteral("KP.Fm.Op.PrzeglDekl.Edekl.ZmienSerwerEDTest")});
+    Ui->ExpectMessage(kRefused);
+    Run(list, "Zmiestatus1");
+    EXPECT_EQ(Column(743, "Serwer_ED").toString(), QStringLiteral("P"));
     ProgramOptions::SetHistoryFlag(DeclarationKinds::Deklaracja, 0);
 }
 

@@ -20,6 +20,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/declarations/Declarations.h"
 #include "dormo/declarations/DeclarationLookups.h"
+#include "dormo/declarations/EDeklaracje1.h"
 #include "dormo/declarations/FormularzDeklaracji.h"
 #include "dormo/declarations/OpcjeFirmJednoosobowych.h"
 #include "dormo/declarations/OtwarcieEDeklaracji.h"
@@ -458,6 +459,32 @@ TEST_F(OtwarcieEDeklaracji, AStoredDeclarationOfThePeriodIsOfferedAndSavedAgainU
     Formularz();
     RunCommand(QStringLiteral("mVAT7"));
     EXPECT_EQ(Deklaracje(), 2);
+}
+
+TEST_F(OtwarcieEDeklaracji, AStoredDeclarationOfAnOldTemplateChosenForTheMonthGoesToItsLibrary)
+{
+    Db().Exec(QStringLiteral("insert into KP_WZORZEC_DEKLARACJI (ID, TYP, NAZWA_TYPU, Nazwa, NazwaWzorca, "
+                             "UdzialowiecProgramFirma) values (44, 3, 'VAT-7', 'VAT-7', 'Vat7200502', 1)"));
+    Db().Exec(QStringLiteral("insert into KP_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, UdzialowiecFirma, MIESIAC_ROK, "
+                             "WLASCIWA, Data, Nazwa) values (9101, 44, :f, 1, '2024-05-01', 1, '2024-05-20', 'Stara')"),
+              {{QStringLiteral("f"), Current.Company}});
+    // The old VAT-7 wants registers of both kinds for its three links.
+    Db().Exec(QStringLiteral("delete from KP_REJESTR_VAT where ID_FIRMY = :f"), {{QStringLiteral("f"), Current.Company}});
+    for (const int wariant : {1, 2, 3})
+        Db().Exec(QStringLiteral("insert into KP_REJESTR_VAT (ID_FIRMY, NAZWA, WARIANT_VAT7, RODZAJ_DOKUMENTU) values "
+                                 "(:f, 'Rejestr ' || :w, :w, 3)"),
+                  {{QStringLiteral("f"), Current.Company}, {QStringLiteral("w"), wariant}});
+    QList<int> otwarte;
+    RegisterDeclarationLibrary(QStringLiteral("Vat7200502"), [&otwarte](int id, TDeklaracjaData&) {
+        otwarte << id;
+        return 0;
+    });
+    Weryfikacja(false);
+    Ui->QueueForm<TFWyborDeklaracji>([](TFWyborDeklaracji& wybor) { wybor.BOK->click(); });
+    RunCommand(QStringLiteral("mVAT7"));
+    RegisterDeclarationLibrary(QStringLiteral("Vat7200502"), {});
+    EXPECT_EQ(otwarte, QList<int>{9101});
+    EXPECT_EQ(Deklaracje(), 1);
 }
 
 TEST_F(OtwarcieEDeklaracji, PrintingAStoredDeclarationRunsTheChecksButTheQuestionsAndWritesItsDescription)

@@ -20,6 +20,7 @@
 #include "dormo/declarations/EDeklaracje2Uslugi.h"
 #include "dormo/declarations/FormularzDeklaracji.h"
 #include "dormo/efiling/VelmoeFormularze.h"
+#include "dormo/framework/TaskDialog.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
 #include "platform/base/HandleException.h"
@@ -31,6 +32,7 @@
 #include "support/EntryBuilder.h"
 #include "support/OpenedList.h"
 #include "support/PrintoutChoice.h"
+#include "support/QueryRows.h"
 #include "support/SignedInCompany.h"
 
 namespace {
@@ -231,6 +233,104 @@ TEST_F(EForms, EditingAStoredNoticeOpensItsValuesAndSavesItInPlace)
     lista->BDel->click();
     EXPECT_EQ(Ile(QStringLiteral("select count(*) from KP_DEKLARACJA")), 0);
     EXPECT_EQ(Ile(QStringLiteral("select count(*) from EDEK_DEKLARACJA")), 0);
+}
+
+TEST_F(EForms, AnAcceptedNoticeIsOnlyShownAndEachCreationOrEditIsRecordedOnce)
+{
+    ProgramOptions::SetHistoryFlag(DeclarationKinds::Deklaracja, 1);
+    const auto records = [this](int id) {
+        return Rows(Db(), QStringLiteral("select TypOperacji from KP_HISTORIA where IDTypu = 30 and IDOryginalu = :id "
+                                         "order by ID"),
+                    {{QStringLiteral("id"), id}});
+    };
+    const int id = Zapisana();
+    EXPECT_EQ(records(id), QStringLiteral("1"));
+    TFDeklaracjaB* lista = Rejestr();
+    ASSERT_NE(lista, nullptr);
+    lista->DBGrid->RefreshIt();
+    struct Case
+    {
+        const char* opis;
+        int kod;
+        bool zapisz;         // on the form, when it opens for editing
+        bool podglad;        // the view instead of the form
+        QString historia;    // afterwards
+    };
+    const Case cases[] = {
+        {"edited and saved", 900, true, false, QStringLiteral("1\n0")},
+        {"edited, closed without saving", 900, false, false, QStringLiteral("1\n0")},
+        {"accepted by the office: viewed, not edited", 200, false, true, QStringLiteral("1\n0")},
+        {"final: viewed", 999, false, true, QStringLiteral("1\n0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opis);
+        Db().Exec(QStringLiteral("update KP_DEKLARACJA set STATUS_KOD = :kod where ID = :id"),
+                  {{QStringLiteral("kod"), c.kod}, {QStringLiteral("id"), id}});
+        ASSERT_TRUE(lista->DBGrid->LocateKey(id));
+        if (c.kod == 200)
+            Ui->QueueAnswer(QStringLiteral("Ta e-deklaracja została już wysłana"), TDCBF_YES_BUTTON);
+        bool podglad = false;
+        // The vehicles are chosen before the engine, whatever it then does with the notice.
+        WybierzSamochod();
+        if (c.podglad)
+            Ui->QueueForm<TFPodgladDeklaracji>([&podglad](TFPodgladDeklaracji& f) {
+                podglad = true;
+                f.reject();
+            });
+        else
+            Ui->QueueForm<TFFormularzDeklaracji>(Wpisz(QStringLiteral("JTDKB20U003099999"), c.zapisz));
+        lista->BUpdate->click();
+        EXPECT_EQ(podglad, c.podglad);
+        EXPECT_EQ(records(id), c.historia);
+        EXPECT_TRUE(Ui->UnreadMessages().isEmpty()) << Ui->UnreadMessages().join(u'\n').toStdString();
+    }
+    // The value saved by the one edit that was saved, never by a view.
+    EXPECT_EQ(Tekst(QStringLiteral("select WARTOSC from KP_ZAPIS_DEKLARACJI where ID_DEKLARACJI = :id and ID_POLA = "
+                                   "'P_Pc[1]'"),
+                    {{QStringLiteral("id"), id}}),
+              QStringLiteral("JTDKB20U003099999"));
+    ProgramOptions::SetHistoryFlag(DeclarationKinds::Deklaracja, 0);
+}
+
+TEST_F(EForms, ANoticeTheFormsEngineKeptIsBroughtIntoTheEFormsLayoutWhenOpened)
+{
+    const int id = Zapisana();
+    const QVariantMap klucz{{QStringLiteral("id"), id}};
+    // As the forms engine kept it before its template became the e-forms engine's.
+    Db().Exec(QStringLiteral("update KP_DEKLARACJA set ID_EDEK_DEKLARACJA = null where ID = :id"), klucz);
+    Db().Exec(QStringLiteral("delete from EDEK_DEKLARACJA"));
+    TFDeklaracjaB* lista = Rejestr();
+    ASSERT_NE(lista, nullptr);
+    lista->DBGrid->RefreshIt();
+    ASSERT_TRUE(lista->DBGrid->LocateKey(id));
+    WybierzSamochod();
+    QString pokazany;
+    Ui->QueueForm<TFFormularzDeklaracji>([&pokazany](TFFormularzDeklaracji& f) {
+        pokazany = f.Pole(0, QStringLiteral("P_Pc[1]"))->text();
+        f.reject();
+    });
+    lista->BUpdate->click();
+    EXPECT_EQ(pokazany, kVinPoprawny);
+    EXPECT_EQ(Ile(QStringLiteral("select count(*) from EDEK_DEKLARACJA")), 1);
+    EXPECT_EQ(Rows(Db(), QStringLiteral("select E.Zapisana, E.UdzialowiecFirmaPracownik, E.IdKryterialne, E.ID_DEF from "
+                                        "EDEK_DEKLARACJA E join KP_DEKLARACJA D on D.ID_EDEK_DEKLARACJA = E.ID where "
+                                        "D.ID = :id"),
+                   klucz),
+              QStringLiteral("1|1|%1|1").arg(Current.Company));
+    const QString parametry = Tekst(QStringLiteral("select E.ParametryDodatkowe from EDEK_DEKLARACJA E join KP_DEKLARACJA "
+                                                   "D on D.ID_EDEK_DEKLARACJA = E.ID where D.ID = :id"),
+                                    klucz);
+    TDaneKryterialne dane(-1);
+    dane.TypDeklaracji = 57;
+    DaneZParametrow(dane, dormo::database::ParseAdditionalParameters(parametry));
+    EXPECT_EQ(dane.DataPoczatkowa.Date(), QDate(2025, 6, 1));
+    EXPECT_EQ(dane.IdPojazdow, QStringLiteral("501"));
+    // Opened again, it is the e-forms declaration it became: nothing more is made.
+    ASSERT_TRUE(lista->DBGrid->LocateKey(id));
+    WybierzSamochod();
+    Ui->QueueForm<TFFormularzDeklaracji>([](TFFormularzDeklaracji& f) { f.reject(); });
+    lista->BUpdate->click();
+    EXPECT_EQ(Ile(QStringLiteral("select count(*) from EDEK_DEKLARACJA")), 1);
 }
 
 TEST_F(EForms, ViewingCountsOnlyTheEnginesOneAndPrintingWritesTheNamedPdf)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QXmlStreamReader>
@@ -15,6 +16,8 @@
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/declarations/Declarations.h"
+#include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/declarations/EDeklaracjaB.h"
 #include "dormo/edocuments/EDokumentyTools.h"
 #include "dormo/efiling/BramkaEDeklaracji.h"
@@ -279,6 +282,57 @@ TEST_F(WysylanieDeklaracjiTest, TwoSignedDeclarationsReachTheTestGatewayAndKeepI
                                QStringLiteral("REF-%1").arg(oczekiwane[i].Id)}));
         EXPECT_FALSE(stan[3].isEmpty());
     }
+}
+
+TEST_F(WysylanieDeklaracjiTest, TheRegistersSendingCommandReportsThreeDeclarationsAcceptedOnTheMinistrysGateway)
+{
+    RegisterDeclarations();
+    ProgramOptions::RaportEDeklaracji = 1;
+    TAktualnyUzytkownik::Imie = QStringLiteral("Anna");
+    TAktualnyUzytkownik::Nazwisko = QStringLiteral("Kowalska");
+    QStringList marked;
+    for (int id = 91; id <= 93; ++id) {
+        Add(id, QStringLiteral("K"), QStringLiteral("P"));
+        marked << QString::number(id);
+        Odpowiedzi << wyslano(QStringLiteral("REF-%1").arg(id), QStringLiteral("200"),
+                              QStringLiteral("Przetwarzanie zakończone"));
+    }
+    RunCommand(QStringLiteral("mDeklaracjaB2"));
+    auto* list = OpenedList<TFDeklaracjaB>(DeclarationKinds::Deklaracja);
+    ASSERT_NE(list, nullptr);
+    list->DBGrid->SetMarkedKeys(marked);
+    QString raport;
+    QString tytul;
+    Ui->QueueForm<TFWyniki>([&](TFWyniki& w) {
+        raport = w.Memo->toPlainText();
+        tytul = w.windowTitle();
+        w.done(1);
+    });
+    // "Operacje deklaracji" opened under its right, then its sending item.
+    const qsizetype przed = Ui->Messages().size();
+    list->BEDeklaracje->click();
+    auto* wyslij = list->findChild<QAction*>(QStringLiteral("mWyslijDeklaracje"));
+    ASSERT_NE(wyslij, nullptr);
+    wyslij->trigger();
+    list->OperacjeMenu->hide();
+    ASSERT_FALSE(Ui->Messages().mid(przed).isEmpty());
+    EXPECT_EQ(Ui->Messages().last(), kKoniecWysylania);
+
+    ASSERT_EQ(Server.Requests().size(), 3);
+    for (const auto& request : Server.Requests())
+        EXPECT_EQ(request.Path(), "/mf/uslugi/dokumenty");
+    EXPECT_EQ(tytul, QStringLiteral("Raport"));
+    const QStringList linie = raport.split(u'\n');
+    EXPECT_EQ(linie.value(0), QStringLiteral("RAPORT Z WYSYŁANIA E-DEKLARACJI"));
+    EXPECT_TRUE(linie.contains(QStringLiteral("Osoba wysyłająca deklaracje: Anna Kowalska"))) << raport.toStdString();
+    EXPECT_TRUE(linie.contains(QStringLiteral("Serwer : F, kod 200: Przetwarzanie zakonczone").leftJustified(100) +
+                               QStringLiteral("3").rightJustified(20)))
+        << raport.toStdString();
+    EXPECT_TRUE(linie.contains(QStringLiteral("Łączna ilość dokumentów : ").leftJustified(60) +
+                               QStringLiteral("3").rightJustified(20)));
+    EXPECT_TRUE(linie.contains(QStringLiteral(" w tym: ")));
+    EXPECT_TRUE(linie.contains(QStringLiteral("ilość dokumentów poprawnych :").leftJustified(60) +
+                               QStringLiteral("3").rightJustified(20)));
 }
 
 TEST_F(WysylanieDeklaracjiTest, EachKindOfGatewayReplyIsStoredAsItsCode)
