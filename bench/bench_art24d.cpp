@@ -189,8 +189,8 @@ QStringList discrepancyStatements(bool oneCompany)
                            "x.ID = p.ID_ZAPISU)") + order,
         QStringLiteral("select c.ID_FIRMY, c.NAZWA, w.ID, w.DATA_ZAPISU, w.NR_DOKUMENTU") + documents +
             QStringLiteral(" join KP_ZAPIS w on w.IDDWRozliczajacego = d.ID") + documentsWhere +
-            QStringLiteral(" and w.ID_FIRMY = d.ID_Firmy and (w.STATUS & 16) <> 0 and coalesce(w.KWOTA_ZAPISU, 0) <> "
-                           "d.Kwota") + order,
+            QStringLiteral(" and w.id_firmy_abs = d.ID_Firmy and w.ID_FIRMY > 0 and (w.STATUS & 16) <> 0 and "
+                           "coalesce(w.KWOTA_ZAPISU, 0) <> d.Kwota") + order,
     };
 }
 

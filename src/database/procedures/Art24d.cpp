@@ -808,8 +808,8 @@ std::vector<TBlad24d> Bledy24d(TADOConnection& connection, int companyId, const 
                                "where x.ID = p.ID_ZAPISU)")},
         {9, QStringLiteral("select c.ID_FIRMY, c.NAZWA, w.ID, 8, w.DATA_ZAPISU, w.NR_DOKUMENTU") + documentsFrom +
                 QStringLiteral(" join KP_ZAPIS w on w.IDDWRozliczajacego = d.ID") + documentsWhere +
-                QStringLiteral(" and w.ID_FIRMY = d.ID_Firmy and (w.STATUS & 16) <> 0 and coalesce(w.KWOTA_ZAPISU, 0) <> "
-                               "d.Kwota")},
+                QStringLiteral(" and w.id_firmy_abs = d.ID_Firmy and w.ID_FIRMY > 0 and (w.STATUS & 16) <> 0 and "
+                               "coalesce(w.KWOTA_ZAPISU, 0) <> d.Kwota")},
     };
     // Company (its name, then id, as the list orders them) -> its rows, kinds in order.
     struct Company

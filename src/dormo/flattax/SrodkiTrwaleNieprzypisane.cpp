@@ -45,7 +45,8 @@ QString yesNo(bool value)
 TFSrodkiTrwaleNieprzypisane::TFSrodkiTrwaleNieprzypisane(QWidget* owner) : TFFormatka(owner)
 {
     setObjectName(QStringLiteral("FSrodkiTrwaleNieprzypisane"));
-    setWindowTitle(QStringLiteral("Środki trwałe wymagające weryfikacji przypisania do dokumentów księgowych"));
+    setWindowTitle(
+        QStringLiteral("Środki trwałe wymagające weryfikacji przypisania do dokumentów księgowych"));
     BOK->hide();
     WFLZapisz->hide();
     BAnuluj->setText(QStringLiteral("Zamknij"));
@@ -59,8 +60,7 @@ TFSrodkiTrwaleNieprzypisane::TFSrodkiTrwaleNieprzypisane(QWidget* owner) : TFFor
     btDrukuj = new QPushButton(QStringLiteral("Drukuj"), Panel1);
     btDrukuj->setObjectName(QStringLiteral("btDrukuj"));
     btDrukuj->setToolTip(QStringLiteral("Ctrl+D"));
-    if (auto* panel = qobject_cast<QBoxLayout*>(Panel1->layout()))
-        panel->insertWidget(0, btDrukuj);
+    if (auto* panel = qobject_cast<QBoxLayout*>(Panel1->layout())) panel->insertWidget(0, btDrukuj);
     connect(btDrukuj, &QPushButton::clicked, this, [this] { RunHandler([this] { PrintList(); }); });
     resize(760, 520);
 }
@@ -79,8 +79,8 @@ void TFSrodkiTrwaleNieprzypisane::LoadList(int companyId)
 
     FTV->clear();
     FTV->setColumnCount(3);
-    FTV->setHeaderLabels({QStringLiteral("Nazwa firmy\nNazwa środka trwałego"), QStringLiteral("Zweryfikowane"),
-                          QStringLiteral("Dokument\nprzypisany")});
+    FTV->setHeaderLabels({QStringLiteral("Nazwa firmy\nNazwa środka trwałego"),
+                          QStringLiteral("Zweryfikowane"), QStringLiteral("Dokument\nprzypisany")});
     // The company rows, red and underlined, hold their assets.
     QTreeWidgetItem* company = nullptr;
     int currentCompany = 0;
@@ -95,13 +95,15 @@ void TFSrodkiTrwaleNieprzypisane::LoadList(int companyId)
             currentCompany = id;
             continue;
         }
-        auto* asset = new QTreeWidgetItem(owner == currentCompany && company ? company : FTV->invisibleRootItem());
+        auto* asset =
+            new QTreeWidgetItem(owner == currentCompany && company ? company : FTV->invisibleRootItem());
         asset->setText(0, name);
         const bool verified = dsSumowanie.FieldByName(QStringLiteral("ZWERYFIKOWANE"))->AsInteger() != 0;
         asset->setText(1, yesNo(verified));
         asset->setCheckState(1, verified ? Qt::Checked : Qt::Unchecked);
         asset->setFlags(asset->flags() & ~Qt::ItemIsUserCheckable);
-        asset->setText(2, yesNo(dsSumowanie.FieldByName(QStringLiteral("DOKUMENT_PRZYPISANY"))->AsInteger() != 0));
+        asset->setText(
+            2, yesNo(dsSumowanie.FieldByName(QStringLiteral("DOKUMENT_PRZYPISANY"))->AsInteger() != 0));
     }
     FTV->expandAll();
     for (int c = 0; c < FTV->columnCount(); ++c)
@@ -111,7 +113,8 @@ void TFSrodkiTrwaleNieprzypisane::LoadList(int companyId)
 void TFSrodkiTrwaleNieprzypisane::PrintList()
 {
     TFWyniki& window = ResultsWindow();
-    const QFont font(QStringLiteral("Courier New"), FTV->font().pointSize() > 0 ? FTV->font().pointSize() : 9);
+    const QFont font(QStringLiteral("Courier New"),
+                     FTV->font().pointSize() > 0 ? FTV->font().pointSize() : 9);
     const QFontMetrics metrics(font);
     // Each column as wide as its longest text.
     QList<QTreeWidgetItem*> rows;
@@ -134,20 +137,21 @@ void TFSrodkiTrwaleNieprzypisane::PrintList()
     const QColor text = memo->palette().color(QPalette::WindowText);
     const auto line = [&](const QString& s) { TFormTools::REAddLine(memo, s, text); };
     line(QString(total, u'='));
-    line(QStringLiteral("Na dzień    :\t") + QLocale(QLocale::Polish).toString(QDate::currentDate(), QStringLiteral("dd MMMM yyyy")));
+    line(QStringLiteral("Na dzień    :\t") +
+         QLocale(QLocale::Polish).toString(QDate::currentDate(), QStringLiteral("dd MMMM yyyy")));
     line(QString(total, u'='));
     line(QString());
     for (int captionLine = 0; captionLine < 2; ++captionLine) {
         THT::TLinia captions;
         for (int c = 0; c < FTV->columnCount(); ++c)
-            captions.Komorki << qMakePair(FTV->headerItem()->text(c).section(u'\n', captionLine, captionLine), -widths[c]);
+            captions.Komorki << qMakePair(FTV->headerItem()->text(c).section(u'\n', captionLine, captionLine),
+                                          -widths[c]);
         THT::PrintLine(memo, captions);
     }
     line(QString(total, u'-'));
     // Every row is printed: the unverified assets are what the list is for.
     for (QTreeWidgetItem* row : rows) {
-        if (row->data(0, kRoleCompany).isValid())
-            markCompany(row, false);
+        if (row->data(0, kRoleCompany).isValid()) markCompany(row, false);
         THT::TLinia cells;
         for (int c = 0; c < FTV->columnCount(); ++c)
             cells.Komorki << qMakePair(row->text(c), c <= 2 ? -widths[c] : widths[c]);
@@ -178,8 +182,7 @@ bool TFSrodkiTrwaleNieprzypisane::FormKeyDown(QKeyEvent* event)
 void RegisterUnassignedAssetsWindow()
 {
     RegisterWindow(QStringLiteral("mKontrolaST24dPDOF"), [](QWidget* owner) {
-        if (!CheckAccess(QStringLiteral("KP.Fm.Op.KPiR.Operacje24D"), true, 0))
-            return 0;
+        if (!CheckAccess(QStringLiteral("KP.Fm.Op.KPiR.Operacje24D"), true, 0)) return 0;
         TFSrodkiTrwaleNieprzypisane window(owner);
         window.LoadList(0);
         return window.ShowModal();
