@@ -22,6 +22,7 @@
 #include "dormo/filters/WlasciwosciObiektuOkno.h"
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/Formatka.h"
+#include "dormo/framework/THT.h"
 #include "dormo/framework/Xaml.h"
 #include "dormo/ledger/Links.h"
 #include "platform/base/Markup.h"
@@ -68,22 +69,6 @@ const Kolumna kKolumny[18] = {
 QString kwota(double value)
 {
     return FormatNumber(value, QStringLiteral("#,##0.00 "));
-}
-
-// Each column as wide as its widest text or its heading, as fitting it to its contents gives, but
-// measured with the font's metrics: the view's own fit asks the delegate for a size hint of every
-// cell, which took most of the pane's drawing time.
-void fitColumns(QTreeWidget* tree)
-{
-    const QFontMetrics metrics(tree->font());
-    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
-    QHeaderView* header = tree->header();
-    for (int c = 0; c < tree->columnCount(); ++c) {
-        int width = header->isHidden() ? 0 : header->sectionSizeHint(c);
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            width = std::max(width, metrics.horizontalAdvance(tree->topLevelItem(i)->text(c)) + margin);
-        tree->setColumnWidth(c, width);
-    }
 }
 
 QDate isoDate(const QVariant& value)
@@ -533,7 +518,7 @@ void TFrWyksiegowania::fillTree(int id)
             last90->setText(17, QString());
         }
     }
-    fitColumns(FTV);
+    THT::FitColumnsToTexts(FTV);
     m_message.clear();
     mlInformacja->hide();
     FTV->show();

@@ -106,8 +106,7 @@ void TFSrodkiTrwaleNieprzypisane::LoadList(int companyId)
             2, yesNo(dsSumowanie.FieldByName(QStringLiteral("DOKUMENT_PRZYPISANY"))->AsInteger() != 0));
     }
     FTV->expandAll();
-    for (int c = 0; c < FTV->columnCount(); ++c)
-        FTV->resizeColumnToContents(c);
+    THT::FitColumnsToTexts(FTV);
 }
 
 void TFSrodkiTrwaleNieprzypisane::PrintList()
