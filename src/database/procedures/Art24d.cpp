@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include "platform/db/ADOConnection.h"
+#include "platform/db/PolishCollation.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/Exception.h"
@@ -64,12 +65,30 @@ struct Entry
     QDate term;
     double gross = 0.0;
     double cost = 0.0;
+    // The purchase of a fixed asset: its cost comes into the books through the booked
+    // instalments (their share that this document paid for), not through its own columns.
+    bool asset = false;
+    std::vector<Movement> instalments;
     std::vector<Movement> payments;
     std::vector<Movement> reversals; // internal-document items, as changes of the costs
 };
 
+// What the entry has put into the costs by the end of a month.
+double costAt(const Entry& e, const QDate& end)
+{
+    if (!e.asset)
+        return e.cost;
+    // Instalments booked after art. 24d was repealed are never reversed.
+    const QDate last = std::min(end, kLastTerm);
+    double cost = 0.0;
+    for (const Movement& i : e.instalments)
+        if (i.date <= last)
+            cost += i.amount;
+    return TAlgoTools::Round(cost, 0.01);
+}
+
 // What the rule asks of the entry at the end of a month: the unpaid share of its cost out of the
-// costs once the term has passed.
+// costs once the term has passed (for an asset, of the instalments booked by then).
 double target(const Entry& e, const QDate& end)
 {
     if (!e.term.isValid() || e.term > end || e.term > kLastTerm || e.gross == 0.0)
@@ -79,7 +98,91 @@ double target(const Entry& e, const QDate& end)
         if (p.date <= end)
             paid += p.amount;
     const double share = std::clamp(1.0 - paid / e.gross, 0.0, 1.0);
-    return -TAlgoTools::Round(e.cost * share, 0.01);
+    return -TAlgoTools::Round(costAt(e, end) * share, 0.01);
+}
+
+// The month ends at which the rule changes what the costs should hold: the term's month, each
+// later month with a payment and, for an asset, each later month with an instalment.
+std::vector<QDate> checkMonths(const Entry& e)
+{
+    std::vector<QDate> months;
+    if (!e.term.isValid() || e.term > kLastTerm)
+        return months;
+    months.push_back(e.term);
+    const auto add = [&](const std::vector<Movement>& movements) {
+        for (const Movement& m : movements) {
+            const QDate end = monthEnd(m.date);
+            if (end > e.term && std::find(months.begin(), months.end(), end) == months.end())
+                months.push_back(end);
+        }
+    };
+    add(e.payments);
+    if (e.asset)
+        add(e.instalments);
+    std::sort(months.begin(), months.end());
+    return months;
+}
+
+// The documents that bought the assets into use: the acceptance and modernisation operations of
+// their own, and the expenditures grouped into a modernisation (a stand-alone expenditure is a
+// cost of its own entry).
+const QString kAssetPurchases = QStringLiteral(
+    "select o.ID_SRODKA, o.ID_ZAPISU, o.WARTOSC_OPERACJI WARTOSC from KP_ST_OPERACJA o where o.RODZAJ in (1, 2) and "
+    "o.ID_GRUPY_OPERACJI = 0 and o.ID_ZAPISU > 0 union all select w.ID_SRODKA, w.ID_ZAPISU, w.KWOTA from KP_ST_WYDATEK w "
+    "where w.ID_GRUPY_OPERACJI <> 0 and w.ID_ZAPISU > 0");
+
+// For each purchase entry of the assets that pass the filter (a condition on s, the asset), the
+// booked instalments up to the date times the share of the asset's value that the entry bought.
+// Assets excluded by the user, and assets whose link to a document the user has not verified,
+// are left out: their documents cannot be judged.
+std::map<int, std::vector<Movement>> assetInstalments(TADOConnection& connection, const QString& filter,
+                                                      const QVariantMap& params, const QDate& until)
+{
+    std::map<int, std::vector<Movement>> result;
+    const QString assets = QStringLiteral(" from KP_SRODEK_TRWALY s where ") + filter +
+                           QStringLiteral(" and s.NiePodlega24D = 0 and not exists (select 1 from (") + SrodkiPowiazania24d() +
+                           QStringLiteral(") v where v.ID_SRODKA = s.ID and v.ZWERYFIKOWANE = 0)");
+    // asset -> (its value, entry -> the value the entry bought)
+    struct Asset
+    {
+        double value = 0.0;
+        std::map<int, double> bought;
+    };
+    std::map<int, Asset> shares;
+    for (auto r = connection.Query(QStringLiteral("select l.ID_SRODKA, l.ID_ZAPISU, l.WARTOSC from (") + kAssetPurchases +
+                                       QStringLiteral(") l where l.ID_SRODKA in (select s.ID") + assets + u')',
+                                   params);
+         r && !r->AtEnd(); r->Next())
+        shares[r->Value(0).toInt()].bought[r->Value(1).toInt()] += r->Value(2).toDouble();
+    if (shares.empty())
+        return result;
+    for (auto r = connection.Query(QStringLiteral("select o.ID_SRODKA, sum(o.WARTOSC_OPERACJI) from KP_ST_OPERACJA o where "
+                                                  "o.RODZAJ in (1, 2) and o.ID_SRODKA in (select s.ID") +
+                                       assets + QStringLiteral(") group by o.ID_SRODKA"),
+                                   params);
+         r && !r->AtEnd(); r->Next()) {
+        const auto at = shares.find(r->Value(0).toInt());
+        if (at != shares.end())
+            at->second.value = r->Value(1).toDouble();
+    }
+    QVariantMap values = params;
+    values.insert(QStringLiteral("do_raty"), until.toString(Qt::ISODate));
+    for (auto r = connection.Query(QStringLiteral("select o.ID_SRODKA, o.DATA_OPERACJI, o.WARTOSC_OPERACJI from KP_ST_OPERACJA "
+                                                  "o where o.RODZAJ = 3 and o.DATA_OPERACJI <= :do_raty and o.ID_SRODKA in "
+                                                  "(select s.ID") +
+                                       assets + QStringLiteral(") order by o.DATA_OPERACJI, o.ID"),
+                                   values);
+         r && !r->AtEnd(); r->Next()) {
+        const auto at = shares.find(r->Value(0).toInt());
+        if (at == shares.end())
+            continue;
+        const double instalment = -r->Value(2).toDouble();
+        for (const auto& [entry, bought] : at->second.bought) {
+            const double share = at->second.value > 0.0 ? std::clamp(bought / at->second.value, 0.0, 1.0) : 1.0;
+            result[entry].push_back({isoDate(r->Value(1)), TAlgoTools::Round(instalment * share, 0.01)});
+        }
+    }
+    return result;
 }
 
 double correction(const Entry& e, const QDate& start, const QDate& end)
@@ -105,22 +208,19 @@ std::vector<Entry> loadEntries(TADOConnection& connection, int companyId, const 
                              {QStringLiteral("od"), kFirstEntry.toString(Qt::ISODate)},
                              {QStringLiteral("do"), last.toString(Qt::ISODate)},
                              {QStringLiteral("koniec"), monthEnd(date).toString(Qt::ISODate)}};
+    // Purchases under the rule; those that bought a fixed asset are judged by its instalments.
     const QString eligible =
         QStringLiteral(" from KP_ZAPIS z where z.ID_FIRMY = :firma and z.IDDokumentuNadrzednego = 0 and "
                        "z.DATA_ZAPISU >= :od and z.DATA_ZAPISU <= :do and z.KIERUNEK = 2 and "
                        "coalesce(z.nie_rozliczaj, 0) = 0 and coalesce(z.NiePodlega24d, 0) = 0 and "
-                       "(z.STATUS & %1) = 0 and coalesce(z.Wartosc, 0) <> 0 and "
-                       "not exists (select 1 from KP_ST_OPERACJA o where o.ID_ZAPISU = z.ID or o.ID_ZAPISU_NODL = z.ID) "
-                       "and not exists (select 1 from KP_ST_WYDATEK w where w.ID_ZAPISU = z.ID)")
+                       "(z.STATUS & %1) = 0 and coalesce(z.Wartosc, 0) <> 0")
             .arg(kWriteOffStatus) +
         (entryId != 0 ? QStringLiteral(" and z.ID = %1").arg(entryId) : QString());
+    const QString ownCosts =
+        QStringLiteral(" and not exists (select 1 from KP_ST_OPERACJA o where o.ID_ZAPISU = z.ID or o.ID_ZAPISU_NODL = z.ID) "
+                       "and not exists (select 1 from KP_ST_WYDATEK w where w.ID_ZAPISU = z.ID and w.ID_GRUPY_OPERACJI <> 0)");
     std::map<int, size_t> index;
-    for (auto rows = connection.Query(QStringLiteral("select z.ID, z.NR_DOKUMENTU, z.DATA_ZAPISU, z.Data_Platnosci, "
-                                                     "z.Wartosc, ") +
-                                          columnSum(kCostColumns) + eligible +
-                                          QStringLiteral(" order by z.DATA_ZAPISU, z.ID"),
-                                      params);
-         rows && !rows->AtEnd(); rows->Next()) {
+    const auto read = [&](const dormo::db::Recordset& rows, bool asset) {
         Entry e;
         e.id = rows->Value(0).toInt();
         e.number = rows->Value(1).toString();
@@ -128,12 +228,39 @@ std::vector<Entry> loadEntries(TADOConnection& connection, int companyId, const 
         const QDate payment = isoDate(rows->Value(3));
         e.term = TerminKorekty24d(e.booked, payment.isValid() ? payment : e.booked);
         e.gross = rows->Value(4).toDouble();
-        e.cost = rows->Value(5).toDouble();
-        if (e.cost == 0.0)
-            continue;
-        index[e.id] = entries.size();
-        entries.push_back(std::move(e));
+        e.cost = asset ? 0.0 : rows->Value(5).toDouble();
+        e.asset = asset;
+        return e;
+    };
+    for (auto rows = connection.Query(QStringLiteral("select z.ID, z.NR_DOKUMENTU, z.DATA_ZAPISU, z.Data_Platnosci, "
+                                                     "z.Wartosc, ") +
+                                          columnSum(kCostColumns) + eligible + ownCosts,
+                                      params);
+         rows && !rows->AtEnd(); rows->Next()) {
+        Entry e = read(rows, false);
+        if (e.cost != 0.0)
+            entries.push_back(std::move(e));
     }
+    const std::map<int, std::vector<Movement>> instalments =
+        assetInstalments(connection, QStringLiteral("s.ID_FIRMY = :firma"), params, monthEnd(date));
+    if (!instalments.empty())
+        for (auto rows = connection.Query(QStringLiteral("select z.ID, z.NR_DOKUMENTU, z.DATA_ZAPISU, z.Data_Platnosci, "
+                                                         "z.Wartosc") +
+                                              eligible + QStringLiteral(" and z.ID in (select l.ID_ZAPISU from (") +
+                                              kAssetPurchases + QStringLiteral(") l)"),
+                                          params);
+             rows && !rows->AtEnd(); rows->Next()) {
+            Entry e = read(rows, true);
+            const auto at = instalments.find(e.id);
+            if (at == instalments.end())
+                continue;
+            e.instalments = at->second;
+            entries.push_back(std::move(e));
+        }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.booked != b.booked ? a.booked < b.booked : a.id < b.id; });
+    for (size_t i = 0; i < entries.size(); ++i)
+        index[entries[i].id] = i;
     if (entries.empty())
         return entries;
     for (auto rows = connection.Query(
@@ -272,7 +399,10 @@ std::array<double, 7> writeOffColumns(TADOConnection& connection, int documentId
 // The operations of one entry (any entry that books a cost): the rows are built from the same
 // payments and internal-document items the corrections are computed from, so the pane shows what
 // the write-off will do.
-std::vector<TOperacja24d> entryOperations(TADOConnection& connection, int entryId)
+// For the purchase of a fixed asset, instalments holds the asset's booked instalments as far as
+// this document bought it: they bring its cost into the books, and the rule follows them.
+std::vector<TOperacja24d> entryOperations(TADOConnection& connection, int entryId,
+                                          const std::vector<Movement>* instalments = nullptr)
 {
     std::vector<TOperacja24d> rows;
     const QVariantMap id{{QStringLiteral("id"), entryId}};
@@ -290,7 +420,12 @@ std::vector<TOperacja24d> entryOperations(TADOConnection& connection, int entryI
     const QDate payment = isoDate(head->Value(3)).isValid() ? isoDate(head->Value(3)) : e.booked;
     e.gross = head->Value(4).toDouble();
     e.cost = TAlgoTools::Round(head->Value(5).toDouble(), 0.01);
-    if (!e.booked.isValid() || e.cost == 0.0)
+    if (instalments) {
+        e.asset = true;
+        e.instalments = *instalments;
+        e.cost = 0.0;
+    }
+    if (!e.booked.isValid() || (e.cost == 0.0 && !e.asset))
         return rows;
     e.term = TerminKorekty24d(e.booked, payment);
     const QDate start = PoczatekKontroli24d(connection, company);
@@ -340,14 +475,24 @@ std::vector<TOperacja24d> entryOperations(TADOConnection& connection, int entryI
     const auto add = [&](int rank, TOperacja24d row) { ordered.emplace_back(rank, std::move(row)); };
     TOperacja24d booking;
     booking.Data = e.booked;
-    booking.OpisTypu = QStringLiteral("Księgowanie kosztu");
+    booking.OpisTypu = e.asset ? QStringLiteral("Zakup środka trwałego") : QStringLiteral("Księgowanie kosztu");
     booking.NrDokumentu = e.number;
-    booking.Kwota = e.cost;
+    booking.Kwota = e.asset ? e.gross : e.cost;
     booking.DoZaksWKoszty = e.cost;
     booking.Kolumna10 = e.cost;
     booking.Typ = 8;
     booking.IDOperacji = entryId;
     add(0, booking);
+    for (const Movement& i : e.instalments) {
+        TOperacja24d row;
+        row.Data = i.date;
+        row.OpisTypu = QStringLiteral("Rata amortyzacyjna");
+        row.Kwota = i.amount;
+        row.DoZaksWKoszty = i.amount;
+        row.Kolumna10 = i.amount;
+        row.Typ = 1002;
+        add(0, row);
+    }
     TOperacja24d term;
     term.Data = payment;
     term.OpisTypu = QStringLiteral("Termin płatności");
@@ -376,16 +521,7 @@ std::vector<TOperacja24d> entryOperations(TADOConnection& connection, int entryI
         row.IDOperacji = p.document;
         add(2, row);
     }
-    // The month ends at which the rule changes what the costs should hold: the term's month, and
-    // each later month with a payment.
-    std::vector<QDate> checks;
-    if (e.term <= kLastTerm)
-        checks.push_back(e.term);
-    for (const Paid& p : paid)
-        if (monthEnd(p.date) > e.term && std::find(checks.begin(), checks.end(), monthEnd(p.date)) == checks.end())
-            checks.push_back(monthEnd(p.date));
-    std::sort(checks.begin(), checks.end());
-    for (const QDate& end : checks) {
+    for (const QDate& end : checkMonths(e)) {
         TOperacja24d row;
         row.Data = end;
         const double change =
@@ -420,7 +556,7 @@ std::vector<TOperacja24d> entryOperations(TADOConnection& connection, int entryI
         paidSoFar = TAlgoTools::Round(paidSoFar + row.Zaplacono, 0.01);
         costs = TAlgoTools::Round(costs + row.Kolumna10, 0.01);
         revenue = TAlgoTools::Round(revenue + row.Kolumna8, 0.01);
-        if (row.Typ == 8 || row.Typ == 1001)
+        if (row.Typ == 8 || row.Typ == 1001 || row.Typ == 1002)
             wanted = TAlgoTools::Round(wanted + row.DoZaksWKoszty, 0.01);
         row.ZaplaconoNarast = paidSoFar;
         row.PozostaloDoZapl = TAlgoTools::Round(e.gross - paidSoFar, 0.01);
@@ -463,38 +599,78 @@ std::vector<TOperacja24d> OperacjeZapisu24d(TADOConnection& connection, int entr
 
 std::vector<TOperacja24d> OperacjeSrodka24d(TADOConnection& connection, int assetId)
 {
-    const QVariantMap id{{QStringLiteral("id"), assetId}};
     const int entry = connection
                           .Scalar(QStringLiteral("select ID_ZAPISU from KP_ST_OPERACJA where RODZAJ = 1 and ID_SRODKA = "
                                                  ":id order by ID limit 1"),
-                                  id)
+                                  {{QStringLiteral("id"), assetId}})
                           .toInt();
-    std::vector<TOperacja24d> rows = entry != 0 ? art24d::entryOperations(connection, entry) : std::vector<TOperacja24d>{};
-    // The booked instalments (kind 3) bring the asset's cost into the books month by month.
-    std::vector<TOperacja24d> instalments;
-    double booked = 0.0;
-    for (auto r = connection.Query(QStringLiteral("select DATA_OPERACJI, WARTOSC_OPERACJI, NR_DOWODU, ID from KP_ST_OPERACJA "
-                                                  "where ID_SRODKA = :id and RODZAJ = 3 order by DATA_OPERACJI, ID"),
-                                   id);
-         r && !r->AtEnd(); r->Next()) {
-        TOperacja24d row;
-        row.Data = art24d::isoDate(r->Value(0));
-        row.OpisTypu = QStringLiteral("Rata amortyzacyjna");
-        row.NrDokumentu = r->Value(2).toString();
-        row.Kwota = -r->Value(1).toDouble();
-        row.Kolumna10 = row.Kwota;
-        booked = TAlgoTools::Round(booked + row.Kwota, 0.01);
-        row.Kolumna10PoZaks = booked;
-        row.NarastajacoZaks = booked;
-        row.Typ = 1002;
-        row.IDOperacji = r->Value(3).toInt();
-        instalments.push_back(std::move(row));
-    }
-    rows.insert(rows.end(), instalments.begin(), instalments.end());
-    std::stable_sort(rows.begin(), rows.end(), [](const TOperacja24d& a, const TOperacja24d& b) { return a.Data < b.Data; });
-    return rows;
+    if (entry == 0)
+        return {};
+    // The asset's instalments as far as the document of its acceptance bought it.
+    const std::map<int, std::vector<art24d::Movement>> instalments = art24d::assetInstalments(
+        connection, QStringLiteral("s.ID = :srodek"), {{QStringLiteral("srodek"), assetId}}, art24d::kControlOff);
+    const auto at = instalments.find(entry);
+    const std::vector<art24d::Movement> none;
+    return art24d::entryOperations(connection, entry, at != instalments.end() ? &at->second : &none);
 }
 
+QString SrodkiPowiazania24d()
+{
+    return QStringLiteral("select o.ID_SRODKA, o.ID_ZAPISU, o.ID_ZAPISU_ZWERYFIKOWANE ZWERYFIKOWANE from KP_ST_OPERACJA o "
+                          "where o.RODZAJ in (1, 2) and o.ID_GRUPY_OPERACJI = 0 union all select w.ID_SRODKA, w.ID_ZAPISU, "
+                          "w.ID_ZAPISU_ZWERYFIKOWANE from KP_ST_WYDATEK w");
+}
+
+// The asset's links not verified by the user, to no document (false) or to one (true).
+static int unverifiedLinks(TADOConnection& connection, int assetId, bool withDocument)
+{
+    return connection
+        .Scalar(QStringLiteral("select count(*) from (") + SrodkiPowiazania24d() +
+                    QStringLiteral(") v where v.ID_SRODKA = :id and v.ZWERYFIKOWANE = 0 and ") +
+                    (withDocument ? QStringLiteral("v.ID_ZAPISU <> 0") : QStringLiteral("v.ID_ZAPISU = 0")),
+                {{QStringLiteral("id"), assetId}})
+        .toInt();
+}
+
+int NieprzypisaneDokumentyST(TADOConnection& connection, int assetId)
+{
+    return unverifiedLinks(connection, assetId, false);
+}
+
+int NiezweryfikowaneDokumentyST(TADOConnection& connection, int assetId)
+{
+    return unverifiedLinks(connection, assetId, true);
+}
+
+std::vector<TSrodekDoWeryfikacji24d> SrodkiDoWeryfikacji24d(TADOConnection& connection, int companyId, int userId)
+{
+    std::vector<TSrodekDoWeryfikacji24d> result;
+    QVariantMap params{{QStringLiteral("u"), userId}};
+    // Only the companies given to the user; the assets the user excluded from the rule need nothing.
+    QString sql = QStringLiteral(
+        "select f.ID_FIRMY, coalesce(nullif(f.NAZWA_PELNA, ''), f.NAZWA), s.ID, s.NAZWA, min(case when v.ZWERYFIKOWANE = 0 "
+        "then 0 else 1 end), min(case when v.ID_ZAPISU = 0 then 0 else 1 end) from KP_SRODEK_TRWALY s join FIRMA f on "
+        "f.ID_FIRMY = s.ID_FIRMY join (") +
+                  SrodkiPowiazania24d() +
+                  QStringLiteral(") v on v.ID_SRODKA = s.ID where s.NiePodlega24D = 0 and f.ID_FIRMY in (select IDObiektu "
+                                 "from KP_TB_DOSTEPU where TypObiektu = 3 and IDUzytkownika = :u)");
+    if (companyId != 0) {
+        sql += QStringLiteral(" and f.ID_FIRMY = :f");
+        params.insert(QStringLiteral("f"), companyId);
+    }
+    sql += QStringLiteral(" group by f.ID_FIRMY, f.NAZWA_PELNA, f.NAZWA, s.ID, s.NAZWA having min(v.ZWERYFIKOWANE) = 0 "
+                          "order by 2, 1, 4, 3");
+    int company = 0;
+    for (auto r = connection.Query(sql, params); r && !r->AtEnd(); r->Next()) {
+        if (r->Value(0).toInt() != company) {
+            company = r->Value(0).toInt();
+            result.push_back({company, 0, r->Value(1).toString(), true, true});
+        }
+        result.push_back({r->Value(2).toInt(), company, r->Value(3).toString(), r->Value(4).toInt() != 0,
+                          r->Value(5).toInt() != 0});
+    }
+    return result;
+}
 
 QDate TerminKorekty24d(const QDate& documentDate, const QDate& paymentDate)
 {
@@ -539,9 +715,8 @@ std::vector<int> ZapisyKontroli24d(TADOConnection& connection, int companyId, co
     if (end < s.start)
         return ids;
     for (const art24d::Entry& e : s.entries) {
-        bool check = e.term == end;
-        for (const art24d::Movement& p : e.payments)
-            check = check || (art24d::monthEnd(p.date) == end && end > e.term);
+        const std::vector<QDate> months = art24d::checkMonths(e);
+        const bool check = std::find(months.begin(), months.end(), end) != months.end();
         if (check && (art24d::correction(e, s.start, end) != 0.0) == needingAction)
             ids.push_back(e.id);
     }
@@ -590,25 +765,27 @@ void PrzychodyIKoszty(TADOConnection& connection, int companyId, const QDate& fr
 
 std::vector<TBlad24d> Bledy24d(TADOConnection& connection, int companyId, const QDate& date, int userId)
 {
-    std::vector<TBlad24d> result;
     QVariantMap params{{QStringLiteral("d"), date.toString(Qt::ISODate)}, {QStringLiteral("u"), userId}};
+    // The companies given to the user (one of them when asked); each kind of discrepancy is one
+    // set statement over all of them, so the check reads each kind once however many companies
+    // the office keeps.
     QString companies = QStringLiteral(
-        "select ID_FIRMY, NAZWA from FIRMA where ID_FIRMY <> 0 and DORMO = 1 and ID_FIRMY in (select IDObiektu from "
-        "KP_TB_DOSTEPU where TypObiektu = 3 and IDUzytkownika = :u)");
+        " join FIRMA c on c.ID_FIRMY = %1 where c.ID_FIRMY <> 0 and c.DORMO = 1 and c.ID_FIRMY in (select IDObiektu "
+        "from KP_TB_DOSTEPU where TypObiektu = 3 and IDUzytkownika = :u)");
     if (companyId != 0) {
-        companies += QStringLiteral(" and ID_FIRMY = :f");
+        companies += QStringLiteral(" and c.ID_FIRMY = :f");
         params.insert(QStringLiteral("f"), companyId);
     }
-    // The write-off entries of the company up to the date (posted or in the buffer), and its
-    // art. 24d internal documents; each kind of discrepancy is one set statement over them.
-    const QString entries = QStringLiteral(
-        " from KP_ZAPIS z where z.id_firmy_abs = :firma and z.IDDokumentuNadrzednego = 0 and (z.STATUS & 16) <> 0 and "
-        "z.DATA_ZAPISU <= :d");
+    // The write-off entries up to the date (posted or in the buffer), and the art. 24d internal
+    // documents.
+    const QString entries = QStringLiteral(" from KP_ZAPIS z") + companies.arg(QStringLiteral("z.id_firmy_abs")) +
+                            QStringLiteral(" and z.IDDokumentuNadrzednego = 0 and (z.STATUS & 16) <> 0 and "
+                                           "z.DATA_ZAPISU <= :d");
     const QString documentsFrom =
         QStringLiteral(" from KP_DOWOD_WEWNETRZNY d join KP_ZRODLO_DW s on s.ID = d.ID_Zrodla");
-    const QString documentsWhere = QStringLiteral(" where d.ID_Firmy = :firma and s.TYP in (10, 11) and d.Data <= :d");
-    const QString documents = documentsFrom + documentsWhere;
-    const QString entryColumns = QStringLiteral("select z.ID, 8, z.DATA_ZAPISU, z.NR_DOKUMENTU");
+    const QString documentsWhere =
+        companies.arg(QStringLiteral("d.ID_Firmy")) + QStringLiteral(" and s.TYP in (10, 11) and d.Data <= :d");
+    const QString entryColumns = QStringLiteral("select c.ID_FIRMY, c.NAZWA, z.ID, 8, z.DATA_ZAPISU, z.NR_DOKUMENTU");
     const QString missingEntry = QStringLiteral(
         "exists (select 1 from KP_POZYCJA_DOWODU_WEWNETRZNEGO p where p.ID_Dowodu_Wewnetrznego = %1 and p.ID_ZAPISU <> 0 "
         "and not exists (select 1 from KP_ZAPIS x where x.ID = p.ID_ZAPISU))");
@@ -621,33 +798,41 @@ std::vector<TBlad24d> Bledy24d(TADOConnection& connection, int companyId, const 
         {4, entryColumns + entries + QStringLiteral(" and z.ID_FIRMY > 0 and ") +
                 missingEntry.arg(QStringLiteral("z.IDDWRozliczajacego"))},
         {5, entryColumns + entries + QStringLiteral(" and z.ID_FIRMY < 0")},
-        {6, QStringLiteral("select d.ID, 23, d.Data, d.Numer") + documents +
+        {6, QStringLiteral("select c.ID_FIRMY, c.NAZWA, d.ID, 23, d.Data, d.Numer") + documentsFrom + documentsWhere +
                 QStringLiteral(" and d.Zaksiegowany = 0 and exists (select 1 from KP_POZYCJA_DOWODU_WEWNETRZNEGO p join "
                                "KP_ZAPIS x on x.ID = p.ID_ZAPISU where p.ID_Dowodu_Wewnetrznego = d.ID)")},
-        {7, QStringLiteral("select p.ID, 120, d.Data, d.Numer") + documentsFrom +
+        {7, QStringLiteral("select c.ID_FIRMY, c.NAZWA, p.ID, 120, d.Data, d.Numer") + documentsFrom +
                 QStringLiteral(" join KP_POZYCJA_DOWODU_WEWNETRZNEGO p on p.ID_Dowodu_Wewnetrznego = d.ID") +
                 documentsWhere +
                 QStringLiteral(" and d.Zaksiegowany = 1 and p.ID_ZAPISU <> 0 and not exists (select 1 from KP_ZAPIS x "
                                "where x.ID = p.ID_ZAPISU)")},
-        {9, QStringLiteral("select w.ID, 8, w.DATA_ZAPISU, w.NR_DOKUMENTU") + documentsFrom +
+        {9, QStringLiteral("select c.ID_FIRMY, c.NAZWA, w.ID, 8, w.DATA_ZAPISU, w.NR_DOKUMENTU") + documentsFrom +
                 QStringLiteral(" join KP_ZAPIS w on w.IDDWRozliczajacego = d.ID") + documentsWhere +
-                QStringLiteral(" and w.ID_FIRMY = :firma and (w.STATUS & 16) <> 0 and coalesce(w.KWOTA_ZAPISU, 0) <> "
-                               "d.Kwota")},
+                QStringLiteral(" and w.id_firmy_abs = d.ID_Firmy and w.ID_FIRMY > 0 and (w.STATUS & 16) <> 0 and "
+                               "coalesce(w.KWOTA_ZAPISU, 0) <> d.Kwota")},
     };
-    for (auto company = connection.Query(companies + QStringLiteral(" order by NAZWA, ID_FIRMY"), params);
-         company && !company->AtEnd(); company->Next()) {
-        QVariantMap values = params;
-        values.insert(QStringLiteral("firma"), company->Value(0).toInt());
-        std::vector<TBlad24d> found;
-        for (const auto& [kind, sql] : kinds)
-            for (auto rows = connection.Query(sql + QStringLiteral(" order by 3, 4, 1"), values); rows && !rows->AtEnd();
-                 rows->Next())
-                found.push_back({rows->Value(0).toInt(), kind, rows->Value(1).toInt(), art24d::isoDate(rows->Value(2)),
-                                 rows->Value(3).toString(), QString()});
-        if (found.empty())
-            continue;
-        result.push_back({company->Value(0).toInt(), 0, 0, QDate(), QString(), company->Value(1).toString()});
-        result.insert(result.end(), found.begin(), found.end());
+    // Company (its name, then id, as the list orders them) -> its rows, kinds in order.
+    struct Company
+    {
+        QString name;
+        int id;
+        bool operator<(const Company& o) const
+        {
+            const int byName = dormo::db::ComparePolishText(name, o.name);
+            return byName != 0 ? byName < 0 : id < o.id;
+        }
+    };
+    std::map<Company, std::vector<TBlad24d>> found;
+    for (const auto& [kind, sql] : kinds)
+        for (auto rows = connection.Query(sql + QStringLiteral(" order by 1, 5, 6, 3"), params); rows && !rows->AtEnd();
+             rows->Next())
+            found[{rows->Value(1).toString(), rows->Value(0).toInt()}].push_back(
+                {rows->Value(2).toInt(), kind, rows->Value(3).toInt(), art24d::isoDate(rows->Value(4)),
+                 rows->Value(5).toString(), QString()});
+    std::vector<TBlad24d> result;
+    for (const auto& [company, rows] : found) {
+        result.push_back({company.id, 0, 0, QDate(), QString(), company.name});
+        result.insert(result.end(), rows.begin(), rows.end());
     }
     return result;
 }
@@ -776,6 +961,20 @@ void RegisterArt24dProcedures()
     };
     list("KP_ListaRozliczenZapisu", &OperacjeZapisu24d);
     list("KP_ListaRozliczenST", &OperacjeSrodka24d);
+    dormo::db::RegisterProcedure(
+        {QStringLiteral("KP_24D_PRZYPISANIE_ST_DO_ZAPISOW"),
+         {QStringLiteral("@IDFirmy"), QStringLiteral("@IDUzytkownika")},
+         [](ProcedureCall& call) {
+             dormo::db::RowSet set;
+             set.columns = {QStringLiteral("ID"), QStringLiteral("ID_FIRMY"), QStringLiteral("NAZWA_PELNA"),
+                            QStringLiteral("ZWERYFIKOWANE"), QStringLiteral("DOKUMENT_PRZYPISANY")};
+             for (const TSrodekDoWeryfikacji24d& r :
+                  SrodkiDoWeryfikacji24d(call.Connection, int(call.IntArg(QStringLiteral("@IDFirmy"))),
+                                         int(call.IntArg(QStringLiteral("@IDUzytkownika")))))
+                 set.AddRow({r.Id, r.IdFirmy, r.Nazwa, r.IdFirmy == 0 ? QVariant() : QVariant(r.Zweryfikowane ? 1 : 0),
+                             r.IdFirmy == 0 ? QVariant() : QVariant(r.DokumentPrzypisany ? 1 : 0)});
+             call.Results.push_back(std::move(set));
+         }});
 }
 
 } // namespace dormo::database

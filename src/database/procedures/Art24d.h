@@ -10,10 +10,15 @@
 // internal documents that already reversed or booked back (sources of type 10 costs and 11
 // revenue), so nothing is stored beside the ledger and nothing can go stale. Entries out of the
 // rule: sales, the buffer, child positions, entries not settled, entries marked "Nie podlega
-// art 24d PDOF", the write-off entries themselves (STATUS bit 4) and the purchases of fixed
-// assets and their expenditures (their costs come through depreciation instalments, which are
-// left to the asset's own documents). The company's control start (option "Miesiac24dPDOF",
-// first day of a month; 2100 switches the control off) takes everything before it as done.
+// art 24d PDOF" and the write-off entries themselves (STATUS bit 4). The purchase of a fixed
+// asset (its acceptance, a modernisation, an expenditure grouped into one) puts its cost into the
+// books through the booked depreciation instalments, which the rule reaches as well: once its
+// term has passed, the unpaid share of the instalments booked so far leaves the costs and each
+// later instalment follows, as far as the document bought the asset; instalments booked after 2015
+// are not reversed. Assets marked "Nie podlega art 24d PDOF", and assets whose links to documents
+// the user has not verified, are left out until verified. The company's control start (option
+// "Miesiac24dPDOF", first day of a month; 2100 switches the control off) takes everything before
+// it as done.
 
 #include <QDate>
 #include <QString>
@@ -103,9 +108,35 @@ struct TOperacja24d
 };
 // The operations of an entry; none when the entry does not exist or books no cost.
 std::vector<TOperacja24d> OperacjeZapisu24d(TADOConnection& connection, int entryId);
-// The operations of a fixed asset: those of the entry its acceptance is linked to, and its booked
-// instalments.
+// The operations of a fixed asset: those of the entry its acceptance is linked to, with the
+// asset's booked instalments (1002) as far as that entry bought it, which bring its cost into the
+// books and which the rule follows; none when the acceptance is linked to no entry.
 std::vector<TOperacja24d> OperacjeSrodka24d(TADOConnection& connection, int assetId);
+
+// The links of the assets' acceptance and modernisation operations (not those grouped from
+// expenditures) and of their expenditures to purchase documents, as a query of ID_SRODKA,
+// ID_ZAPISU (0: no document) and ZWERYFIKOWANE (0: the user has not confirmed the link, or its
+// absence).
+QString SrodkiPowiazania24d();
+// The asset's links without a document that the user has not confirmed, and its links to a
+// document that the user has not verified.
+int NieprzypisaneDokumentyST(TADOConnection& connection, int assetId);
+int NiezweryfikowaneDokumentyST(TADOConnection& connection, int assetId);
+
+// One row of the assets whose links need the user's verification: a company (IdFirmy 0, Id the
+// company) or one of its assets (Id the asset) with whether all its links are verified and all
+// have a document.
+struct TSrodekDoWeryfikacji24d
+{
+    int Id = 0;
+    int IdFirmy = 0;
+    QString Nazwa;
+    bool Zweryfikowane = true;
+    bool DokumentPrzypisany = true;
+};
+// The assets of the company (0: every company given to the user) with an unverified link, each
+// company's row before its assets, companies by name; assets excluded from the rule are left out.
+std::vector<TSrodekDoWeryfikacji24d> SrodkiDoWeryfikacji24d(TADOConnection& connection, int companyId, int userId);
 
 // Registers KP_CzySaZapisyDoWyksiegowania (@IDFirmy, @Data, @Tryb: 0 counts Biezace and
 // Przeterminowane; 1 MIESIAC; 2 ID_ZAPISU, NR_DOKUMENTU, KorektaBiezaca; 3 DO_WYKSIEGOWANIA;
@@ -117,7 +148,9 @@ std::vector<TOperacja24d> OperacjeSrodka24d(TADOConnection& connection, int asse
 // @Data, @Zakres, @IDUzytkownika: the rows of Bledy24d as ID, Punkt, TypPozycji, Data, Numer, Nazwa),
 // KP_ListaRozliczenZapisu and KP_ListaRozliczenST (@pIDZapisu, @pDataKoncowa, @pListaZaleglych:
 // the rows of OperacjeZapisu24d / OperacjeSrodka24d up to the date, with DataWykonania, the
-// moment they were computed).
+// moment they were computed), KP_24D_PRZYPISANIE_ST_DO_ZAPISOW (@IDFirmy, @IDUzytkownika: the rows
+// of SrodkiDoWeryfikacji24d as ID, ID_FIRMY, NAZWA_PELNA, ZWERYFIKOWANE, DOKUMENT_PRZYPISANY; the
+// last two null on a company's row).
 void RegisterArt24dProcedures();
 
 } // namespace dormo::database

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "database/procedures/Art24d.h"
 #include "dormo/assets/AssetFunctions.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -21,6 +22,7 @@
 #include "dormo/filters/WlasciwosciObiektuOkno.h"
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/Formatka.h"
+#include "dormo/framework/THT.h"
 #include "dormo/framework/Xaml.h"
 #include "dormo/ledger/Links.h"
 #include "platform/base/Markup.h"
@@ -67,22 +69,6 @@ const Kolumna kKolumny[18] = {
 QString kwota(double value)
 {
     return FormatNumber(value, QStringLiteral("#,##0.00 "));
-}
-
-// Each column as wide as its widest text or its heading, as fitting it to its contents gives, but
-// measured with the font's metrics: the view's own fit asks the delegate for a size hint of every
-// cell, which took most of the pane's drawing time.
-void fitColumns(QTreeWidget* tree)
-{
-    const QFontMetrics metrics(tree->font());
-    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
-    QHeaderView* header = tree->header();
-    for (int c = 0; c < tree->columnCount(); ++c) {
-        int width = header->isHidden() ? 0 : header->sectionSizeHint(c);
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            width = std::max(width, metrics.horizontalAdvance(tree->topLevelItem(i)->text(c)) + margin);
-        tree->setColumnWidth(c, width);
-    }
 }
 
 QDate isoDate(const QVariant& value)
@@ -365,28 +351,24 @@ bool TFrWyksiegowania::assetChecks(int id)
         "przyjęcia, modernizacji i wydatków na środek trwały. W tej sytuacji należy te informacje uzupełnić samodzielnie - w "
         "szczególności dotyczy to rozrachunków dokumentów związanych ze środkiem trwałym i samego dokumentu związanego z "
         "nabyciem środka trwałego, nawet jeśli nie jest to faktura VAT.     ");
-    // Acceptance and modernisation operations without a document, and assignments made by the
-    // program that the user has not confirmed: each marks the asset and explains itself.
+    // Links to no document and links to a document that the user has not confirmed: each marks
+    // the asset and explains itself.
     const QString heading = QStringLiteral("Informacje|Wśród operacji przyjęcia i modernizacji środka trwałego <Bold>") +
                             quoted + QStringLiteral("</Bold> znajdują się takie, ");
-    const auto finding = [&](const QString& condition, int status, const QString& text) {
-        const bool found = db.Scalar(QStringLiteral("select count(*) from KP_ST_OPERACJA where ID_SRODKA = :id and RODZAJ "
-                                                    "in (1, 2, 102) and ") +
-                                         condition,
-                                     {{QStringLiteral("id"), id}})
-                               .toInt() > 0;
+    const auto finding = [&](int count, int status, const QString& text) {
+        const bool found = count > 0;
         mark(status, found);
         if (found)
             showMessage(heading + text + lastParagraph, 7);
         return found;
     };
-    if (finding(QStringLiteral("ID_ZAPISU = 0"), -497,
+    if (finding(dormo::database::NieprzypisaneDokumentyST(db, id), -497,
                 QStringLiteral("które nie zostały przypisane do dokumentów z rejestrów VAT, ani do dokumentów spoza "
                                "rejestrów tak, aby można było przeprowadzić rozliczenie środka trwałego.|Przypisanie takie "
                                "jest niezbędne, aby móc dokonać rozliczenia zakupów związanych ze środkiem trwałym oraz "
                                "przeprowadzić operacje, których wymaga art 24d PDOF.|")))
         return false;
-    if (finding(QStringLiteral("ID_ZAPISU <> 0 and ID_ZAPISU_ZWERYFIKOWANE <> ID_ZAPISU"), -496,
+    if (finding(dormo::database::NiezweryfikowaneDokumentyST(db, id), -496,
                 QStringLiteral("których automatyczne, przeprowadzone przez program po aktualizacji, przypisanie (bądź jego "
                                "brak), do dokumentów księgowych nie zostało przez użytkownika zweryfikowane, wobec czego ten "
                                "środek trwały nie może być rozliczany, jak też nie można dla niego przeprowadzać operacji "
@@ -536,7 +518,7 @@ void TFrWyksiegowania::fillTree(int id)
             last90->setText(17, QString());
         }
     }
-    fitColumns(FTV);
+    THT::FitColumnsToTexts(FTV);
     m_message.clear();
     mlInformacja->hide();
     FTV->show();

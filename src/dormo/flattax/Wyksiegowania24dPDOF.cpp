@@ -8,6 +8,7 @@
 
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/flattax/FrWyksiegowania.h"
+#include "dormo/flattax/SrodkiTrwaleNieprzypisane.h"
 #include "dormo/framework/PanelWyksiegowan.h"
 #include "platform/tools/ListaParametrow.h"
 
@@ -54,6 +55,7 @@ void RegisterArt24dOperations()
     RegisterWindow(QStringLiteral("TFWyksiegowania24dPDOF"), [](QWidget* owner) {
         return TFWyksiegowania24dPDOF::ShowForEntry(owner, ListaParametrow.GetParametr(QStringLiteral("IdZapisu24d")).toInt());
     });
+    RegisterUnassignedAssetsWindow();
 }
 
 #include "moc_Wyksiegowania24dPDOF.cpp"

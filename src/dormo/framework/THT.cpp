@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QPalette>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -312,6 +313,33 @@ int UstalIloscZnakow(const QFont& font, int pixels)
 {
     const int character = std::max(1, QFontMetrics(font).horizontalAdvance(u'0'));
     return std::max(0, pixels / character);
+}
+
+void FitColumnsToTexts(QTreeWidget* tree)
+{
+    const QFontMetrics metrics(tree->font());
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    QHeaderView* header = tree->header();
+    QList<int> widths;
+    for (int c = 0; c < tree->columnCount(); ++c)
+        widths << (header->isHidden() ? 0 : header->sectionSizeHint(c));
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        int depth = 0;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        for (int c = 0; c < tree->columnCount(); ++c) {
+            int width = 0;
+            for (const QString& line : (*it)->text(c).split(u'\n'))
+                width = std::max(width, metrics.horizontalAdvance(line));
+            if (c == 0)
+                width += (depth + (tree->rootIsDecorated() ? 1 : 0)) * tree->indentation();
+            if ((*it)->data(c, Qt::CheckStateRole).isValid())
+                width += tree->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, tree) + margin;
+            widths[c] = std::max(widths[c], width + margin);
+        }
+    }
+    for (int c = 0; c < tree->columnCount(); ++c)
+        tree->setColumnWidth(c, widths[c]);
 }
 
 int UstalIloscZnakow(const QTreeWidget* tree, int column)

@@ -101,6 +101,11 @@ QList<QTreeWidgetItem*> WidoczneWezly(QTreeWidget* tree);
 // The tree as text, one line per shown row, the cells separated by tabs.
 QString GetWithColumns(QTreeWidget* tree);
 
+// Each column as wide as its widest text (each line of it, column 0 with its row's indentation)
+// or its heading, measured with the font's metrics: fitting by the view asks the delegate for a
+// size hint of every cell, which costs more than the rest of filling a tree.
+void FitColumnsToTexts(QTreeWidget* tree);
+
 // How many characters of the font fit in the pixels (of a tree column: its width).
 int UstalIloscZnakow(const QFont& font, int pixels);
 int UstalIloscZnakow(const QTreeWidget* tree, int column);

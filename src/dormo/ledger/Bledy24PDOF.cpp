@@ -16,6 +16,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
+#include "dormo/framework/THT.h"
 #include "dormo/ledger/UsuwanieZapisow.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "platform/base/MsgBox.h"
@@ -185,8 +186,7 @@ void TFBledy24PDOF::RunCheck()
         previous = row.Punkt;
     }
     FT2->expandAll();
-    for (int c = 0; c < FT2->columnCount(); ++c)
-        FT2->resizeColumnToContents(c);
+    THT::FitColumnsToTexts(FT2);
     reLegenda->setHtml(QStringLiteral("<ul><li><b><font color=\"red\">Oznaczenie skrótów</font></b></li></ul>"
                                       "<p>DW - dowód wewnętrzny</p>"));
 }

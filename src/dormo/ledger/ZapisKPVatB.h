@@ -254,6 +254,9 @@ public:
     QAction* mWyksieguj24dPDOF = nullptr;
     QAction* mSkontrolujZapisy24dPDOF = nullptr;
     QAction* mAktualizuj24D = nullptr;
+    // The grid's "Aktualizuj operacje zwiazane z art 24d PDOF dla tego zapisu", while the pane is on.
+    QAction* mAktualizujoperacje24D = nullptr;
+    void mAktualizujoperacje24DClick();
     void UstawOperacje24d();
     void PokazOperacje24d();
     void WyksiegujPrzeterminowane();

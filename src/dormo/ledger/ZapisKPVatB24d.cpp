@@ -54,7 +54,25 @@ void TFZapisKPVatB::UstawOperacje24d()
         });
     });
     connect(OperacjeMenu, &QMenu::aboutToShow, this, [this] { PokazOperacje24d(); });
+    // The grid's own item recomputes the current entry alone, while its operations are shown.
+    mAktualizujoperacje24D = BrowserMenu()->addAction(QStringLiteral("Aktualizuj operacje zwiazane z art 24d PDOF dla tego zapisu"));
+    mAktualizujoperacje24D->setObjectName(QStringLiteral("mAktualizujoperacje24D"));
+    connect(mAktualizujoperacje24D, &QAction::triggered, this,
+            [this] { RunHandler([this] { mAktualizujoperacje24DClick(); }); });
+    connect(BrowserMenu(), &QMenu::aboutToShow, this, [this] { PokazOperacje24d(); });
     PokazOperacje24d();
+}
+
+void TFZapisKPVatB::mAktualizujoperacje24DClick()
+{
+    if (!Wyksiegowania || !Wyksiegowania->Shown() || !DBGrid->HasRows())
+        return;
+    if (!CheckAccess(kRight24d, true, TAktualnaFirma::ID))
+        return;
+    const int id = DBGrid->CurrentKey().toInt();
+    TADOConnection& connection = *(Command ? Command : DataM->EditCommand)->Connection();
+    dormo::database::AktualizujZapis24d(connection, id);
+    Wyksiegowania->ShowRow(id, true, true);
 }
 
 void TFZapisKPVatB::PokazOperacje24d()
@@ -64,6 +82,7 @@ void TFZapisKPVatB::PokazOperacje24d()
     mWyksieguj24dPDOF->setVisible(year && RodzajEwidencji == 1);
     mSkontrolujZapisy24dPDOF->setVisible(year && RodzajEwidencji == 1);
     mAktualizuj24D->setVisible(year);
+    mAktualizujoperacje24D->setVisible(Wyksiegowania && Wyksiegowania->Shown());
 }
 
 void TFZapisKPVatB::WyksiegujPrzeterminowane()

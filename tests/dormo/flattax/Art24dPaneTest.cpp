@@ -2,7 +2,9 @@
 // fixed-asset list: the April 2015 purchase reversed and booked back, the reasons shown instead of
 // the tree, the deadline remarks, the deferred load, the settings each list keeps, the printed
 // statement and the filter of the entries that need action in the accounting month.
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
@@ -22,6 +24,7 @@
 #include "dormo/filters/EntryFilters.h"
 #include "dormo/flattax/FrWyksiegowania.h"
 #include "dormo/flattax/RyczaltOblicz.h"
+#include "dormo/flattax/SrodkiTrwaleNieprzypisane.h"
 #include "dormo/flattax/Wyksiegowania24dPDOF.h"
 #include "dormo/finance/PozycjaDowoduWewnetrznego.h"
 #include "dormo/finance/PozycjeDWB.h"
@@ -691,6 +694,199 @@ TEST_F(Art24dPane, TheFilterFindsTheEntriesNeedingActionInTheAccountingMonth)
     Month(2015, 4);
     EXPECT_EQ(keys(3), QList<int>{});
     EXPECT_EQ(keys(4), QList<int>{1});
+}
+
+// The asset's links to its purchase documents decide what the pane shows: a link the user
+// verified (by the acceptance wizard, or in the operation's form) lets the tree through, whatever
+// the entry's id; a link to no document, or one not verified, marks the asset and explains itself.
+TEST_F(Art24dPane, TheAssetPaneTellsUnassignedAndUnverifiedLinksApart)
+{
+    Purchase(5, QStringLiteral("FZ maszyna"), QDate(2015, 3, 10), QDate(2015, 3, 24), 12300.00, 0.00).Write(Db());
+    Db().Exec(QStringLiteral("insert into KP_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, STATUS, DATA_PRZYJECIA) values (77, :f, "
+                             "'Tokarka', 1, '2015-03-10')"),
+              {{QStringLiteral("f"), Current.Company}});
+    struct Case
+    {
+        const char* name;
+        QString operations; // besides the instalment of April
+        QString shown;      // the message's words, or the instalment's row of the tree
+        int status;         // the asset's status, 0 none
+    };
+    const Case cases[] = {
+        {"verified", QStringLiteral("(1, 77, '2015-03-10', 1, 10000, 5, 1)"),
+         QStringLiteral("2015-04-30|Rata amortyzacyjna||400,00|"), 0},
+        {"not verified", QStringLiteral("(1, 77, '2015-03-10', 1, 10000, 5, 0)"),
+         QStringLiteral("nie zostało przez użytkownika zweryfikowane"), -496},
+        {"modernisation without a document",
+         QStringLiteral("(1, 77, '2015-03-10', 1, 10000, 5, 1), (3, 77, '2015-05-10', 2, 2000, 0, 0)"),
+         QStringLiteral("nie zostały przypisane do dokumentów z rejestrów VAT"), -497},
+        // The document bought 10 000,00 of the asset's 12 000,00: its share of the instalment.
+        {"no document, as the user confirmed",
+         QStringLiteral("(1, 77, '2015-03-10', 1, 10000, 5, 1), (3, 77, '2015-05-10', 2, 2000, 0, 1)"),
+         QStringLiteral("2015-04-30|Rata amortyzacyjna||333,33|"), 0},
+    };
+    RegisterAssets();
+    RunCommand(QStringLiteral("mSrodkiTrwale"));
+    auto* list = OpenedList<TFSrodekTrwalyB>(AssetKinds::SrodekTrwaly);
+    ASSERT_NE(list, nullptr);
+    list->BWyksiegowania->click();
+    TFrWyksiegowania* pane = Pane(*list->Wyksiegowania);
+    ASSERT_NE(pane, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db().Exec(QStringLiteral("delete from KP_ST_OPERACJA"));
+        Db().Exec(QStringLiteral("insert into KP_ST_OPERACJA (ID, ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI, "
+                                 "ID_ZAPISU, ID_ZAPISU_ZWERYFIKOWANE) values (2, 77, '2015-04-30', 3, -400, 0, 0), ") +
+                  c.operations);
+        Load(*pane, 77, true);
+        if (c.status == 0) {
+            EXPECT_EQ(pane->Message(), QString());
+            EXPECT_TRUE(Rows(*pane).contains(c.shown)) << Rows(*pane).join(u'\n').toStdString();
+        } else {
+            EXPECT_TRUE(pane->Message().contains(c.shown)) << pane->Message().toStdString();
+        }
+        // The finding marks the asset; a tree clears both marks.
+        for (const int status : {-496, -497}) {
+            if (c.status != 0 && status != c.status)
+                continue;
+            EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_STATUS_OBIEKTU where ID_TYPU_OBIEKTU = 31 "
+                                                 "and STATUS = :s and ID_OBIEKTU = 77"),
+                                  {{QStringLiteral("s"), status}})
+                          .toInt(),
+                      status == c.status ? 1 : 0)
+                << status;
+        }
+    }
+}
+
+// "Diagnostyka środków trwałych z uwagi na art.24d PDOF" of the main menu: the assets of every
+// company given to the user whose links to documents wait for verification, under their
+// companies, and the printed list.
+TEST_F(Art24dPane, TheAssetDiagnosticsListsTheUnverifiedAssetsOfTheUsersCompaniesAndPrintsThem)
+{
+    const TestCompany second = MakeCompany(QStringLiteral("Druga"));
+    const TestCompany foreign = MakeCompany(QStringLiteral("Cudza"), 1, false);
+    const auto asset = [this](int id, int company, const QString& name, bool excluded = false) {
+        Db().Exec(QStringLiteral("insert into KP_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, STATUS, DATA_PRZYJECIA, NiePodlega24D) "
+                                 "values (:id, :f, :n, 1, '2015-03-10', :w)"),
+                  {{QStringLiteral("id"), id}, {QStringLiteral("f"), company}, {QStringLiteral("n"), name},
+                   {QStringLiteral("w"), excluded ? 1 : 0}});
+    };
+    asset(71, Current.Company, QStringLiteral("Tokarka"));     // linked by the program, not verified
+    asset(72, Current.Company, QStringLiteral("Frezarka"));    // no document, not verified
+    asset(73, Current.Company, QStringLiteral("Wiertarka"));   // verified
+    asset(74, Current.Company, QStringLiteral("Szlifierka"), true); // excluded by the user
+    asset(75, second.Company, QStringLiteral("Prasa"));        // its expenditure not verified
+    asset(76, foreign.Company, QStringLiteral("Piła"));        // a company not given to the user
+    Db().Exec(QStringLiteral("insert into KP_ST_OPERACJA (ID, ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI, ID_ZAPISU, "
+                             "ID_ZAPISU_ZWERYFIKOWANE) values (1, 71, '2015-03-10', 1, 1000, 5, 0), (2, 72, '2015-03-10', 1, "
+                             "1000, 0, 0), (3, 73, '2015-03-10', 1, 1000, 5, 1), (4, 74, '2015-03-10', 1, 1000, 0, 0), (5, 75, "
+                             "'2015-03-10', 1, 1000, 6, 1), (6, 76, '2015-03-10', 1, 1000, 0, 0)"));
+    Db().Exec(QStringLiteral("insert into KP_ST_WYDATEK (ID, ID_SRODKA, ID_ZAPISU, DATA_WYDATKU, KWOTA, "
+                             "ID_ZAPISU_ZWERYFIKOWANE) values (1, 75, 7, '2015-05-10', 300, 0)"));
+
+    const auto read = [](TFSrodkiTrwaleNieprzypisane& window) {
+        QStringList lines;
+        for (QTreeWidgetItemIterator it(window.FTV); *it; ++it)
+            lines << (QString((*it)->parent() ? 2 : 0, u' ') + (*it)->text(0) + u'|' + (*it)->text(1) + u'|' +
+                      (*it)->text(2));
+        return lines;
+    };
+    QStringList shown;
+    QString printed;
+    bool underlinedAfter = true;
+    Ui->QueueForm<TFSrodkiTrwaleNieprzypisane>([&](TFSrodkiTrwaleNieprzypisane& window) {
+        EXPECT_EQ(window.windowTitle(),
+                  QStringLiteral("Środki trwałe wymagające weryfikacji przypisania do dokumentów księgowych"));
+        EXPECT_EQ(window.FTV->columnCount(), 3);
+        shown = read(window);
+        EXPECT_TRUE(window.FTV->topLevelItem(0)->font(0).underline());
+        Ui->QueueForm<TFWyniki>([&](TFWyniki& results) {
+            printed = results.Memo->toPlainText();
+            results.reject();
+        });
+        QKeyEvent ctrlD(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier);
+        QApplication::sendEvent(&window, &ctrlD);
+        underlinedAfter = window.FTV->topLevelItem(0)->font(0).underline();
+        window.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mKontrolaST24dPDOF"));
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Druga||"), QStringLiteral("  Prasa|Nie|Tak"), QStringLiteral("Pierwsza||"),
+                                  QStringLiteral("  Frezarka|Nie|Nie"), QStringLiteral("  Tokarka|Nie|Tak")}));
+    // Every row printed under the captions, the companies without their marks afterwards.
+    const QStringList lines = printed.split(u'\n');
+    ASSERT_GE(lines.size(), 12) << printed.toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Na dzień    :\t")));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Nazwa firmy")));
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("Nazwa środka trwałego")));
+    EXPECT_TRUE(lines[7].startsWith(QStringLiteral("Druga ")));
+    EXPECT_EQ(lines[10].simplified(), QStringLiteral("Frezarka Nie Nie"));
+    EXPECT_FALSE(underlinedAfter);
+
+    // Nothing to verify: the window still opens, with its three columns.
+    Db().Exec(QStringLiteral("update KP_ST_OPERACJA set ID_ZAPISU_ZWERYFIKOWANE = 1"));
+    Db().Exec(QStringLiteral("update KP_ST_WYDATEK set ID_ZAPISU_ZWERYFIKOWANE = 1"));
+    Ui->QueueForm<TFSrodkiTrwaleNieprzypisane>([&](TFSrodkiTrwaleNieprzypisane& window) {
+        EXPECT_EQ(window.FTV->topLevelItemCount(), 0);
+        EXPECT_EQ(window.FTV->headerItem()->text(2), QStringLiteral("Dokument\nprzypisany"));
+        window.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mKontrolaST24dPDOF"));
+
+    // Without the right to the art. 24d operations nothing opens.
+    Db().Exec(QStringLiteral("delete from KP_DOSTEP where KOD = 'KP.Fm.Op.KPiR.Operacje24D'"));
+    Ui->ExpectMessage(QStringLiteral("Brak uprawnień do wykonania"));
+    RunCommand(QStringLiteral("mKontrolaST24dPDOF"));
+}
+
+// The ledger grid's "Aktualizuj operacje zwiazane z art 24d PDOF dla tego zapisu": offered while
+// the pane is on, it stores the current entry's write-off amount and term and loads its
+// operations again as recomputed.
+TEST_F(Art24dPane, TheLedgerGridsUpdateItemRecomputesTheCurrentEntryWhileThePaneIsOn)
+{
+    Purchase(1, QStringLiteral("FZ 1/2015"), QDate(2015, 3, 10), QDate(2015, 3, 24), 12300.00, 10000.00).Write(Db());
+    Purchase(2, QStringLiteral("FZ 2/2015"), QDate(2015, 3, 11), QDate(2015, 3, 24), 1230.00, 1000.00).Write(Db());
+    Month(2015, 3);
+    TFZapisKPVatB* list = LedgerWithPane(1);
+    ASSERT_NE(list, nullptr);
+    TFrWyksiegowania* pane = Pane(*list->Wyksiegowania);
+    ASSERT_NE(pane, nullptr);
+    pane->tmWyksiegowaniaTimer();
+    const auto item = [list]() -> QAction* {
+        Q_EMIT list->BrowserMenu()->aboutToShow();
+        for (QAction* a : list->BrowserMenu()->actions())
+            if (a->objectName() == QStringLiteral("mAktualizujoperacje24D"))
+                return a;
+        return nullptr;
+    };
+    QAction* update = item();
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->text(), QStringLiteral("Aktualizuj operacje zwiazane z art 24d PDOF dla tego zapisu"));
+    ASSERT_TRUE(update->isVisible());
+
+    QVariant asked;
+    const dormo::db::Procedure real = dormo::db::RequireProcedure(QStringLiteral("KP_ListaRozliczenZapisu"));
+    dormo::db::RegisterProcedure({real.name, real.parameters, [&asked, real](dormo::db::ProcedureCall& call) {
+                                      asked = call.Parameters.ParamByName(QStringLiteral("@pListaZaleglych"))->Value;
+                                      real.body(call);
+                                  }});
+    update->trigger();
+    ASSERT_TRUE(pane->tmWyksiegowania->isActive());
+    pane->tmWyksiegowaniaTimer();
+    EXPECT_EQ(asked.toInt(), 6);
+    // Only the current entry is stored.
+    const auto stored = [this](int id) {
+        const auto row = Db().Query(QStringLiteral("select KwotaDoWyksiegowan, DataWyksiegowan from KP_ZAPIS where ID = :id"),
+                                    {{QStringLiteral("id"), id}});
+        return row->Value(0).isNull() ? QStringLiteral("-")
+                                      : QString::number(row->Value(0).toDouble(), 'f', 2) + u'|' + row->Value(1).toString();
+    };
+    EXPECT_EQ(stored(1), QStringLiteral("-10000.00|2015-04-30"));
+    EXPECT_EQ(stored(2), QStringLiteral("-"));
+
+    // With the pane off the item is not offered.
+    list->BWyksiegowania->click();
+    EXPECT_FALSE(item()->isVisible());
 }
 
 } // namespace

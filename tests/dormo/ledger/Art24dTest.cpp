@@ -485,4 +485,56 @@ TEST_F(Art24d, AFlatRateCompanyIsNotOfferedTheWriteOff)
     EXPECT_FALSE(item->isVisible());
 }
 
+// A machine bought on 10 March 2015 for 12 300,00 gross, due on 24 March and unpaid: its cost
+// comes through the booked instalments, so April's run reverses April's instalment, May's run the
+// next one, and the half paid in June books half of what was reversed back. An asset the user
+// excluded, and one whose link to its document is not verified, are left alone.
+TEST_F(Art24d, AnUnpaidAssetsInstalmentsLeaveTheCostsAndItsPaymentBooksThemBack)
+{
+    Purchase(1, QStringLiteral("FZ maszyna"), QDate(2015, 3, 10), QDate(2015, 3, 24), 12300.00, 0.00);
+    Purchase(2, QStringLiteral("FZ wyłączony"), QDate(2015, 3, 10), QDate(2015, 3, 24), 1230.00, 0.00);
+    Purchase(3, QStringLiteral("FZ niezweryfikowany"), QDate(2015, 3, 10), QDate(2015, 3, 24), 1230.00, 0.00);
+    // The months' own costs, out of the rule, take the reversals.
+    Purchase(4, QStringLiteral("FZ 4/2015"), QDate(2015, 4, 2), QDate(2015, 4, 2), 24600.00, 20000.00, true);
+    Purchase(5, QStringLiteral("FZ 5/2015"), QDate(2015, 5, 4), QDate(2015, 5, 4), 24600.00, 20000.00, true);
+    Db().Exec(QStringLiteral("insert into KP_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, STATUS, DATA_PRZYJECIA, NiePodlega24D) "
+                             "values (77, :f, 'Tokarka', 1, '2015-03-10', 0), (78, :f, 'Prasa', 1, '2015-03-10', 1), (79, :f, "
+                             "'Piła', 1, '2015-03-10', 0)"),
+              {{QStringLiteral("f"), Current.Company}});
+    Db().Exec(QStringLiteral("insert into KP_ST_OPERACJA (ID_SRODKA, DATA_OPERACJI, RODZAJ, WARTOSC_OPERACJI, ID_ZAPISU, "
+                             "ID_ZAPISU_ZWERYFIKOWANE) values (77, '2015-03-10', 1, 10000, 1, 1), (77, '2015-04-30', 3, -400, "
+                             "0, 0), (77, '2015-05-31', 3, -400, 0, 0), (78, '2015-03-10', 1, 1000, 2, 1), (78, '2015-04-30', "
+                             "3, -100, 0, 0), (79, '2015-03-10', 1, 1000, 3, 0), (79, '2015-04-30', 3, -100, 0, 0)"));
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+
+    QList<Offered> offered;
+    Expect(offered, QStringLiteral("24D 1/2015"));
+    WriteOff(*list);
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_DOUBLE_EQ(offered[0].amount, -400.00);
+    EXPECT_EQ(Items(), QStringLiteral("dok: FZ maszyna|-400.00|1"));
+
+    Month(2015, 5);
+    Expect(offered, QStringLiteral("24D 2/2015"));
+    WriteOff(*list);
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_DOUBLE_EQ(offered[1].amount, -400.00);
+
+    // Half of the gross paid in June: half of the 800,00 reversed comes back.
+    Pay(1, 501, QDate(2015, 6, 10), 6150.00);
+    Month(2015, 6);
+    Expect(offered, QStringLiteral("24D 3/2015"));
+    WriteOff(*list);
+    ASSERT_EQ(offered.size(), 3);
+    EXPECT_EQ(offered[2].description,
+              QStringLiteral("Zaksięgowanie w kosztach na podst  art 24d PDOF  za miesiąc czerwiec 2015"));
+    EXPECT_DOUBLE_EQ(offered[2].amount, 400.00);
+    EXPECT_EQ(WriteOffEntries(), QStringLiteral("2015-04-30|-400.00|DW\n2015-05-31|-400.00|DW\n2015-06-30|400.00|DW"));
+    // The entry's stored amount follows the instalments booked by its term.
+    Dormos::AktualizujKwotyDoWyksiegowan(Db(), Current.Company);
+    EXPECT_DOUBLE_EQ(Db().Scalar(QStringLiteral("select KwotaDoWyksiegowan from KP_ZAPIS where ID = 1")).toDouble(), -400.00);
+    EXPECT_TRUE(Db().Scalar(QStringLiteral("select KwotaDoWyksiegowan from KP_ZAPIS where ID = 3")).isNull());
+}
+
 } // namespace
