@@ -64,25 +64,36 @@ const StawkiVATPLRow kStawkiVATPLRows[] = {
 };
 
 // The days the law allows a rate on (null: no limit on that side); rates not listed have no dates.
-// Source: ustawa z dnia 26 listopada 2010 r. o zmianie niektórych ustaw związanych z realizacją
-// ustawy budżetowej (Dz. U. Nr 238, poz. 1578), in force from 1 January 2011: the rates 22 % and
-// 3 % (and 7 % as the reduced rate) gave way to 23 % and 8 % (art. 146a pkt 1 and 2 of the VAT
-// act) and to 5 % (art. 41 ust. 2a); the farmers' flat-rate refund went from 6 % to 7 % for 2011 to
-// 2013 (art. 146a pkt 3), and is 6,5 % from 1 January 2014 (art. 115 ust. 2).
+// Sources: the act of 26 November 2010 o zmianie niektórych ustaw związanych z realizacją ustawy
+// budżetowej (Dz. U. Nr 238, poz. 1578), in force from 1 January 2011: the rates 22 % and 3 % (and
+// 7 % as the reduced rate) gave way to 23 % and 8 % (art. 146a pkt 1 and 2 of the VAT act) and to
+// 5 % (art. 41 ust. 2a); the farmers' flat-rate refund went from 6 % to 7 % (art. 146a pkt 3) and
+// the taxi lump sum of art. 114 ust. 1 from 3 % to 4 % (art. 146a pkt 4). Art. 146a as in force up
+// to 31 December 2022 (consolidated text Dz. U. 2022 poz. 931) still sets the refund at 7 % and
+// the lump sum at 4 % "w okresie od dnia 1 stycznia 2011 r. do dnia 31 grudnia 2018 r., z
+// zastrzeżeniem art. 146f", and no act that ended either was found: both stay without an end.
+// Since 2011 the 7 % is only that refund, on purchases from flat-rate farmers: a sale takes it up
+// to the end of 2010.
+// The 6,5 % of art. 115 ust. 2 is the refund the act itself names, displaced by that temporary 7 %
+// from the day it came in; no day on which it applied is known, so its period is empty (it starts
+// after it ends) and an entry keeps it only when it was saved with it.
 struct StawkaVATPLOkres
 {
     signed char indeks;
     const char* od;
     const char* doDnia;
+    const char* doSprzedazy = nullptr;
 };
 const StawkaVATPLOkres kStawkiVATPLOkresy[] = {
-    {2, "2011-01-01", nullptr},  // 23 %
-    {3, nullptr, "2010-12-31"},  // 22 %
-    {5, "2011-01-01", nullptr},  // 8 %
-    {6, nullptr, "2013-12-31"},  // 7 %: the reduced rate to 2010, the farmers' refund to 2013
-    {7, nullptr, "2010-12-31"},  // 6 %: the farmers' refund
-    {8, "2011-01-01", nullptr},  // 5 %
-    {9, nullptr, "2010-12-31"},  // 3 %
+    {2, "2011-01-01", nullptr},              // 23 %
+    {3, nullptr, "2010-12-31"},              // 22 %
+    {5, "2011-01-01", nullptr},              // 8 %
+    {6, nullptr, nullptr, "2010-12-31"},     // 7 %: on sales to 2010, as the refund since
+    {7, nullptr, "2010-12-31"},              // 6 %: the farmers' refund
+    {8, "2011-01-01", nullptr},              // 5 %
+    {14, "2011-01-01", nullptr},             // 4 %: the taxi lump sum
+    {16, "2011-01-01", "2010-12-31"},        // 6.5 %: displaced by the temporary 7 % (see above)
+    {9, nullptr, "2010-12-31"},              // 3 %
 };
 
 // The net columns that decide an entry row's rate, in the order they are asked.
@@ -134,6 +145,7 @@ TStawkiVATPL::TStawkiVATPL()
         if (!rate) continue;
         if (o.od) rate->DataOd = QDate::fromString(QString::fromLatin1(o.od), Qt::ISODate);
         if (o.doDnia) rate->DataDo = QDate::fromString(QString::fromLatin1(o.doDnia), Qt::ISODate);
+        if (o.doSprzedazy) rate->DataDoSprzedazy = QDate::fromString(QString::fromLatin1(o.doSprzedazy), Qt::ISODate);
     }
     Wczytane = true;
 }
@@ -188,7 +200,8 @@ void TStawkiVATPL::WypelnijListe(QComboBox* combo, int kierunek, bool korekta, c
         const bool direction = kierunek == Wszystkie || (kierunek == Zakup && rate->DlaZakupu) ||
                                (kierunek == Sprzedaz && rate->DlaSprzedazy);
         const bool kind = korekta ? rate->Korygujace : rate->Pierwotne;
-        const bool inForce = rate->ObowiazujeW(data) || (!shown.isEmpty() && shown == rate->NazwaWidoczna());
+        const bool inForce =
+            rate->ObowiazujeW(data, kierunek == Sprzedaz) || (!shown.isEmpty() && shown == rate->NazwaWidoczna());
         if (direction && kind && inForce) listed << rate;
     }
     const auto itemText = [](const TStawkaVATPL* rate) {

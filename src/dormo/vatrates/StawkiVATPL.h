@@ -41,13 +41,18 @@ public:
     // Whether the rate may be used on primary / corrective documents in the current company.
     bool Pierwotne = false;
     bool Korygujace = false;
-    // The days the law allows the rate on (an invalid date: no limit on that side).
+    // The days the law allows the rate on (an invalid date: no limit on that side; a start after
+    // the end: no day), and the last day of a sale at the rate where sales ended before that.
     QDate DataOd;
     QDate DataDo;
-    // Whether the rate is in force on the day; an invalid day asks nothing of the dates.
-    bool ObowiazujeW(const QDate& dzien) const
+    QDate DataDoSprzedazy;
+    // Whether the rate is in force on the day, on a sale when asked; an invalid day asks nothing
+    // of the dates.
+    bool ObowiazujeW(const QDate& dzien, bool sprzedaz = false) const
     {
-        return !dzien.isValid() || ((!DataOd.isValid() || dzien >= DataOd) && (!DataDo.isValid() || dzien <= DataDo));
+        if (!dzien.isValid()) return true;
+        const QDate koniec = sprzedaz && DataDoSprzedazy.isValid() ? DataDoSprzedazy : DataDo;
+        return (!DataOd.isValid() || dzien >= DataOd) && (!koniec.isValid() || dzien <= koniec);
     }
 };
 

@@ -315,7 +315,7 @@ void TLiniaVATSuma::FilterLines(int side, bool corrective, bool keepEmpty, const
                 bool passes = rate && (keepEmpty || l.contract->HasAnyAmount());
                 if (passes) passes = side == 1 ? rate->DlaSprzedazy : side == 2 ? rate->DlaZakupu : false;
                 if (passes) passes = corrective ? rate->Korygujace : rate->Pierwotne;
-                if (passes && !rate->ObowiazujeW(date)) passes = l.contract->HasAnyAmount();
+                if (passes && !rate->ObowiazujeW(date, side == 1)) passes = l.contract->HasAnyAmount();
                 if (!passes) l.contract->Clear();
                 l.frame->setVisible(passes);
             }

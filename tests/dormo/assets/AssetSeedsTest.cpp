@@ -20,8 +20,13 @@ class AssetSeedsTest : public FreshDatabase
 TEST_F(AssetSeedsTest, EveryYearHasItsLowestAssetValueAndTheKnownYearsTheirEuroRateAndOneOffLimit)
 {
     // NBP's rate of the first working day of October of the year before, and the one-off limit
-    // published for the year (50 000 € in whole thousands of złoty).
+    // published for the year (50 000 €, in 2009 and 2010 100 000 €, in whole thousands of
+    // złoty). 2010 has its published limit without the rate; 0 stands for no rate.
     const std::map<int, std::pair<double, double>> published{
+        {2007, {3.9745, 199000}}, {2008, {3.7680, 188000}}, {2009, {3.3775, 338000}}, {2010, {0, 422000}},
+        {2011, {3.9465, 197000}}, {2013, {4.1020, 205000}}, {2014, {4.2230, 211000}},
+        {2015, {4.1792, 209000}}, {2016, {4.2437, 212000}}, {2017, {4.2976, 215000}},
+        {2018, {4.3137, 216000}}, {2019, {4.2795, 214000}}, {2020, {4.3734, 219000}},
         {2021, {4.5153, 226000}}, {2022, {4.5941, 230000}}, {2023, {4.8272, 241000}},
         {2024, {4.6091, 230000}}, {2025, {4.2846, 214000}}, {2026, {4.2586, 213000}},
     };
@@ -38,8 +43,12 @@ TEST_F(AssetSeedsTest, EveryYearHasItsLowestAssetValueAndTheKnownYearsTheirEuroR
             EXPECT_TRUE(row->Value(2).isNull());
             continue;
         }
-        EXPECT_EQ(row->Value(1).toDouble(), known->second.first);
         EXPECT_EQ(row->Value(2).toDouble(), known->second.second);
+        if (known->second.first == 0) {
+            EXPECT_TRUE(row->Value(1).isNull());
+            continue;
+        }
+        EXPECT_EQ(row->Value(1).toDouble(), known->second.first);
         EXPECT_EQ(TFWartoscMinST::LimitWPLN(year, known->second.first), known->second.second);
     }
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ST_WARTOSC")).toInt(), 28);
@@ -51,6 +60,11 @@ TEST_F(AssetSeedsTest, TheClassificationHoldsTheGroupsOfTheRegulationAndTheRated
     // rates of the income-tax act give them; names run past 60 characters and stay whole.
     const std::map<QString, std::pair<QString, double>> expected{
         {QStringLiteral("0"), {QStringLiteral("GRUNTY"), 0}},
+        {QStringLiteral("01"), {QStringLiteral("GRUNTY ROLNE"), 0}},
+        {QStringLiteral("010"), {QStringLiteral("GRUNTY ORNE"), 0}},
+        {QStringLiteral("011"), {QStringLiteral("SADY"), 0}},
+        {QStringLiteral("012"), {QStringLiteral("ŁĄKI TRWAŁE"), 0}},
+        {QStringLiteral("013"), {QStringLiteral("PASTWISKA TRWAŁE"), 0}},
         {QStringLiteral("1"),
          {QStringLiteral("BUDYNKI I LOKALE ORAZ SPÓŁDZIELCZE PRAWO DO LOKALU UŻYTKOWEGO I SPÓŁDZIELCZE WŁASNOŚCIOWE "
                          "PRAWO DO LOKALU MIESZKALNEGO"),

@@ -214,7 +214,8 @@ TEST_F(EntryAmountsTest, TheWheelOverABoxTheUserIsNotInChangesNothing)
 
 TEST_F(EntryAmountsTest, ASaleOffersTheRatesInForceOnItsDate)
 {
-    // 22 %, 7 % and 3 % gave way to 23 %, 8 % and 5 % on 1 January 2011; 7 % stayed to 2013.
+    // 22 %, 7 % and 3 % gave way to 23 %, 8 % and 5 % on 1 January 2011; 7 % stayed only as the
+    // farmers' refund, on purchases, and the taxi lump sum went from 3 % to 4 %.
     const struct
     {
         QDate date;
@@ -222,8 +223,8 @@ TEST_F(EntryAmountsTest, ASaleOffersTheRatesInForceOnItsDate)
         QStringList gone;
     } cases[] = {
         {QDate(2010, 12, 31), {"22 %", "7 %", "3 %", "0 %", "ZW"}, {"23 %", "8 %", "5 %"}},
-        {QDate(2013, 12, 31), {"23 %", "8 %", "7 %", "5 %"}, {"22 %", "3 %"}},
-        {QDate(2026, 3, 10), {"23 %", "8 %", "5 %", "0 %", "ZW", "NP"}, {"22 %", "7 %", "3 %"}},
+        {QDate(2013, 12, 31), {"23 %", "8 %", "5 %", "4 %"}, {"22 %", "7 %", "3 %"}},
+        {QDate(2026, 3, 10), {"23 %", "8 %", "5 %", "4 %", "0 %", "ZW", "NP"}, {"22 %", "7 %", "6.5%", "3 %"}},
     };
     Add([&](TFZapisKPVat& form) {
         ChooseColumn(form, QStringLiteral("7"));

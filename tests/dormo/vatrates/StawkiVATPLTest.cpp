@@ -167,7 +167,8 @@ TEST_F(StawkiVATPLTest, ListsOfferTheRatesOfTheDirectionAndKindOfDocument)
 TEST_F(StawkiVATPLTest, EachRateIsOfferedOnTheDaysTheLawAllowsIt)
 {
     // The act of 26 November 2010 (Dz. U. Nr 238, poz. 1578): 23 %, 8 % and 5 % from 1 January
-    // 2011 in place of 22 %, 7 % and 3 %; the farmers' refund 7 % (was 6 %) to the end of 2013.
+    // 2011 in place of 22 %, 7 % and 3 %; the farmers' refund 7 % (was 6 %) and the taxi lump sum
+    // 4 % (was 3 %) from then on, so the refund's own 6,5 % is offered on no day.
     QComboBox combo;
     const struct
     {
@@ -175,10 +176,10 @@ TEST_F(StawkiVATPLTest, EachRateIsOfferedOnTheDaysTheLawAllowsIt)
         QStringList offered;
         QStringList gone;
     } cases[] = {
-        {QDate(2010, 12, 31), {"22 %", "7 %", "6 %", "3 %", "0 %", "ZW"}, {"23 %", "8 %", "5 %"}},
-        {QDate(2011, 1, 1), {"23 %", "8 %", "7 %", "5 %", "0 %"}, {"22 %", "6 %", "3 %"}},
-        {QDate(2013, 12, 31), {"23 %", "7 %"}, {"22 %", "6 %", "3 %"}},
-        {QDate(2014, 1, 1), {"23 %", "8 %", "6.5%", "5 %", "0 %", "ZW", "NP", "OO"}, {"22 %", "7 %", "6 %", "3 %"}},
+        {QDate(2010, 12, 31), {"22 %", "7 %", "6 %", "3 %", "0 %", "ZW"}, {"23 %", "8 %", "5 %", "4 %", "6.5%"}},
+        {QDate(2011, 1, 1), {"23 %", "8 %", "7 %", "5 %", "4 %", "0 %"}, {"22 %", "6 %", "3 %", "6.5%"}},
+        {QDate(2014, 1, 1), {"23 %", "8 %", "7 %", "5 %", "4 %", "0 %", "ZW", "NP", "OO"}, {"22 %", "6.5%", "6 %", "3 %"}},
+        {QDate(2026, 6, 30), {"23 %", "8 %", "7 %", "5 %", "4 %", "0 %"}, {"22 %", "6.5%", "6 %", "3 %"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
@@ -189,6 +190,24 @@ TEST_F(StawkiVATPLTest, EachRateIsOfferedOnTheDaysTheLawAllowsIt)
             EXPECT_TRUE(items.contains(rate)) << rate.toStdString();
         for (const QString& rate : c.gone)
             EXPECT_FALSE(items.contains(rate)) << rate.toStdString();
+    }
+    // Since 2011 the 7 % is the refund on purchases from farmers; a sale no longer takes it.
+    const struct
+    {
+        int side;
+        QDate day;
+        bool offered;
+    } sevenPercent[] = {
+        {TStawkiVATPL::Sprzedaz, QDate(2010, 12, 31), true},
+        {TStawkiVATPL::Sprzedaz, QDate(2011, 1, 1), false},
+        {TStawkiVATPL::Zakup, QDate(2011, 1, 1), true},
+        {TStawkiVATPL::Zakup, QDate(2026, 6, 30), true},
+    };
+    for (const auto& c : sevenPercent) {
+        SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString() + (c.side == TStawkiVATPL::Zakup ? " purchase" : " sale"));
+        combo.clear();
+        StawkiVATPL.WypelnijListe(&combo, c.side, false, c.day);
+        EXPECT_EQ(Items(combo).contains(QStringLiteral("7 %")), c.offered);
     }
     // The rate shown stays offered on any day, so an entry keeps the rate it was saved with.
     combo.clear();
