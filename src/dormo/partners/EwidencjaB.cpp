@@ -642,11 +642,12 @@ void RegisterDeductionRegisters()
         window->ShowBrowser();
         return 1;
     });
-    // One register of the current partner as a list of its kind (the document search shows an
-    // item in it): the mode is the register's id. A register the partner's tree lacks has said so.
+    // The registers of the current partner as a list of its kind: one register when the mode is
+    // its id (the document search shows an item in it), all of them as the menu opens them
+    // otherwise. A register the partner's tree lacks has said so.
     RegisterBrowser({TFEwidencjaB::Kind}, [](QWidget* owner, int) -> TBrowserProtocol* {
         auto* window = new TFEwidencjaB(owner);
-        if (!window->PokazEwidencje(BrowserMode)) {
+        if (!window->PokazEwidencje(BrowserMode > 0 ? BrowserMode : -1)) {
             delete window;
             throw EQuenta(QString());
         }
