@@ -1,6 +1,7 @@
 #include "database/Schema.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -139,17 +140,21 @@ bool changesAColumnsType(const QString& statement)
     return pattern.match(statement.trimmed()).hasMatch();
 }
 
-// "create trigram index NAME on TABLE (COLUMN) key KEY": each engine builds such an index its own
-// way (see platform/db/TrigramIndex.h); empty for any other statement.
-QStringList trigramIndexStatements(const db::Dialect& dialect, const QString& statement)
+// "create trigram index NAME on TABLE (COLUMN) key KEY", and "refresh trigram index …" for an
+// index made by an earlier version: each engine builds and keeps such an index its own way (see
+// platform/db/TrigramIndex.h), so the statement stands for the engine's own (possibly none); no
+// value for any other statement.
+std::optional<QStringList> trigramIndexStatements(const db::Dialect& dialect, const QString& statement)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^create\\s+trigram\\s+index\\s+(\\w+)\\s+on\\s+(\\w+)\\s*\\(\\s*(\\w+)\\s*\\)\\s+key\\s+(\\w+)$"),
+        QStringLiteral("^(create|refresh)\\s+trigram\\s+index\\s+(\\w+)\\s+on\\s+(\\w+)\\s*\\(\\s*(\\w+)\\s*\\)\\s+key\\s+(\\w+)$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(statement.trimmed());
-    if (!match.hasMatch()) return {};
-    return db::CreateTrigramIndexSql(dialect, match.captured(1), match.captured(2), match.captured(3),
-                                     match.captured(4));
+    if (!match.hasMatch()) return std::nullopt;
+    const auto spell = match.captured(1).compare(QLatin1String("create"), Qt::CaseInsensitive) == 0
+                           ? &db::CreateTrigramIndexSql
+                           : &db::RefreshTrigramIndexSql;
+    return spell(dialect, match.captured(2), match.captured(3), match.captured(4), match.captured(5));
 }
 
 int applyScripts(TADOConnection& connection, const db::Dialect& dialect, QSqlDatabase& engine)
@@ -179,8 +184,8 @@ int applyScripts(TADOConnection& connection, const db::Dialect& dialect, QSqlDat
             for (const QString& statement : statements) {
                 if (dialect.engine() == db::Engine::SQLite && changesAColumnsType(statement))
                     continue;
-                if (const QStringList spelled = trigramIndexStatements(dialect, statement); !spelled.isEmpty()) {
-                    for (const QString& part : spelled)
+                if (const auto spelled = trigramIndexStatements(dialect, statement)) {
+                    for (const QString& part : *spelled)
                         connection.Exec(part);
                     continue;
                 }

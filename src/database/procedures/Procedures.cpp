@@ -67,6 +67,7 @@
 #include "database/procedures/Notices.h"
 #include "database/procedures/EForms.h"
 #include "database/procedures/UpdateService.h"
+#include "database/procedures/AutomaticTasks.h"
 
 namespace dormo::database {
 
@@ -144,6 +145,7 @@ void RegisterDatabaseCode()
     RegisterEFormProcedures();
     RegisterServiceStateProcedures();
     RegisterUpdateServiceProcedures();
+    RegisterAutomaticTaskProcedures();
 }
 
 } // namespace dormo::database

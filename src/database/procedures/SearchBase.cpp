@@ -387,6 +387,12 @@ QVariant amountTextFunction(const QVariantList& args)
     return AmountText(value);
 }
 
+void catchUpMetricIndex(TADOConnection& connection, int waiting)
+{
+    db::CatchUpTrigramIndex(connection, QStringLiteral("IX_Metryka"), QStringLiteral("KP_HISTORIA_2"),
+                            QStringLiteral("MetrykaNorm"), QStringLiteral("ID"), waiting);
+}
+
 void metrykaObiektow(db::ProcedureCall& call)
 {
     const int type = int(call.IntArg(QStringLiteral("@IDTypu")));
@@ -395,6 +401,7 @@ void metrykaObiektow(db::ProcedureCall& call)
     if (!start.isValid())
         throw Exception(QStringLiteral("Niepoprawna data początkowa metryk: %1.").arg(text));
     call.ReturnValue = CreateKindMetrics(call.Connection, type, start);
+    catchUpMetricIndex(call.Connection, 1);
 }
 
 } // namespace
@@ -438,6 +445,9 @@ void WriteDocumentMetric(TADOConnection& connection, int historyType, qint64 doc
                     {{QStringLiteral("id"), documentId},
                      {QStringLiteral("uzytkownik"), saver},
                      {QStringLiteral("teraz"), QVariant::fromValue(TDateTime::Now())}});
+    // The index takes the saved rows a batch at a time: one save in so many pays for the batch.
+    constexpr int kSavesPerBatch = 256;
+    catchUpMetricIndex(connection, kSavesPerBatch);
 }
 
 int DeleteKindMetrics(TADOConnection& connection, int type, const QDate& start)
@@ -480,6 +490,11 @@ void CreateSearchIndexes(TADOConnection& connection)
     for (const QString& sql : db::CreateTrigramIndexSql(
              connection.dialect(), QStringLiteral("IX_Metryka"), QStringLiteral("KP_HISTORIA_2"), QStringLiteral("MetrykaNorm"), QStringLiteral("ID")))
         connection.Exec(sql);
+}
+
+void CatchUpSearchIndex(TADOConnection& connection)
+{
+    catchUpMetricIndex(connection, 1);
 }
 
 void RegisterSearchBaseProcedures()

@@ -44,6 +44,9 @@ QString KindInsertSql(int type);
 // The two indexes the rebuild drops before its work and makes again after it.
 void DropSearchIndexes(TADOConnection& connection);
 void CreateSearchIndexes(TADOConnection& connection);
+// Brings the metric's substring index up to the rows saved since it last took them (see
+// platform/db/TrigramIndex.h): called before a search reads it.
+void CatchUpSearchIndex(TADOConnection& connection);
 
 void RegisterSearchBaseProcedures();
 

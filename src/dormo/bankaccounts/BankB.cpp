@@ -15,6 +15,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/framework/EditFormRunner.h"
+#include "dormo/integrations/VelmoUtilVX.h"
 #include "dormo/whitelist/WPVAT.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/base/MsgBox.h"
@@ -83,18 +84,27 @@ void TFBankB::ImportBankowZEWIBClick()
     if (MsgBox(question, QStringLiteral("Import banków"), MB_YESNO | MB_ICONQUESTION,
                QStringList{QStringLiteral("Importuj"), QStringLiteral("Anuluj")}) != IDYES)
         return;
-    // The whole list is read before anything is written: a download that fails or a file that
-    // is not the list changes nothing.
-    const QList<TBankWykazu> rows = TWykazBankow::Parsuj(TWykazBankow::Pobierz(address, TWykazBankow::LimitCzasuMs));
     {
         TWaitCursor wait;
-        TWykazBankow::Zapisz(*DataM->EditConnection, rows);
+        TVelmoUtilVX().AktualizujTabeleBankow();
     }
     DBGrid->RefreshIt();
     MsgBox(QStringLiteral("Import został zakończony."), QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
 }
 
 namespace {
+
+// The list import is the utility library's update of the banks dictionary. The whole list is
+// read before anything is written: a download that fails or a file that is not the list
+// changes nothing.
+[[maybe_unused]] const bool kBankUpdateInstalled = [] {
+    TVelmoUtilVX::ZainstalujAktualizujTabeleBankow([] {
+        const QList<TBankWykazu> rows =
+            TWykazBankow::Parsuj(TWykazBankow::Pobierz(TWykazBankow::Adres(), TWykazBankow::LimitCzasuMs));
+        TWykazBankow::Zapisz(*DataM->EditConnection, rows);
+    });
+    return true;
+}();
 QPointer<TFRachunek> FRachunek;
 QPointer<TFBank> FBank;
 } // namespace

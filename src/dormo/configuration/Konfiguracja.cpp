@@ -41,6 +41,7 @@
 #include "dormo/framework/FrInfoBox.h"
 #include "dormo/framework/FrSpinEdit.h"
 #include "dormo/framework/TaskDialog.h"
+#include "dormo/integrations/VelmoCzynnosciAutomatyczne.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/RibbonBar.h"
 #include "dormo/mainwindow/RibbonMenu.h"
@@ -502,9 +503,8 @@ QWidget* TFKonfiguracja::buildProgramPage()
     dailyColumn->addWidget(new QLabel(
         QStringLiteral("Uwaga! Zmiana tych ustawień dotyczy wszystkich produktów Velmo zainstalowanych na tej bazie danych."),
         daily));
-    // The daily downloads are tasks of the automatic-actions service, which this program does
-    // not run yet: the boxes stay off.
-    daily->setEnabled(false);
+    // The daily downloads are tasks of the services manager (ZADANIA_AUTO_CZYNNOSCI), set on
+    // "Zapisz" when a box changed.
     c->addWidget(daily);
     return page;
 }
@@ -927,6 +927,11 @@ void TFKonfiguracja::fillControls()
     CPokazTapete->setChecked(P::PokazTapete != 0);
     CWzorekNaPaskuNarzedzi->setChecked(U::PasekNarzedziWzorek);
     cbUruchomPulpitInformacyjnyNaStarcie->setChecked(P::UruchomPulpitInformacyjnyNaStarcie);
+    if (DataM) {
+        CzyAutoPobieranieKursow(m_autoNbp, m_autoEcb);
+        cbPobierajAutomatycznieKursyNBP->setChecked(m_autoNbp);
+        cbPobierajAutomatycznieKursyECB->setChecked(m_autoEcb);
+    }
     // Colours, in the order of the swatch list.
     Swatches = {SEtykieta,         SAktywny,    SBrowserNieparzysta,        SBrowserParzysta,
                 SBrowserNieparzysta2, SBrowserParzysta2, SBrowserTlo, SBrowserZaznaczenieAktywne,
@@ -1188,6 +1193,15 @@ void TFKonfiguracja::BOKClick()
         return;
     }
     TWaitCursor wait;
+    // The services manager's tasks first: a refusal (its library missing) keeps the window open
+    // with nothing saved.
+    const bool nbp = cbPobierajAutomatycznieKursyNBP->isChecked();
+    const bool ecb = cbPobierajAutomatycznieKursyECB->isChecked();
+    if (DataM && (nbp != m_autoNbp || ecb != m_autoEcb)) {
+        DodajAutoPobieranieKursow(nbp, ecb);
+        m_autoNbp = nbp;
+        m_autoEcb = ecb;
+    }
     UserPreferences::CSVListSeparator = ECSVListSeparator->text().at(0);
     UserPreferences::CSVDecimalSeparator = ECSVDecimalSeparator->text().at(0);
     UserPreferences::CSVDateSeparator = ECSVDateSeparator->text().at(0);

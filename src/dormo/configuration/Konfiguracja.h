@@ -202,6 +202,9 @@ private:
 
     TFMain* m_main = nullptr;
     bool m_filled = false;
+    // The automatic downloads of the NBP and ECB tables as the window found them.
+    bool m_autoNbp = false;
+    bool m_autoEcb = false;
     int m_shownIconKind = 2;
     bool m_smsPasswordStored = false;
     bool m_archivePasswordStored = false;

@@ -4,11 +4,11 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/Tex.h"
+#include "dormo/integrations/VelmoPontivo.h"
 #include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/companion/CompanionApi.h"
 #include "platform/db/Field.h"
-#include "platform/tools/OpcjeSystemowe.h"
 
 namespace {
 
@@ -38,13 +38,6 @@ int firstId(const QString& sql, const QVariantMap& values)
         return 0;
     TField* field = rows->Field(0);
     return field->IsNull() ? 0 : field->AsInteger();
-}
-
-bool businessLinkSwitchedOn()
-{
-    return TOpcjeSystemowe::OdczytajOpcje(QStringLiteral("Pontivo"), 1, TOpcjeSystemowe::KindNumber,
-                                          TOpcjeSystemowe::ScopeProgram, 0, 0)
-               .toInt() == 1;
 }
 
 void logLine(const QString& text)
@@ -81,7 +74,7 @@ TVelmoCommon::TAttachment TVelmoCommon::FindAttachment(int entryId)
 void TVelmoCommon::PokazZalacznikDokumentu(int entryId)
 {
     TWaitCursor wait;
-    if (!Ctx || Ctx->GetState() != TContext::Company || !businessLinkSwitchedOn())
+    if (!Ctx || Ctx->GetState() != TContext::Company || !TVelmoPontivo::CzyUslugaWlaczona())
         return;
     logLine(QStringLiteral("Otwieranie podglądu załącznika dla dokumentu ID(%1)").arg(entryId));
     const TAttachment attachment = FindAttachment(entryId);

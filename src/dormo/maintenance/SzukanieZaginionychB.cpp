@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "database/procedures/SearchBase.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
@@ -337,6 +338,8 @@ void TFSzukanieZaginionychB::showSearched(const QString& sql, const QVariantMap&
     if (!held) DBGrid->setCurrentIndex(QModelIndex());
     dormo::grid::OfferPage(*BrowseDataSet, sql, params, limit, std::move(rows));
     try {
+        // Documents saved since the index last took its batch are found too.
+        dormo::database::CatchUpSearchIndex(*DataM->EditConnection);
         RefreshGrid();
     } catch (const Exception& e) {
         // The previous rows stay until the next rebuild; the cause goes to the event log.

@@ -13,8 +13,11 @@
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/integrations/CompanionLibrary.h"
+#include "dormo/integrations/VelmoCzynnosciAutomatyczne.h"
 #include "dormo/integrations/VelmoFiscalo.h"
+#include "dormo/integrations/VelmoPontivo.h"
 #include "dormo/integrations/VelmoeOrvik.h"
+#include "dormo/ksef/WalidacjaKSeF.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/base/Folders.h"
 #include "platform/base/HandleException.h"
@@ -165,4 +168,13 @@ void RegisterPortalCommands()
     registerTest("TVelmoFiscalo::CzySynchronizujFirme", &TVelmoFiscalo::CzySynchronizujFirme);
 
     registerOperation("mZestawWydatkow", [](TFMain& m) { m.mZestawWydatkowClick(); });
+
+    // The business-link platform and the services manager: a bridge per command.
+    registerOperation("TVelmoPontivo::UruchomBuforDokumentow",
+                      [](TFMain& m) { TVelmoPontivo(quintptr(m.winId())).UruchomBuforDokumentow(); });
+    registerOperation("TVelmoPontivo::KonfigurujTenanta",
+                      [](TFMain& m) { TVelmoPontivo(quintptr(m.winId())).KonfigurujTenanta(); });
+    registerOperation("TVelmoCzynnosciAutomatyczne::PokazListeCzynnosci",
+                      [](TFMain&) { TVelmoCzynnosciAutomatyczne().PokazListeCzynnosci(); });
+    registerOperation("WalidujFakturyKSeF", [](TFMain& m) { WalidujFakturyKSeF(quintptr(m.winId())); });
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "dormo/core/Scoped.h"
+#include "dormo/integrations/VelmoUtilVX.h"
 #include "dormo/taxidentity/RegonClient.h"
 #include "dormo/taxidentity/UslugiRejestrow.h"
 #include "dormo/taxidentity/WyborJednostkiGUS.h"
@@ -64,6 +65,12 @@ QString gusUserKey()
     TOpcjeSystemowe::SetConnection(before);
     return key;
 }
+
+// The register search is the utility library's look-up of this program.
+[[maybe_unused]] const bool kGusInstalled = [] {
+    TVelmoUtilVX::ZainstalujPobierzDaneGUS(&TWyszukiwarkaGUS::Szukaj);
+    return true;
+}();
 
 } // namespace
 
@@ -132,7 +139,7 @@ QString TNIPDataProvider::WartoscZnacznika(const QString& text, const QString& t
 bool TNIPDataProvider::PobierzDaneGUS(const QString& nip, TDaneGUS& dane, QString& komunikat)
 {
     komunikat.clear();
-    const QString answer = TWyszukiwarkaGUS::Szukaj(nip);
+    const QString answer = TVelmoUtilVX().PobierzDaneGUS(nip);
     if (answer.contains(QStringLiteral("<REGON>"))) {
         dane.DataSkreslenia = WartoscZnacznika(answer, QStringLiteral("DATA_SKRESLENIA_Z_REGON"));
         dane.REGON = WartoscZnacznika(answer, QStringLiteral("REGON"));

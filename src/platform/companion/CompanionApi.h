@@ -21,6 +21,28 @@ using TCompanionCloseEntry = void (*)();
 
 } // extern "C"
 
+// The business-link platform library (VelmoPontivo.dll) and the services manager's library
+// (Wendora.dll). Every argument is a zero-terminated Windows-1250 text; flags are "1" or "0",
+// numbers decimal. The password argument stays empty: the program holds no database password.
+extern "C" {
+
+// walidujIdentyfikatorFaktury: server, database, login, password, encryption flag, trust flag,
+// company id, program code, invoice document, key. The reply belongs to the library: empty when
+// the KSeF number is confirmed, else why not; null when the library could not check it.
+using TPontivoValidateEntry = const char* (*)(const char* server, const char* database, const char* login,
+                                              const char* password, const char* encrypt, const char* trustCert,
+                                              const char* companyId, const char* programCode,
+                                              const char* document, const char* key);
+// WUS_ListaCzynnosci2: shows the list of automatic actions.
+using TAutoActionsListEntry = void (*)(const char* server, const char* database, const char* programCode,
+                                       const char* companyId, const char* userGuid, const char* login,
+                                       const char* password, const char* encrypt, const char* trustCert);
+// WUS_UtworzKlucz2: creates the key of one task.
+using TAutoActionsKeyEntry = void (*)(const char* server, const char* taskId, const char* login,
+                                      const char* password, const char* encrypt, const char* trustCert);
+
+} // extern "C"
+
 // The program's side offered to a library that exports the optional entry "ConnectHost": the
 // in-process message registry through which the document-inbox window and the program talk in
 // place of window messages. A message is a code, its payload (little-endian fields, the first the

@@ -28,6 +28,10 @@ public:
     QStringList DropTrigramIndexSql(const QString& name, const QString& table) const;
     QString TrigramMatchSql(const QString& name, const QString& column, const QString& key,
                             const QString& value) const;
+    // The server keeps its index current itself: nothing waits for it.
+    QStringList RefreshTrigramIndexSql(const QString&, const QString&, const QString&, const QString&) const { return {}; }
+    QStringList CatchUpTrigramIndexSql(const QString&, const QString&, const QString&, const QString&) const { return {}; }
+    QString TrigramBacklogSql(const QString&, int) const { return {}; }
     QString BeginTransactionSql() const override { return QStringLiteral("BEGIN"); }
     QString DescribeError(QSqlDatabase& db, const QSqlError& error, const ParsedSql& sql,
                           const QVariantList& values) const override;

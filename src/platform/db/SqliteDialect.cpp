@@ -221,26 +221,97 @@ QString describeForeignKey(QSqlDatabase& db, const QString& message, const Parse
 // FTS5's trigram tokenizer over the table's own rows (an external-content index), kept current by
 // triggers so every write of the column reaches it in the writing statement. The names are the
 // program's own constants.
+// FTS5 writes a segment of its index at every commit that changed it, and merges segments as
+// they pile up: done for each saved row, that is most of a save's work. So the table's triggers
+// only note which rows were added or changed, in NAME_ZMIANY (a row's key, whether the index holds
+// it and the text it holds), and the index takes the noted rows in one batch when a search is about
+// to read it or when enough rows wait (see CatchUpTrigramIndex). The first note of a row since the
+// last batch is the one kept: it carries the text the index still holds for it.
+namespace {
+
+QString changesTable(const QString& name)
+{
+    return name + QStringLiteral("_ZMIANY");
+}
+
+QStringList noteTriggers(const QString& name, const QString& table, const QString& column, const QString& key)
+{
+    const QString changes = changesTable(name);
+    // Not "insert or ignore": a statement's own conflict clause (an upsert's) would override it.
+    const QString added = QStringLiteral("insert into %1 (ID, Indeksowany, Stary) select new.%2, 0, null "
+                                         "where not exists (select 1 from %1 where ID = new.%2);")
+                              .arg(changes, key);
+    const QString changed = QStringLiteral("insert into %1 (ID, Indeksowany, Stary) select old.%2, 1, old.%3 "
+                                           "where not exists (select 1 from %1 where ID = old.%2);")
+                                .arg(changes, key, column);
+    // A removed row leaves the index at once: a search reads each found row's text from the table,
+    // and a row the index names but the table lacks would read as a damaged file. The text the
+    // index holds is the noted one, if the row was noted; a row added since the last batch is not
+    // in the index at all.
+    const QString removed =
+        QStringLiteral("insert into %1(%1, rowid, %2) select 'delete', old.%3, "
+                       "case when exists (select 1 from %4 where ID = old.%3) "
+                       "then (select Stary from %4 where ID = old.%3) else old.%2 end "
+                       "where not exists (select 1 from %4 where ID = old.%3 and Indeksowany = 0); "
+                       "delete from %4 where ID = old.%3;")
+            .arg(name, column, key, changes);
+    return {QStringLiteral("create table if not exists %1 (ID integer primary key, Indeksowany integer not null, "
+                           "Stary text)")
+                .arg(changes),
+            QStringLiteral("create trigger %1_ai after insert on %2 begin %3 end").arg(name, table, added),
+            QStringLiteral("create trigger %1_ad after delete on %2 begin %3 end").arg(name, table, removed),
+            QStringLiteral("create trigger %1_au after update of %2 on %3 when old.%2 is not new.%2 begin %4 end")
+                .arg(name, column, table, changed)};
+}
+
+QStringList dropTriggers(const QString& name)
+{
+    return {QStringLiteral("drop trigger if exists %1_ai").arg(name), QStringLiteral("drop trigger if exists %1_ad").arg(name),
+            QStringLiteral("drop trigger if exists %1_au").arg(name)};
+}
+
+} // namespace
+
 QStringList SqliteDialect::CreateTrigramIndexSql(const QString& name, const QString& table, const QString& column,
                                                  const QString& key) const
 {
-    const QString entry = QStringLiteral("insert into %1(rowid, %2) values (new.%3, new.%2);").arg(name, column, key);
-    const QString removal =
-        QStringLiteral("insert into %1(%1, rowid, %2) values ('delete', old.%3, old.%2);").arg(name, column, key);
-    return {QStringLiteral("create virtual table %1 using fts5(%2, content='%3', content_rowid='%4', "
-                           "tokenize='trigram')")
-                .arg(name, column, table, key),
-            QStringLiteral("create trigger %1_ai after insert on %2 begin %3 end").arg(name, table, entry),
-            QStringLiteral("create trigger %1_ad after delete on %2 begin %3 end").arg(name, table, removal),
-            QStringLiteral("create trigger %1_au after update of %2 on %3 begin %4 %5 end")
-                .arg(name, column, table, removal, entry),
-            QStringLiteral("insert into %1(%1) values ('rebuild')").arg(name)};
+    return QStringList{QStringLiteral("create virtual table %1 using fts5(%2, content='%3', content_rowid='%4', "
+                                      "tokenize='trigram')")
+                           .arg(name, column, table, key)}
+           + noteTriggers(name, table, column, key)
+           + QStringList{QStringLiteral("insert into %1(%1) values ('rebuild')").arg(name)};
 }
 
 QStringList SqliteDialect::DropTrigramIndexSql(const QString& name, const QString&) const
 {
-    return {QStringLiteral("drop trigger if exists %1_ai").arg(name), QStringLiteral("drop trigger if exists %1_ad").arg(name),
-            QStringLiteral("drop trigger if exists %1_au").arg(name), QStringLiteral("drop table if exists %1").arg(name)};
+    // The table of changes stays (emptied): a save asks it how many rows wait whether the index is
+    // there or not.
+    return dropTriggers(name)
+           + QStringList{QStringLiteral("drop table if exists %1").arg(name),
+                         QStringLiteral("delete from %1").arg(changesTable(name))};
+}
+
+// An index whose triggers wrote to it at once gets the noting triggers; what it holds is current.
+QStringList SqliteDialect::RefreshTrigramIndexSql(const QString& name, const QString& table, const QString& column,
+                                                  const QString& key) const
+{
+    return dropTriggers(name) + noteTriggers(name, table, column, key);
+}
+
+QStringList SqliteDialect::CatchUpTrigramIndexSql(const QString& name, const QString& table, const QString& column,
+                                                  const QString& key) const
+{
+    const QString changes = changesTable(name);
+    return {QStringLiteral("insert into %1(%1, rowid, %2) select 'delete', ID, Stary from %3 where Indeksowany = 1")
+                .arg(name, column, changes),
+            QStringLiteral("insert into %1(rowid, %2) select T.%3, T.%2 from %4 C join %5 T on T.%3 = C.ID")
+                .arg(name, column, key, changes, table),
+            QStringLiteral("delete from %1").arg(changes)};
+}
+
+QString SqliteDialect::TrigramBacklogSql(const QString& name, int rows) const
+{
+    return QStringLiteral("select count(*) from (select 1 from %1 limit %2)").arg(changesTable(name)).arg(rows);
 }
 
 QString SqliteDialect::TrigramMatchSql(const QString& name, const QString& column, const QString& key,

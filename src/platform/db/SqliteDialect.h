@@ -26,6 +26,11 @@ public:
     QStringList DropTrigramIndexSql(const QString& name, const QString& table) const;
     QString TrigramMatchSql(const QString& name, const QString& column, const QString& key,
                             const QString& value) const;
+    QStringList RefreshTrigramIndexSql(const QString& name, const QString& table, const QString& column,
+                                       const QString& key) const;
+    QStringList CatchUpTrigramIndexSql(const QString& name, const QString& table, const QString& column,
+                                       const QString& key) const;
+    QString TrigramBacklogSql(const QString& name, int rows) const;
     QString BeginTransactionSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     // In WAL mode a commit under NORMAL is written to the log, which the next commit under FULL
     // brings to the disk together with everything written before it.

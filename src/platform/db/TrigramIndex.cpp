@@ -1,8 +1,11 @@
 #include "platform/db/TrigramIndex.h"
 
+#include "platform/db/ADOConnection.h"
 #include "platform/db/PostgresDialect.h"
 #include "platform/db/SqliteDialect.h"
 #include "platform/vcl/Exception.h"
+
+#include <algorithm>
 
 namespace dormo::db {
 
@@ -32,6 +35,30 @@ QString TrigramMatchSql(const Dialect& dialect, const QString& name, const QStri
                         const QString& value)
 {
     return byEngine<QString>(dialect, [&](const auto& d) { return d.TrigramMatchSql(name, column, key, value); });
+}
+
+QStringList RefreshTrigramIndexSql(const Dialect& dialect, const QString& name, const QString& table,
+                                   const QString& column, const QString& key)
+{
+    return byEngine<QStringList>(dialect,
+                                 [&](const auto& d) { return d.RefreshTrigramIndexSql(name, table, column, key); });
+}
+
+bool CatchUpTrigramIndex(TADOConnection& connection, const QString& name, const QString& table,
+                         const QString& column, const QString& key, int waiting)
+{
+    const Dialect& dialect = connection.dialect();
+    const QString backlog =
+        byEngine<QString>(dialect, [&](const auto& d) { return d.TrigramBacklogSql(name, std::max(waiting, 1)); });
+    if (backlog.isEmpty() || connection.Scalar(backlog).toInt() < std::max(waiting, 1)) return false;
+    const QStringList statements =
+        byEngine<QStringList>(dialect, [&](const auto& d) { return d.CatchUpTrigramIndexSql(name, table, column, key); });
+    connection.RunInTransaction([&](TADOConnection& c) {
+        for (const QString& sql : statements)
+            c.Exec(sql);
+        return true;
+    });
+    return true;
 }
 
 } // namespace dormo::db

@@ -300,7 +300,12 @@ TEST_F(HoldingRights, EveryMainWindowCommandRefusesAUserWithoutRights)
                                     // The entry diagnostics need no right; with nothing to report
                                     // they say so.
                                     QStringLiteral("Nie znaleziono błędnych zapisów"),
-                                    QStringLiteral("Nie wykryto podejrzanych zapisów w bazie danych")};
+                                    QStringLiteral("Nie wykryto podejrzanych zapisów w bazie danych"),
+                                    // The services manager's list, which asks its own rights, is
+                                    // not installed.
+                                    QStringLiteral("Brak zainstalowanej biblioteki Velmo Czynności automatyczne.\n"
+                                                   "Proszę zainstalować aktualną wersję programu Velmo Dormo na tym "
+                                                   "komputerze.")};
     // A command whose description asks something of the partner before its right.
     const std::pair<QString, QString> before[] = {
         {QStringLiteral("mObliczenieRyczaltu"),

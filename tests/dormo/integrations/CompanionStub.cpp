@@ -4,7 +4,8 @@
 // (DORMO_STUB_IMPORT_ENTRIES, comma-separated ids) as one document import of the context's company.
 // Its inbox, given the program's host, announces itself shown to the main window, journals what it
 // receives ("Message", the code, the payload) and announces itself hidden when its windows close.
-// The entries of the e-office and tax-order services only journal their call. The liabilities
+// The entries of the e-office and tax-order services and the document buffer only journal their
+// call. The liabilities
 // statement's entry journals its arguments (the partner as the owner; the first day and the user
 // as the text) and calls back what the test names: DORMO_STUB_MAIL_REPORT (the report's name, its
 // text "{\\rtf1 raport}"), DORMO_STUB_OBLIGATIONS_FILE with DORMO_STUB_OBLIGATIONS_PARTNER.
@@ -164,6 +165,7 @@ COMPANION_STUB_SERVICE_ENTRY(UsersFiscaloService)
 COMPANION_STUB_SERVICE_ENTRY(FiscaloSyncCompany)
 COMPANION_STUB_SERVICE_ENTRY(ShowFiscaloCaseTransactionLog)
 COMPANION_STUB_SERVICE_ENTRY(SendCasesToFiscalo)
+COMPANION_STUB_SERVICE_ENTRY(DocumentBuffer)
 
 Q_DECL_EXPORT void ShowKP_Fsc_KK(int partnerId, const char* firstDay, const char* connection, TMailReportCallback mail,
                                  int userId, TObligationsReportCallback obligations)

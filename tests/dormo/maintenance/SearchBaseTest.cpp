@@ -88,6 +88,8 @@ protected:
     QList<int> FoundByIndex(const QString& word)
     {
         const bool sqlite = Db().dialect().engine() == dormo::db::Engine::SQLite;
+        // As the search window does before it reads the index.
+        dormo::database::CatchUpSearchIndex(Db());
         const auto rows = Db().Query(
             sqlite ? QStringLiteral("select H.IDOryginalu from KP_HISTORIA_2 H where H.ID in (select rowid from IX_Metryka "
                                     "where MetrykaNorm like :w) order by 1")

@@ -61,6 +61,8 @@ protected:
 
     QList<int> Found(const TWarunekSzukania& condition)
     {
+        // As the search window does before it reads the index.
+        dormo::database::CatchUpSearchIndex(Db());
         const auto rows = Db().Query(QStringLiteral("select IDOryginalu from KP_HISTORIA_2 where ") + condition.Sql +
                                          QStringLiteral(" order by IDOryginalu"),
                                      condition.Values);

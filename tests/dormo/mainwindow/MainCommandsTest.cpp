@@ -39,6 +39,7 @@
 #include "dormo/mainwindow/EventViewer.h"
 #include "dormo/framework/Skylet.h"
 #include "dormo/integrations/DormoExchange.h"
+#include "dormo/integrations/KonfiguracjaPontivo.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/MenuSearch.h"
 #include "platform/base/Context.h"
@@ -281,6 +282,10 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                                     QStringLiteral("Brak zainstalowanej biblioteki Qnt.Velmo.Dormo.ExportedAPI.\n"
                                                    "Proszę zainstalować aktualną wersję programu Velmo Dormo na tym "
                                                    "komputerze."),
+                                    // The services manager without its library.
+                                    QStringLiteral("Brak zainstalowanej biblioteki Velmo Czynności automatyczne.\n"
+                                                   "Proszę zainstalować aktualną wersję programu Velmo Dormo na tym "
+                                                   "komputerze."),
                                     // The dashboard's commands where its browser cannot run (root
                                     // without the sandbox).
                                     WebViewUnavailableText()};
@@ -314,6 +319,9 @@ TEST_F(MainCommands, EveryCommandIdGivesItsWindowARefusalOrTheNotYetAvailableMes
                 Ui->QueueForm<TFKompresjaBazy>([](TFKompresjaBazy& compression) { compression.reject(); });
             if (id == 165)
                 Ui->QueueForm<TFSzukanieMenu>([](TFSzukanieMenu& search) { search.reject(); });
+            // The business-link platform's configuration, which the administrator meets in a company.
+            if (id == 182 && state == TContext::Company)
+                Ui->QueueForm<TFKonfiguracjaPontivo>([](TFKonfiguracjaPontivo& form) { form.ButtonExit->click(); });
             // The quick month picker, in a partner's or company's context.
             if (id == 213 && state != 0)
                 Ui->QueueForm<TFSzybkiMiesiac>([](TFSzybkiMiesiac& picker) { picker.reject(); });

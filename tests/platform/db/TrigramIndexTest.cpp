@@ -1,0 +1,119 @@
+// The substring index over an SQLite file: the rows changed since the index last took them wait in
+// its table of changes and go in as one batch.
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "platform/db/ADOConnection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/TrigramIndex.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+class TrigramIndexTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        c.SetConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + m_dir.path() + QStringLiteral("/t.db"));
+        c.Exec(QStringLiteral("create table T (ID integer primary key, K integer unique, M varchar(200))"));
+        c.Exec(QStringLiteral("insert into T values (1, 1, 'alfa beta'), (2, 2, 'gamma delta')"));
+    }
+
+    void create()
+    {
+        for (const QString& sql : dormo::db::CreateTrigramIndexSql(c.dialect(), name, table, column, key))
+            c.Exec(sql);
+    }
+
+    bool catchUp(int waiting) { return dormo::db::CatchUpTrigramIndex(c, name, table, column, key, waiting); }
+
+    QList<int> ids(const QString& sql, const QString& word)
+    {
+        QList<int> found;
+        for (auto rows = c.Query(sql, {{QStringLiteral("w"), u'%' + word + u'%'}}); rows && !rows->AtEnd(); rows->Next())
+            found << rows->Value(0).toInt();
+        return found;
+    }
+    QList<int> byIndex(const QString& word)
+    {
+        return ids(QStringLiteral("select ID from T where ") +
+                       dormo::db::TrigramMatchSql(c.dialect(), name, column, key, QStringLiteral(":w")) +
+                       QStringLiteral(" order by ID"),
+                   word);
+    }
+    QList<int> byScan(const QString& word) { return ids(QStringLiteral("select ID from T where M like :w order by ID"), word); }
+
+    // The index holds exactly the table's texts: the engine's own check, and every word found by the
+    // index where a plain scan finds it.
+    void expectCurrent()
+    {
+        EXPECT_NO_THROW(c.Exec(QStringLiteral("insert into IX(IX, rank) values ('integrity-check', 1)")));
+        for (const char* word : {"alfa", "beta", "gamma", "delta", "zeta", "omega", "epsilon", "sigma", "kappa", "lambda"})
+            EXPECT_EQ(byIndex(QString::fromLatin1(word)), byScan(QString::fromLatin1(word))) << word;
+    }
+
+    QTemporaryDir m_dir;
+    TADOConnection c;
+    const QString name = QStringLiteral("IX");
+    const QString table = QStringLiteral("T");
+    const QString column = QStringLiteral("M");
+    const QString key = QStringLiteral("ID");
+};
+
+TEST_F(TrigramIndexTest, ChangedRowsWaitForTheBatchAndGoInAsTheyStandThen)
+{
+    create();
+    EXPECT_EQ(byIndex(QStringLiteral("gamma")), QList<int>{2}) << "rows there before the index are in it";
+    EXPECT_FALSE(catchUp(1)) << "nothing waits";
+
+    c.Exec(QStringLiteral("insert into T values (3, 3, 'epsilon')"));
+    c.Exec(QStringLiteral("update T set M = 'alfa zeta' where ID = 1"));
+    c.Exec(QStringLiteral("update T set M = 'omega' where ID = 1")); // changed twice: the index holds the first text
+    c.Exec(QStringLiteral("delete from T where ID = 2"));
+    c.Exec(QStringLiteral("insert into T values (4, 4, 'kappa')"));
+    c.Exec(QStringLiteral("delete from T where ID = 4")); // came and went between two batches
+    c.Exec(QStringLiteral("update T set M = 'sigma' where ID = 3"));
+    c.Exec(QStringLiteral("update T set K = 50 where ID = 3")); // another column: nothing to note
+    // An upsert's own conflict clause must not turn the notes into failures.
+    c.Exec(QStringLiteral("insert into T (ID, K, M) values (5, 50, 'lambda') on conflict (K) do update set M = 'lambda'"));
+    c.Exec(QStringLiteral("insert into T (ID, K, M) values (6, 6, 'beta') on conflict (K) do update set M = excluded.M"));
+
+    // Until the batch the index misses the new texts; a removed row is gone from it at once.
+    EXPECT_TRUE(byIndex(QStringLiteral("omega")).isEmpty());
+    EXPECT_TRUE(byIndex(QStringLiteral("gamma")).isEmpty());
+    EXPECT_FALSE(catchUp(4)) << "three rows wait, fewer than asked";
+    EXPECT_TRUE(catchUp(3));
+    expectCurrent();
+    EXPECT_EQ(c.Scalar(QStringLiteral("select count(*) from IX_ZMIANY")).toInt(), 0);
+}
+
+TEST_F(TrigramIndexTest, AnIndexThatWroteItselfAtEveryChangeMovesToBatchesKeepingWhatItHolds)
+{
+    // The way an earlier version kept the index: triggers writing to it at once.
+    c.Exec(QStringLiteral("create virtual table IX using fts5(M, content='T', content_rowid='ID', tokenize='trigram')"));
+    c.Exec(QStringLiteral("create trigger IX_ai after insert on T begin insert into IX(rowid, M) values (new.ID, new.M); end"));
+    c.Exec(QStringLiteral("create trigger IX_ad after delete on T begin "
+                          "insert into IX(IX, rowid, M) values ('delete', old.ID, old.M); end"));
+    c.Exec(QStringLiteral("insert into IX(IX) values ('rebuild')"));
+    c.Exec(QStringLiteral("insert into T values (3, 3, 'epsilon')"));
+
+    for (const QString& sql : dormo::db::RefreshTrigramIndexSql(c.dialect(), name, table, column, key))
+        c.Exec(sql);
+    c.Exec(QStringLiteral("delete from T where ID = 3"));
+    c.Exec(QStringLiteral("update T set M = 'omega' where ID = 1"));
+    EXPECT_TRUE(catchUp(1));
+    expectCurrent();
+
+    // Dropped, the index notes nothing; made again, it holds the table.
+    for (const QString& sql : dormo::db::DropTrigramIndexSql(c.dialect(), name, table))
+        c.Exec(sql);
+    c.Exec(QStringLiteral("insert into T values (7, 7, 'sigma')"));
+    EXPECT_FALSE(catchUp(1));
+    create();
+    expectCurrent();
+}
+
+} // namespace
