@@ -299,6 +299,18 @@ QString TFSzukanieZaginionychB::BudujWarunki()
                                    QStringLiteral("MetrykaNorm"), QStringLiteral("ID"), QStringLiteral("%1"));
     m_searched = ::BudujWarunki(mWarunki->toPlainText().split(u'\n'), QLocale(), match);
     m_text = m_searched.Text;
+    m_rebuild = false;
+    try {
+        // Documents saved since the index last took its batch are found too: the index takes
+        // them here, before the search's own connection reads it.
+        dormo::database::CatchUpSearchIndex(*DataM->EditConnection);
+    } catch (const Exception& e) {
+        // The previous rows stay until the next rebuild (a search of earlier conditions still
+        // running is out of date); the cause goes to the event log.
+        m_reader->Stop();
+        THandleException::SaveToEventLog(e, QStringLiteral("SzukanieZaginionychB:BudujWarunki"));
+        return m_text;
+    }
     // The statement of the new first page; the list keeps the condition of the rows it shows
     // until they are replaced, so a stopped search leaves a list that scrolls as before.
     applyCondition(m_searched);
@@ -308,7 +320,6 @@ QString TFSzukanieZaginionychB::BudujWarunki()
     applyCondition(m_shown);
     m_reader->Start(BrowseDataSet->Connection()->ConnectionString(), sql, values, limit);
     btPrzerwij->show();
-    m_rebuild = false;
     return m_text;
 }
 
@@ -338,8 +349,6 @@ void TFSzukanieZaginionychB::showSearched(const QString& sql, const QVariantMap&
     if (!held) DBGrid->setCurrentIndex(QModelIndex());
     dormo::grid::OfferPage(*BrowseDataSet, sql, params, limit, std::move(rows));
     try {
-        // Documents saved since the index last took its batch are found too.
-        dormo::database::CatchUpSearchIndex(*DataM->EditConnection);
         RefreshGrid();
     } catch (const Exception& e) {
         // The previous rows stay until the next rebuild; the cause goes to the event log.
