@@ -186,9 +186,12 @@ void Szukaj_Program(benchmark::State& state, int which)
         // Another condition in between, so that every run starts from a list of other rows.
         search->mWarunki->setPlainText(QStringLiteral("#KP"));
         search->TimerTimer();
+        search->WaitForSearch();
         ResumeMeasuring(state);
         search->mWarunki->setPlainText(searched(which));
         search->TimerTimer();
+        // The page is read on the search's own connection; the time runs until the list shows it.
+        search->WaitForSearch();
         rows = search->DBGrid->Model()->rowCount();
     }
     state.counters["rows"] = std::min(rows, 50);

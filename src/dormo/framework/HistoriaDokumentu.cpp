@@ -14,6 +14,8 @@ TFHistoriaDokumentu::TFHistoriaDokumentu(QWidget* owner)
     LabelName->setText(QStringLiteral("Historia"));
     SetSizeable(true);
     auto* layout = new QVBoxLayout(Client);
+    // The frame fills the whole area.
+    layout->setContentsMargins(0, 0, 0, 0);
     FrHistoriaDokumentu1 = new TFrHistoriaDokumentu(Client);
     FrHistoriaDokumentu1->setObjectName(QStringLiteral("FrHistoriaDokumentu1"));
     layout->addWidget(FrHistoriaDokumentu1);

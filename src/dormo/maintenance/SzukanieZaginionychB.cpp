@@ -30,6 +30,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/TrigramIndex.h"
+#include "platform/grid/FirstPageReader.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/vcl/FormatDateTime.h"
@@ -66,7 +67,7 @@ constexpr SearchDocumentKind kSearchDocumentKinds[] = {
     {8, "select distinct ID from KP_ZAPIS where coalesce(KOLUMNA, 0) > 0 and ID = :id", 8,
      "Ten zapis został usunięty z bazy"},
     {23, "select ID from KP_DOWOD_WEWNETRZNY where ID = :id", 23, "Ten dowód wewnętrzny został usunięty z bazy"},
-    {28, "select ID from KP_POZYCJA_EWIDENCJI where ID = :id", 28, ""},
+    {28, "select ID_EWIDENCJI from KP_POZYCJA_EWIDENCJI where ID = :id", 28, ""},
     {30, "select ID from KP_DEKLARACJA where ID = :id", 30, ""},
     {31, "select ID from KP_SRODEK_TRWALY where ID = :id", 31, ""},
     {36, "select ID_Dokumentu_Finansowego from KP_DOKUMENT_FINANSOWY where ID_Dokumentu_Finansowego = :id", 36, ""},
@@ -212,6 +213,8 @@ TFSzukanieZaginionychB::TFSzukanieZaginionychB(QWidget* owner)
         if (marking) marking->setVisible(false);
     btOperacje = addLowerButton("btOperacje", QStringLiteral("A&ktualizacja"), QStringLiteral("Ctrl+K"));
     btOperacje->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    btPrzerwij = addLowerButton("btPrzerwij", QStringLiteral("Przerwij"), QString());
+    btPrzerwij->hide();
     BDrukuj->show();
     LDrukujShortcut->show();
 
@@ -235,6 +238,21 @@ TFSzukanieZaginionychB::TFSzukanieZaginionychB(QWidget* owner)
     rewire(BDrukuj, &TFSzukanieZaginionychB::BDrukujClick);
     rewire(mDrukuj, &TFSzukanieZaginionychB::BDrukujClick);
     rewire(btOperacje, &TFSzukanieZaginionychB::btOperacjeClick);
+    rewire(btPrzerwij, &TFSzukanieZaginionychB::btPrzerwijClick);
+
+    m_shown.Sql = BrowseDataSet->SqlMainFilter;
+    m_reader = new dormo::grid::FirstPageReader(this);
+    connect(m_reader, &dormo::grid::FirstPageReader::Read, this,
+            [this](const QString& sql, const QVariantMap& params, int limit, const dormo::grid::GridPage& rows) {
+                RunHandler([&] { showSearched(sql, params, limit, rows); });
+            });
+    connect(m_reader, &dormo::grid::FirstPageReader::Stopped, this, [this] { btPrzerwij->hide(); });
+    connect(m_reader, &dormo::grid::FirstPageReader::Failed, this,
+            [this](const QString&, const QVariantMap&, int, const QString& message) {
+                btPrzerwij->hide();
+                // The previous rows stay until the next rebuild; the cause goes to the event log.
+                THandleException::SaveToEventLog(Exception(message), QStringLiteral("SzukanieZaginionychB:BudujWarunki"));
+            });
     // The edit button and the double click do nothing here.
     disconnect(BUpdate, nullptr, this, nullptr);
     disconnect(DBGrid, &QAbstractItemView::doubleClicked, this, nullptr);
@@ -270,7 +288,6 @@ void TFSzukanieZaginionychB::TimerTimer()
 {
     m_rebuild = true;
     BudujWarunki();
-    showCurrentObject();
     Timer->stop();
 }
 
@@ -280,22 +297,79 @@ QString TFSzukanieZaginionychB::BudujWarunki()
     const QString match =
         dormo::db::TrigramMatchSql(BrowseDataSet->Connection()->dialect(), QStringLiteral("IX_Metryka"),
                                    QStringLiteral("MetrykaNorm"), QStringLiteral("ID"), QStringLiteral("%1"));
-    const TWarunekSzukania condition = ::BudujWarunki(mWarunki->toPlainText().split(u'\n'), QLocale(), match);
+    m_searched = ::BudujWarunki(mWarunki->toPlainText().split(u'\n'), QLocale(), match);
+    m_text = m_searched.Text;
+    m_rebuild = false;
+    try {
+        // Documents saved since the index last took its batch are found too: the index takes
+        // them here, before the search's own connection reads it.
+        dormo::database::CatchUpSearchIndex(*DataM->EditConnection);
+    } catch (const Exception& e) {
+        // The previous rows stay until the next rebuild (a search of earlier conditions still
+        // running is out of date); the cause goes to the event log.
+        m_reader->Stop();
+        THandleException::SaveToEventLog(e, QStringLiteral("SzukanieZaginionychB:BudujWarunki"));
+        return m_text;
+    }
+    // The statement of the new first page; the list keeps the condition of the rows it shows
+    // until they are replaced, so a stopped search leaves a list that scrolls as before.
+    applyCondition(m_searched);
+    QVariantMap values = BrowseDataSet->Params();
+    const int limit = DBGrid->Model()->PageSize;
+    const QString sql = BrowseDataSet->PageSql(nullptr, true, limit, false, values);
+    applyCondition(m_shown);
+    m_reader->Start(BrowseDataSet->Connection()->ConnectionString(), sql, values, limit);
+    btPrzerwij->show();
+    return m_text;
+}
+
+void TFSzukanieZaginionychB::applyCondition(const TWarunekSzukania& condition)
+{
     BrowseDataSet->RemoveParams(QStringLiteral("sw"));
     BrowseDataSet->SetSqlMainFilter(condition.Sql);
     for (auto it = condition.Values.cbegin(); it != condition.Values.cend(); ++it)
         BrowseDataSet->SetParam(it.key(), it.value());
-    m_text = condition.Text;
+}
+
+void TFSzukanieZaginionychB::showSearched(const QString& sql, const QVariantMap& params, int limit,
+                                          dormo::grid::GridPage rows)
+{
+    btPrzerwij->hide();
+    m_shown = m_searched;
+    applyCondition(m_shown);
+    // The grid stays on its row when the new rows hold it; otherwise it starts at the top rather
+    // than reading on under the new conditions in search of the row.
+    const QVariant current = DBGrid->CurrentKey();
+    int key = -1;
+    for (int column = 0; column < rows.ColumnCount() && key < 0; ++column)
+        if (rows.ColumnNames().at(column).compare(BrowseDataSet->KeyColumn(), Qt::CaseInsensitive) == 0) key = column;
+    bool held = false;
+    for (int row = 0; current.isValid() && key >= 0 && row < rows.RowCount() && !held; ++row)
+        held = rows.Value(row, key) == current;
+    if (!held) DBGrid->setCurrentIndex(QModelIndex());
+    dormo::grid::OfferPage(*BrowseDataSet, sql, params, limit, std::move(rows));
     try {
-        // Documents saved since the index last took its batch are found too.
-        dormo::database::CatchUpSearchIndex(*DataM->EditConnection);
         RefreshGrid();
     } catch (const Exception& e) {
         // The previous rows stay until the next rebuild; the cause goes to the event log.
         THandleException::SaveToEventLog(e, QStringLiteral("SzukanieZaginionychB:BudujWarunki"));
     }
-    m_rebuild = false;
-    return m_text;
+    showCurrentObject();
+}
+
+void TFSzukanieZaginionychB::btPrzerwijClick()
+{
+    m_reader->Stop();
+}
+
+bool TFSzukanieZaginionychB::Searching() const
+{
+    return m_reader->Running();
+}
+
+void TFSzukanieZaginionychB::WaitForSearch()
+{
+    m_reader->Finish();
 }
 
 void TFSzukanieZaginionychB::showCurrentObject()
@@ -361,7 +435,8 @@ ReportRecord TFSzukanieZaginionychB::ReportParameters() const
     statement.insert(QStringLiteral("columns"), columns);
     statement.insert(QStringLiteral("title"), windowTitle());
     record[ReportSlotStatement] = statement;
-    record[ReportSlotFilters] = m_text.trimmed();
+    // The conditions of the rows listed (a stopped search leaves the earlier ones).
+    record[ReportSlotFilters] = m_shown.Text.trimmed();
     return record;
 }
 
@@ -426,10 +501,15 @@ void TFSzukanieZaginionychB::mPokazZaginionyClick()
         }
     }
     const QStringList found = documentIds(statement, values);
-    if (type == 6) {
-        if (found.isEmpty()) return;
-        const QStringList entry{QString::number(id)};
-        DataM->OpenBrowser(kind->list, found.first().toInt(), 6, &entry);
+    // A VAT entry opens in its register's list, a partner's register item in its register: the
+    // statement gave the register, the list marks the document alone.
+    if (type == 6 || type == 28) {
+        const QStringList document{QString::number(id)};
+        if (found.isEmpty()) {
+            if (type == 28) TFBrowser::OpenBrowserForIds(kind->list, 0, {});
+            return;
+        }
+        DataM->OpenBrowser(kind->list, found.first().toInt(), type == 6 ? 6 : 0, &document);
         return;
     }
     TFBrowser::OpenBrowserForIds(kind->list, 0, found);

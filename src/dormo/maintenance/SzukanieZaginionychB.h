@@ -10,6 +10,7 @@
 
 #include "dormo/framework/BrowserTree.h"
 #include "dormo/maintenance/WarunkiSzukania.h"
+#include "platform/grid/GridRows.h"
 #include "platform/reports/ReportTypes.h"
 
 class QAction;
@@ -17,6 +18,10 @@ class QMenu;
 class QPlainTextEdit;
 class QTimer;
 class TFrWlasciwosciObiektu;
+
+namespace dormo::grid {
+class FirstPageReader;
+}
 
 namespace Dormos {
 // Runs the statement with its values: no row shows "Ten dokument został już usunięty" and answers
@@ -46,6 +51,8 @@ public:
     QTimer* Timer;
     QMenu* pmSkrotySymboli;
     QPushButton* btOperacje;
+    // "Przerwij": stops the search that runs; shown while one runs.
+    QPushButton* btPrzerwij;
     QAction* mPokazZaginiony;
 
     // The text of the last condition built (the language's spelling).
@@ -65,6 +72,11 @@ public:
     ReportRecord ReportParameters() const;
     void BDelClick();
     void btOperacjeClick();
+    void btPrzerwijClick();
+    // Whether the rows of the last conditions are still being read.
+    bool Searching() const;
+    // Waits until they are read and shows them now (a window that closes, a benchmark, a test).
+    void WaitForSearch();
 
 protected:
     void FormShow() override;
@@ -76,9 +88,18 @@ private:
     // Moves to the owner and the document's month as the user agrees; false when the user did not.
     bool moveToOwner(int ownerType, int ownerId, const QString& ownerName, const QDate& date);
     void replaceCaretLine(const QString& text);
+    // Puts the condition and its values on the list.
+    void applyCondition(const TWarunekSzukania& condition);
+    // The rows of the searched conditions came: the list shows them under those conditions.
+    void showSearched(const QString& sql, const QVariantMap& params, int limit, dormo::grid::GridPage rows);
 
     bool m_rebuild = false;
     QString m_text;
+    dormo::grid::FirstPageReader* m_reader = nullptr;
+    // The condition of the rows the list shows (it scrolls and refreshes under it), and the one
+    // whose rows are being read.
+    TWarunekSzukania m_shown;
+    TWarunekSzukania m_searched;
 };
 
 // Registers the list window of kind 138.

@@ -29,6 +29,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
+#include "platform/quenta/EQuenta.h"
 #include "platform/vcl/Exception.h"
 
 int IdEwidencjiBiezacej = 0;
@@ -640,6 +641,17 @@ void RegisterDeductionRegisters()
         window->PrepareBrowse(nullptr);
         window->ShowBrowser();
         return 1;
+    });
+    // The registers of the current partner as a list of its kind: one register when the mode is
+    // its id (the document search shows an item in it), all of them as the menu opens them
+    // otherwise. A register the partner's tree lacks has said so.
+    RegisterBrowser({TFEwidencjaB::Kind}, [](QWidget* owner, int) -> TBrowserProtocol* {
+        auto* window = new TFEwidencjaB(owner);
+        if (!window->PokazEwidencje(BrowserMode > 0 ? BrowserMode : -1)) {
+            delete window;
+            throw EQuenta(QString());
+        }
+        return window;
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/TextMatch.h"
+#include "platform/grid/FirstPageReader.h"
 #include "platform/vcl/Exception.h"
 
 using dormo::db::RowSet;
@@ -291,17 +292,11 @@ QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int li
 
 dormo::grid::GridPage TWFADODataSet::readPage(const QString& sql, const QVariantMap& params, int limit)
 {
-    const dormo::db::Recordset rows = query(sql, params);
-    if (!rows)
-        return {};
-    dormo::grid::GridPage page(rows->ColumnNames(), limit);
-    while (!rows->AtEnd() && page.RowCount() < limit) {
-        page.AddRow(*rows);
-        // The engine is not asked for a row past the page.
-        if (page.RowCount() >= limit)
-            break;
-        rows->Next();
-    }
+    ++m_statementsRun;
+    // A page read elsewhere by this very statement (see FirstPageReader) is not read again.
+    std::optional<dormo::grid::GridPage> offered = dormo::grid::TakeOfferedPage(*this, sql, params, limit);
+    dormo::grid::GridPage page =
+        offered ? std::move(*offered) : dormo::grid::ReadPage(*m_connection, sql, params, limit);
     m_rowsFetched += page.RowCount();
     return page;
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QDate>
@@ -26,6 +27,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/Browser.h"
+#include "dormo/framework/FrHistoriaDokumentu.h"
 #include "dormo/framework/HistoriaDokumentu.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/base/Context.h"
@@ -481,6 +483,9 @@ TEST_F(CompaniesTest, HistoryWaitsForACompanyUnderTheCursor)
     bool shown = false;
     Ui->QueueForm<TFHistoriaDokumentu>([&shown](TFHistoriaDokumentu& window) {
         shown = true;
+        EXPECT_TRUE(window.BOK->isHidden());
+        window.Client->layout()->activate();
+        EXPECT_EQ(window.FrHistoriaDokumentu1->geometry(), window.Client->rect()) << "the frame does not fill the window";
         window.BAnuluj->click();
     });
     PressKey(list, Qt::Key_H, Qt::ControlModifier);

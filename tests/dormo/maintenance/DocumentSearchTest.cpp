@@ -1,18 +1,25 @@
 // "Wyszukiwanie dokumentów" as a user reaches it from the main menu: the list stays still while
 // the conditions are typed and follows them when the timer fires; "Pokaż dokument" moves to the
-// document's month or company as the user agrees and opens the entry's list on it; a deleted
-// document says so; the printout lists the found rows and the Delete key deletes one; the commands
+// document's month or company as the user agrees and opens the entry's list on it; a search that
+// still runs is stopped by "Przerwij" or by the next conditions, and one that fails is logged,
+// with the list left as it was; a deleted document says so; the printout lists the found rows and the Delete key deletes one; the commands
 // are refused without their rights; the search assistant composes its line.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <semaphore>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QDeadlineTimer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
+#include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
@@ -20,23 +27,44 @@
 #include "database/procedures/SearchBase.h"
 #include "dormo/access/HistoriaZapisowB.h"
 #include "dormo/core/Globals.h"
+#include "dormo/declarations/Declarations.h"
+#include "dormo/declarations/DeklaracjaB.h"
+#include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/maintenance/AsystentWyszukiwania.h"
 #include "dormo/maintenance/SzukanieZaginionychB.h"
+#include "dormo/partners/EwidencjaB.h"
+#include "platform/base/Context.h"
+#include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
+#include "platform/db/Session.h"
+#include "platform/db/SqlFunctions.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "support/ClerkRights.h"
 #include "support/FlexiblePreview.h"
 #include "support/OpenedList.h"
+#include "support/PartnerRecords.h"
 #include "support/ScriptedUi.h"
 
 namespace {
+
+// Called for every row of the endless query below on SQLite: its first call tells the test that
+// the query runs in the engine.
+std::atomic<bool> holdSeen{false};
+std::binary_semaphore holdRuns{0};
 
 class DocumentSearchTest : public LedgerBrowserFixture
 {
 protected:
     void SetUp() override
     {
+        // Before any connection opens, so each of them (the search's own too) has it.
+        dormo::db::RegisterSqlFunction({QStringLiteral("HOLD_SIGNAL"), 1,
+                                        [](const QVariantList&) -> QVariant {
+                                            if (!holdSeen.exchange(true)) holdRuns.release();
+                                            return 0;
+                                        },
+                                        false, QString()});
         RegisterDocumentSearch();
         RegisterOperationHistory();
         RegisterPrintDialog(); // as the program does: the first printout makes the dialog
@@ -78,6 +106,43 @@ protected:
         EXPECT_TRUE(search.Timer->isActive());
         search.TimerTimer();
         EXPECT_FALSE(search.Timer->isActive());
+        search.WaitForSearch();
+    }
+
+    // The search base read through a view that ends at once while TEST_HOLD is empty; a row 1
+    // there holds every read until it is stopped (the engine waits: an endless query, or the
+    // server's sleep), a row 2 makes every read fail.
+    void HoldableSearchBase()
+    {
+        const bool sqlite = Db().dialect().engine() == dormo::db::Engine::SQLite;
+        const QString hold = sqlite ? QStringLiteral("(with recursive r(n) as (select 1 union all select n + 1 from r) "
+                                                     "select count(*) from r where HOLD_SIGNAL(n) < 0)")
+                                    : QStringLiteral("(select count(*) from pg_sleep(3600))");
+        Db().Exec(QStringLiteral("alter table KP_HISTORIA_2 rename to KP_HISTORIA_2_DANE"));
+        Db().Exec(QStringLiteral("create table TEST_HOLD (N integer)"));
+        Db().Exec(QStringLiteral("create view KP_HISTORIA_2 as select h.* from KP_HISTORIA_2_DANE h where not exists "
+                                 "(select 1 from TEST_HOLD w where case w.N when 1 then ") +
+                  hold + QStringLiteral(" when 2 then abs(w.N - 9223372036854775807 - 3) else 0 end < 0)"));
+    }
+    void Hold(int how)
+    {
+        Db().Exec(QStringLiteral("delete from TEST_HOLD"));
+        if (how) Db().Exec(QStringLiteral("insert into TEST_HOLD (N) values (:n)"), {{QStringLiteral("n"), how}});
+        holdSeen = false;
+    }
+    // Returns once the search's query runs in the engine, held there.
+    void WaitUntilHeld()
+    {
+        if (Db().dialect().engine() == dormo::db::Engine::SQLite) {
+            ASSERT_TRUE(holdRuns.try_acquire_for(std::chrono::minutes(1))) << "the search's query never ran";
+            return;
+        }
+        // The server tells when a session sleeps.
+        const QDeadlineTimer bound(std::chrono::minutes(1));
+        while (Db().Scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = current_database() "
+                                          "and wait_event = 'PgSleep'"))
+                   .toInt() == 0)
+            ASSERT_FALSE(bound.hasExpired()) << "the search's query never ran";
     }
 
     // The Delete key pressed in the list.
@@ -113,6 +178,7 @@ TEST_F(DocumentSearchTest, TheListFollowsTheConditionsOnlyWhenTheTimerFires)
     EXPECT_EQ(search->Timer->interval(), 750);
     EXPECT_EQ(Listed(*search), (QList<int>{a, b})) << "the list moved before the timer fired";
     search->TimerTimer();
+    search->WaitForSearch();
     EXPECT_EQ(Listed(*search), QList<int>{a});
     EXPECT_EQ(search->Warunki(), QStringLiteral("( Numer like 'FV%' and  1=1) or  1=0 "));
 
@@ -123,6 +189,81 @@ TEST_F(DocumentSearchTest, TheListFollowsTheConditionsOnlyWhenTheTimerFires)
     EXPECT_EQ(Listed(*search), (QList<int>{a, b}));
     Search(*search, QString());
     EXPECT_TRUE(Listed(*search).isEmpty());
+}
+
+// The query of new conditions runs on a connection of its own while the window goes on: "Przerwij"
+// stops it in the engine with no message and leaves the list, its rows and its conditions as they
+// were; the next search works; a query still running when the next conditions come is stopped
+// for them.
+TEST_F(DocumentSearchTest, ARunningSearchIsStoppedByPrzerwijOrByTheNextConditions)
+{
+    Entry(9001, Current.Company, QDate(2024, 3, 5), QStringLiteral("FV 100/2024"));
+    Entry(9002, Current.Company, QDate(2024, 3, 6), QStringLiteral("KP 7/2024"));
+    Describe();
+    const int a = RowOf(9001);
+    const int b = RowOf(9002);
+    HoldableSearchBase();
+    TFSzukanieZaginionychB* search = OpenSearch();
+    ASSERT_NE(search, nullptr);
+    Search(*search, QStringLiteral("#FV"));
+    ASSERT_EQ(Listed(*search), QList<int>{a});
+    EXPECT_FALSE(search->btPrzerwij->isVisibleTo(search));
+    const qsizetype logged = THandleException::ReadEventLog().size();
+
+    Hold(1);
+    search->mWarunki->setPlainText(QStringLiteral("#KP"));
+    search->TimerTimer();
+    WaitUntilHeld();
+    EXPECT_TRUE(search->Searching());
+    EXPECT_TRUE(search->btPrzerwij->isVisibleTo(search));
+    EXPECT_EQ(Listed(*search), QList<int>{a}) << "the list changed before its rows came";
+    search->btPrzerwij->click();
+    search->WaitForSearch();
+    EXPECT_FALSE(search->Searching());
+    EXPECT_FALSE(search->btPrzerwij->isVisibleTo(search));
+    EXPECT_EQ(Listed(*search), QList<int>{a});
+    for (const TEventLogEntry& entry : THandleException::ReadEventLog().mid(logged))
+        EXPECT_FALSE(entry.text.contains(dormo::db::SessionInterrupt::Text())) << "a stop was logged as a failure";
+    Hold(0);
+    search->RefreshGrid();
+    EXPECT_EQ(Listed(*search), QList<int>{a}) << "the list reads under other conditions than it shows";
+    Search(*search, QStringLiteral("#KP"));
+    EXPECT_EQ(Listed(*search), QList<int>{b}) << "no search after a stopped one";
+
+    // Overtaken: the held query is stopped, the rows of the next conditions are shown.
+    Hold(1);
+    search->mWarunki->setPlainText(QStringLiteral("#FV"));
+    search->TimerTimer();
+    WaitUntilHeld();
+    Hold(0);
+    search->mWarunki->setPlainText(QStringLiteral("#FV\n#KP"));
+    search->TimerTimer();
+    search->WaitForSearch();
+    EXPECT_EQ(Listed(*search), (QList<int>{a, b}));
+    EXPECT_FALSE(search->btPrzerwij->isVisibleTo(search));
+}
+
+// A query that fails shows no box: its cause goes to the event log and the list keeps its rows.
+TEST_F(DocumentSearchTest, AFailingSearchLogsItsCauseAndKeepsTheList)
+{
+    Entry(9001, Current.Company, QDate(2024, 3, 5), QStringLiteral("FV 100/2024"));
+    Entry(9002, Current.Company, QDate(2024, 3, 6), QStringLiteral("KP 7/2024"));
+    Describe();
+    const int a = RowOf(9001);
+    HoldableSearchBase();
+    TFSzukanieZaginionychB* search = OpenSearch();
+    ASSERT_NE(search, nullptr);
+    Search(*search, QStringLiteral("#FV"));
+    ASSERT_EQ(Listed(*search), QList<int>{a});
+    const qsizetype logged = THandleException::ReadEventLog().size();
+    Hold(2);
+    Search(*search, QStringLiteral("#KP"));
+    EXPECT_EQ(Listed(*search), QList<int>{a});
+    EXPECT_FALSE(search->btPrzerwij->isVisibleTo(search));
+    const QList<TEventLogEntry> log = THandleException::ReadEventLog().mid(logged);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].text.contains(QRegularExpression(QStringLiteral("overflow|out of range")))) << log[0].text.toStdString();
+    EXPECT_FALSE(log[0].text.contains(dormo::db::SessionInterrupt::Text()));
 }
 
 TEST_F(DocumentSearchTest, PokazDokumentMovesToTheMonthOrCompanyTheUserAgreesTo)
@@ -178,6 +319,85 @@ TEST_F(DocumentSearchTest, PokazDokumentMovesToTheMonthOrCompanyTheUserAgreesTo)
               QStringLiteral("2025-03-01"));
     EXPECT_EQ(MiesiacAktualny.Miesiac, 3);
     ledgerShows(9003);
+}
+
+// A partner's declaration: "Pokaż dokument" asks to move to the partner, moves the partner's month
+// to the declaration's, switches to the partner and opens the declarations on it. An item of the
+// partner's deduction register then opens in its register, listed alone.
+TEST_F(DocumentSearchTest, PokazDokumentOfAPartnersDocumentsSwitchesToThePartner)
+{
+    RegisterDeclarations();
+    RegisterDeductionRegisters();
+    GivePartnerRow(7001, QStringLiteral("Szukany"));
+    AddRegisterItem(Db(), 8201, 2001010036, 7001, QDate(2024, 3, 20), 150);
+    AddRegisterItem(Db(), 8202, 2001010036, 7001, QDate(2024, 3, 21), 250);
+    Db().ExecProc(QStringLiteral("KP_MetrykaObiektow"), {28, QStringLiteral("19000101")});
+    Db().Exec(QStringLiteral("insert into KP_WZORZEC_DEKLARACJI (ID, TYP, NAZWA_TYPU, Nazwa, NazwaWzorca, CzyEDeklaracja, "
+                             "UdzialowiecProgramFirma) values (3005, 5, 'PIT-5', 'PIT-5', 'PIT5_T', 0, -1)"));
+    Db().Exec(QStringLiteral("insert into KP_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, UdzialowiecFirma, MIESIAC_ROK, "
+                             "WLASCIWA, Data, Wzorzec, Nazwa, Podatnik, STATUS_KOD) values (8101, 3005, 7001, -1, "
+                             "'2024-03-01', 1, '2024-03-01', 'X', 'PIT partnera', 'P', 0)"));
+    Db().ExecProc(QStringLiteral("KP_MetrykaObiektow"), {30, QStringLiteral("19000101")});
+    const int row = Db().Scalar(QStringLiteral("select ID from KP_HISTORIA_2 where IDTypu = 30 and IDOryginalu = 8101")).toInt();
+    const QString owner =
+        Db().Scalar(QStringLiteral("select NazwaWlasciciela from KP_HISTORIA_2 where ID = :id"), {{QStringLiteral("id"), row}})
+            .toString();
+    ASSERT_FALSE(owner.isEmpty());
+    TFSzukanieZaginionychB* search = OpenSearch();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(search->DBGrid->LocateKey(row));
+
+    Ui->QueueAnswer(QStringLiteral("Nastąpi przeniesienie do udziałowca ") + owner + QStringLiteral(".\nCzy kontynuować?"),
+                    IDNO);
+    search->mPokazZaginiony->trigger();
+    EXPECT_NE(TAktualnyUdzialowiec::ID, 7001);
+    EXPECT_EQ(OpenedList<TFDeklaracjaB>(DeclarationKinds::Deklaracja), nullptr);
+
+    Ui->QueueAnswer(QStringLiteral("Nastąpi przeniesienie do udziałowca ") + owner + QStringLiteral(".\nCzy kontynuować?"),
+                    IDYES);
+    search->mPokazZaginiony->trigger();
+    EXPECT_EQ(Ctx->GetState(), TContext::Partner);
+    EXPECT_EQ(TAktualnyUdzialowiec::ID, 7001);
+    EXPECT_EQ(MiesiacAktualny.Rok, 2024);
+    EXPECT_EQ(MiesiacAktualny.Miesiac, 3);
+    auto* declarations = OpenedList<TFDeklaracjaB>(DeclarationKinds::Deklaracja);
+    ASSERT_NE(declarations, nullptr) << "no list of declarations opened";
+    EXPECT_TRUE(declarations->DBGrid->LocateKey(8101));
+
+    const int item = Db().Scalar(QStringLiteral("select ID from KP_HISTORIA_2 where IDTypu = 28 and IDOryginalu = 8201")).toInt();
+    search->mWarunki->clear();
+    Search(*search, QStringLiteral("(PE)"));
+    ASSERT_TRUE(search->DBGrid->LocateKey(item));
+    const qsizetype asked = Ui->Requests().size();
+    search->mPokazZaginiony->trigger();
+    EXPECT_EQ(Ui->Requests().size(), asked) << "something was asked in the partner's month";
+    auto* items = OpenedList<TFEwidencjaB>(TFEwidencjaB::Kind);
+    ASSERT_NE(items, nullptr) << "no register opened";
+    ASSERT_EQ(items->DBGrid->Model()->rowCount(), 1);
+    EXPECT_EQ(items->DBGrid->Model()->Key(0).toInt(), 8201);
+}
+
+// The properties panel beside the list shows the object of the current row: a fixed asset's card.
+TEST_F(DocumentSearchTest, ThePanelShowsTheFixedAssetOfTheCurrentRow)
+{
+    Db().Exec(QStringLiteral("insert into kp_st_miejsce (id, id_firmy, nazwa_miejsca) values (1, :f, 'Hala')"),
+              {{QStringLiteral("f"), Current.Company}});
+    Db().Exec(QStringLiteral("insert into KP_SRODEK_TRWALY (ID, ID_FIRMY, NAZWA, NR_INWENTARZOWY, RODZAJ, STATUS, "
+                             "DATA_PRZYJECIA, DATA_NABYCIA, ID_MIEJSCA, SPOSOB_AMORTYZACJI, WARTOSC_PRZYJECIA) values "
+                             "(900, :f, 'Tokarka', 'INW/9', 1, 1, '2024-02-01', '2024-02-01', 1, 1, 12000)"),
+              {{QStringLiteral("f"), Current.Company}});
+    Db().ExecProc(QStringLiteral("KP_MetrykaObiektow"), {31, QStringLiteral("19000101")});
+    TFSzukanieZaginionychB* search = OpenSearch();
+    ASSERT_NE(search, nullptr);
+    Search(*search, QStringLiteral("(ST)"));
+    ASSERT_EQ(search->DBGrid->Model()->rowCount(), 1);
+    ASSERT_EQ(search->DBGrid->CurrentRow(), 0);
+    search->FrWlasciwosciObiektu->TimerTimer();
+    QStringList shown;
+    for (const QTreeWidgetItem* row : search->FrWlasciwosciObiektu->Rows)
+        shown << QString(row->text(0) + u'=' + row->text(1)).replace(QChar(0xA0), u' ');
+    EXPECT_TRUE(shown.contains(QStringLiteral("Środek trwały="))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Nazwa środka=Tokarka"))) << shown.join(u'|').toStdString();
 }
 
 TEST_F(DocumentSearchTest, ADeletedDocumentSaysSoTwice)

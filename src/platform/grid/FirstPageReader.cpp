@@ -1,0 +1,266 @@
+#include "platform/grid/FirstPageReader.h"
+
+#include <chrono>
+
+#include <QTimer>
+
+#include "platform/db/ADOConnection.h"
+#include "platform/db/Session.h"
+#include "platform/grid/WFADODataSet.h"
+#include "platform/vcl/Exception.h"
+
+namespace dormo::grid {
+
+namespace {
+
+// How often a stop is passed on again while the read it stops still runs.
+constexpr int kRepeatStopMs = 30;
+
+const char* const kOfferName = "dormo_offered_page";
+
+// A page offered to a dataset: a child of it, so it goes with it.
+class OfferedPage : public QObject
+{
+public:
+    OfferedPage(QObject* owner, QString sql, QVariantMap params, int limit, GridPage page)
+        : QObject(owner), sql(std::move(sql)), params(std::move(params)), limit(limit), page(std::move(page))
+    {
+        setObjectName(QString::fromLatin1(kOfferName));
+    }
+    QString sql;
+    QVariantMap params;
+    int limit;
+    GridPage page;
+};
+
+OfferedPage* offerOf(TWFADODataSet& dataSet)
+{
+    return dynamic_cast<OfferedPage*>(
+        dataSet.findChild<QObject*>(QString::fromLatin1(kOfferName), Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
+GridPage ReadPage(TADOConnection& connection, const QString& sql, const QVariantMap& params, int limit)
+{
+    const dormo::db::Recordset rows = connection.Query(sql, params);
+    if (!rows)
+        return {};
+    GridPage page(rows->ColumnNames(), limit);
+    while (!rows->AtEnd() && page.RowCount() < limit) {
+        page.AddRow(*rows);
+        // The engine is not asked for a row past the page.
+        if (page.RowCount() >= limit)
+            break;
+        rows->Next();
+    }
+    return page;
+}
+
+void OfferPage(TWFADODataSet& dataSet, const QString& sql, const QVariantMap& params, int limit, GridPage page)
+{
+    delete offerOf(dataSet);
+    new OfferedPage(&dataSet, sql, params, limit, std::move(page));
+}
+
+std::optional<GridPage> TakeOfferedPage(TWFADODataSet& dataSet, const QString& sql, const QVariantMap& params,
+                                        int limit)
+{
+    std::unique_ptr<OfferedPage> offer(offerOf(dataSet));
+    if (!offer || offer->sql != sql || offer->params != params || offer->limit != limit)
+        return std::nullopt;
+    return std::move(offer->page);
+}
+
+FirstPageReader::FirstPageReader(QObject* parent)
+    : QObject(parent)
+{
+    m_repeat = new QTimer(this);
+    m_repeat->setInterval(kRepeatStopMs);
+    connect(m_repeat, &QTimer::timeout, this, [this] { repeatStop(); });
+    // Started once every member is made.
+    m_thread = std::thread([this] { work(); });
+}
+
+FirstPageReader::~FirstPageReader()
+{
+    {
+        std::unique_lock lock(m_lock);
+        m_quit = true;
+        m_pending.reset();
+        if (m_runningId != 0)
+            m_stoppedId = m_runningId;
+        waitIdle(lock);
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void FirstPageReader::Start(const QString& connectionString, const QString& sql, const QVariantMap& params,
+                            int limit)
+{
+    {
+        const std::lock_guard lock(m_lock);
+        m_pending = Job{++m_lastId, connectionString, sql, params, limit};
+        // The read still running is of conditions the user has already changed.
+        if (m_runningId != 0 && m_interrupt)
+            m_interrupt->Interrupt();
+    }
+    m_changed.notify_all();
+    m_repeat->start();
+}
+
+void FirstPageReader::Stop()
+{
+    {
+        const std::lock_guard lock(m_lock);
+        if (m_lastId == 0)
+            return;
+        // The user stops the newest read: the one that waits, or the one that runs.
+        m_stoppedId = m_lastId;
+        m_pending.reset();
+        if (m_runningId != 0 && m_interrupt)
+            m_interrupt->Interrupt();
+    }
+    m_changed.notify_all();
+    m_repeat->start();
+    // Nothing running any more: the stop is told at once.
+    deliver();
+}
+
+bool FirstPageReader::Running() const
+{
+    const std::lock_guard lock(m_lock);
+    return m_pending || m_runningId != 0;
+}
+
+bool FirstPageReader::runningUnwanted() const
+{
+    return m_runningId != 0 && (m_quit || m_stoppedId == m_runningId || m_runningId != m_lastId);
+}
+
+void FirstPageReader::repeatStop()
+{
+    const std::lock_guard lock(m_lock);
+    if (!runningUnwanted()) {
+        m_repeat->stop();
+        return;
+    }
+    if (m_interrupt)
+        m_interrupt->Interrupt();
+}
+
+void FirstPageReader::waitIdle(std::unique_lock<std::mutex>& lock)
+{
+    while (!m_changed.wait_for(lock, std::chrono::milliseconds(kRepeatStopMs),
+                               [this] { return !m_pending && m_runningId == 0; })) {
+        if (runningUnwanted() && m_interrupt)
+            m_interrupt->Interrupt();
+    }
+}
+
+void FirstPageReader::Finish()
+{
+    {
+        std::unique_lock lock(m_lock);
+        waitIdle(lock);
+    }
+    deliver();
+}
+
+void FirstPageReader::work()
+{
+    // The worker's own connection, opened for the first read and again after a stopped one (a
+    // stopped session refuses every later statement) or for another database.
+    std::unique_ptr<TADOConnection> connection;
+    QString openedOn;
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_lock);
+            m_changed.wait(lock, [this] { return m_quit || m_pending; });
+            if (m_quit)
+                return;
+            job = std::move(*m_pending);
+            m_pending.reset();
+            m_runningId = job.id;
+            m_interrupt.reset();
+        }
+        Outcome outcome{job, false, std::nullopt, QString()};
+        try {
+            if (!connection || openedOn != job.connectionString) {
+                connection.reset();
+                connection = std::make_unique<TADOConnection>();
+                connection->OwnConnection = true;
+                connection->LoginPrompt = false;
+                connection->CommandTimeout = 0;
+                connection->SetConnectionString(job.connectionString);
+                openedOn.clear();
+                connection->Open();
+                openedOn = job.connectionString;
+            }
+            {
+                const std::lock_guard lock(m_lock);
+                m_interrupt = connection->Interrupter();
+                // Stopped or overtaken while the connection opened.
+                if (runningUnwanted())
+                    m_interrupt->Interrupt();
+            }
+            if (BeforeRead)
+                BeforeRead();
+            outcome.rows = ReadPage(*connection, job.sql, job.params, job.limit);
+        } catch (const Exception& e) {
+            outcome.failure = e.Message;
+        } catch (const std::exception& e) {
+            outcome.failure = QString::fromUtf8(e.what());
+        }
+        bool interrupted = false;
+        {
+            const std::lock_guard lock(m_lock);
+            interrupted = m_interrupt && m_interrupt->Requested();
+            // Whatever the engine made of a stop, a read no longer wanted gives nothing.
+            outcome.stopped = interrupted || runningUnwanted();
+            m_interrupt.reset();
+            m_runningId = 0;
+            // Only the newest read's outcome is of interest.
+            if (job.id == m_lastId)
+                m_outcome = std::move(outcome);
+        }
+        if (interrupted || openedOn.isEmpty()) {
+            connection.reset();
+            openedOn.clear();
+        }
+        m_changed.notify_all();
+        QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+    }
+}
+
+void FirstPageReader::deliver()
+{
+    std::optional<Outcome> outcome;
+    bool stopped = false;
+    {
+        const std::lock_guard lock(m_lock);
+        // A newer read is on its way, or the newest one has been told already.
+        if (m_pending || m_runningId != 0 || m_toldId == m_lastId)
+            return;
+        m_toldId = m_lastId;
+        if (m_outcome && m_outcome->job.id == m_lastId)
+            outcome.swap(m_outcome);
+        m_outcome.reset();
+        stopped = m_stoppedId == m_lastId;
+    }
+    if (stopped) {
+        Q_EMIT Stopped();
+    } else if (!outcome || outcome->stopped) {
+        return; // ended with the reader
+    } else if (outcome->rows) {
+        Q_EMIT Read(outcome->job.sql, outcome->job.params, outcome->job.limit, *outcome->rows);
+    } else {
+        Q_EMIT Failed(outcome->job.sql, outcome->job.params, outcome->job.limit, outcome->failure);
+    }
+}
+
+} // namespace dormo::grid
+
+#include "moc_FirstPageReader.cpp"

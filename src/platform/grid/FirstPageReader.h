@@ -1,0 +1,114 @@
+#pragma once
+// Reading the first page of a list away from the window: on a worker thread with a connection of
+// its own, so the window keeps painting while a long query runs and the query can be stopped.
+// One read at a time: a new one stops the one still running. What a read gives comes back on the
+// owner's thread as the signals below; the rows are handed to the list's dataset (OfferPage), so
+// the grid shows them through its ordinary reload without running the statement again.
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include "platform/grid/GridRows.h"
+
+class QTimer;
+class TADOConnection;
+class TWFADODataSet;
+
+namespace dormo::db {
+class SessionInterrupt;
+}
+
+namespace dormo::grid {
+
+// Runs a page's statement on the connection and reads up to limit of its rows as a grid holds
+// them. It touches no dataset, so it runs on any thread that owns the connection. Raises the data
+// layer's errors.
+GridPage ReadPage(TADOConnection& connection, const QString& sql, const QVariantMap& params, int limit);
+
+// Hands the dataset a page read elsewhere by this statement with these values: its next page read
+// takes the page instead of running the statement when it is exactly that read (statement, values
+// and size); any other read drops the page unused. The page goes with the dataset.
+void OfferPage(TWFADODataSet& dataSet, const QString& sql, const QVariantMap& params, int limit, GridPage page);
+// The dataset's side of the above: the page offered for this read, taken out; nothing when none
+// was offered or the read differs (the offer is dropped then as well).
+std::optional<GridPage> TakeOfferedPage(TWFADODataSet& dataSet, const QString& sql, const QVariantMap& params,
+                                        int limit);
+
+class FirstPageReader : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FirstPageReader(QObject* parent = nullptr);
+    // Stops the read that runs and ends the worker.
+    ~FirstPageReader() override;
+
+    // Starts reading the statement's first limit rows on the database of the connection string;
+    // a read still running is stopped (its conditions are out of date).
+    void Start(const QString& connectionString, const QString& sql, const QVariantMap& params, int limit);
+    // Stops the read that runs or waits: the statement through the engine's own call.
+    void Stop();
+    bool Running() const;
+    // Waits until the last read has ended and hands over what it gave at once, not through the
+    // event loop (a window that closes, a benchmark, a test).
+    void Finish();
+
+    // Runs on the worker just before each read's statement, once the read can be stopped (a test
+    // holds a read there). Set only while no read runs.
+    static inline std::function<void()> BeforeRead;
+
+Q_SIGNALS:
+    void Read(const QString& sql, const QVariantMap& params, int limit, const dormo::grid::GridPage& rows);
+    void Failed(const QString& sql, const QVariantMap& params, int limit, const QString& message);
+    // The newest read was stopped by Stop (one overtaken by a newer read gives nothing).
+    void Stopped();
+
+private:
+    struct Job
+    {
+        quint64 id = 0;
+        QString connectionString;
+        QString sql;
+        QVariantMap params;
+        int limit = 0;
+    };
+    struct Outcome
+    {
+        Job job;
+        bool stopped = false;
+        std::optional<GridPage> rows;
+        QString failure;
+    };
+
+    void work();
+    void deliver();
+    // Under m_lock: whether the read that runs is one no longer wanted.
+    bool runningUnwanted() const;
+    // A stop may reach the engine before the statement does and be lost there; it is passed on
+    // again until the unwanted read has ended.
+    void repeatStop();
+    // Waits for the worker to be idle, passing stops on meanwhile.
+    void waitIdle(std::unique_lock<std::mutex>& lock);
+
+    std::thread m_thread;
+    mutable std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::optional<Job> m_pending;
+    quint64 m_lastId = 0;
+    quint64 m_runningId = 0; // 0: none runs
+    quint64 m_stoppedId = 0;
+    quint64 m_toldId = 0; // the last read whose end the signals have told
+    std::shared_ptr<dormo::db::SessionInterrupt> m_interrupt;
+    std::optional<Outcome> m_outcome;
+    bool m_quit = false;
+    QTimer* m_repeat = nullptr;
+};
+
+} // namespace dormo::grid
