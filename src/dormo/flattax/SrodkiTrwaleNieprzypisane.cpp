@@ -47,6 +47,8 @@ TFSrodkiTrwaleNieprzypisane::TFSrodkiTrwaleNieprzypisane(QWidget* owner) : TFFor
     setObjectName(QStringLiteral("FSrodkiTrwaleNieprzypisane"));
     setWindowTitle(
         QStringLiteral("Środki trwałe wymagające weryfikacji przypisania do dokumentów księgowych"));
+    LName->setText(windowTitle());
+    LName->adjustSize();
     BOK->hide();
     WFLZapisz->hide();
     BAnuluj->setText(QStringLiteral("Zamknij"));

@@ -150,6 +150,7 @@ TFFXSprawaB::TFFXSprawaB(QWidget* owner) : TFBrowserTree(owner)
             ColStatusWysylki = declared;
     }
     DBGrid->SetCheckColumn(true);
+    OpenToShowColumns();
     DBGrid->OnDrawCell = [this](TWFDBGrid& grid, int column, QString& text, const QRect& rect, QPainter& canvas) {
         DBGridDrawCell(grid, column, text, rect, canvas);
     };
