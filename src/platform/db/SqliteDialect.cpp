@@ -304,7 +304,9 @@ QStringList SqliteDialect::CatchUpTrigramIndexSql(const QString& name, const QSt
     const QString changes = changesTable(name);
     return {QStringLiteral("insert into %1(%1, rowid, %2) select 'delete', ID, Stary from %3 where Indeksowany = 1")
                 .arg(name, column, changes),
-            QStringLiteral("insert into %1(rowid, %2) select T.%3, T.%2 from %4 C join %5 T on T.%3 = C.ID")
+            // The few noted rows lead ("cross join" keeps the order): the planner, its statistics
+            // taken while nothing waited, would otherwise walk the whole table.
+            QStringLiteral("insert into %1(rowid, %2) select T.%3, T.%2 from %4 C cross join %5 T on T.%3 = C.ID")
                 .arg(name, column, key, changes, table),
             QStringLiteral("delete from %1").arg(changes)};
 }
