@@ -3,6 +3,7 @@
 // folders where the program looks for them, the journal of the calls the libraries received.
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QList>
 #include <QStringDecoder>
@@ -29,6 +30,21 @@ struct Call
         return start < 0 || end < 0 ? QString() : Context.mid(start + name.size() + 2, end - start - name.size() - 2);
     }
 };
+
+// The additional parameters of a call's context document, "Name=Value" each, in order.
+inline QStringList Parameters(const Call& call)
+{
+    QDomDocument document;
+    EXPECT_TRUE(bool(document.setContent(call.Context)));
+    QStringList parameters;
+    const QDomNodeList found = document.elementsByTagName(QStringLiteral("Parameter"));
+    for (int i = 0; i < found.size(); ++i) {
+        const QDomElement parameter = found.at(i).toElement();
+        parameters << parameter.firstChildElement(QStringLiteral("Name")).text() + u'=' +
+                          parameter.firstChildElement(QStringLiteral("Value")).text();
+    }
+    return parameters;
+}
 
 class CompanionFixture : public SignedInCompany
 {

@@ -39,21 +39,6 @@ const QStringList kTaxOrderItems = {QStringLiteral("mPortalFiscalo"), QStringLit
                                     QStringLiteral("mDodajUzytkownikaDoFiscalo"),
                                     QStringLiteral("mSynchronizujFirmeZFiscalo"), QStringLiteral("mSprawyFiscaloF")};
 
-// The additional parameters of a call's context document, "Name=Value" each, in order.
-QStringList Parameters(const Call& call)
-{
-    QDomDocument document;
-    EXPECT_TRUE(bool(document.setContent(call.Context)));
-    QStringList parameters;
-    const QDomNodeList found = document.elementsByTagName(QStringLiteral("Parameter"));
-    for (int i = 0; i < found.size(); ++i) {
-        const QDomElement parameter = found.at(i).toElement();
-        parameters << parameter.firstChildElement(QStringLiteral("Name")).text() + u'=' +
-                          parameter.firstChildElement(QStringLiteral("Value")).text();
-    }
-    return parameters;
-}
-
 class PortalsTest : public CompanionFixture
 {
 protected:
