@@ -208,6 +208,7 @@ void MeasurePlain(benchmark::State& state, const QString& sql, const QVariantLis
 {
     QSqlDatabase db = PlainDatabase(program());
     QSqlQuery& q = PlainStatement(db, sql);
+    const CountedLoop counted;
     for (auto _ : state)
         benchmark::DoNotOptimize(PlainRows(q, values));
 }
@@ -237,8 +238,11 @@ void MeasurePage(benchmark::State& state, TFBrowserTree& list, QTreeWidgetItem* 
                 break;
             }
     }
-    for (auto _ : state)
-        list.DBGrid->RefreshIt();
+    {
+        const CountedLoop counted;
+        for (auto _ : state)
+            list.DBGrid->RefreshIt();
+    }
     qDeleteAll(list.AllNode()->takeChildren());
     list.ProTree->setCurrentItem(list.AllNode());
     list.ProTreeChange();
@@ -307,6 +311,7 @@ void ClassFill_Program(benchmark::State& state)
         return;
     }
     const int rows = plainKeys(QStringLiteral("select id, kod, nazwa_krst from KP_krst order by kod"), {}).size();
+    const CountedLoop counted;
     for (auto _ : state) {
         TFilterNode* head = classification->AddFlaggedValueNode(list.AllNode(), classification->Caption, 0);
         classification->FillTree(&list, head, 0);
