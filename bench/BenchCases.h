@@ -91,3 +91,5 @@ int RunJpkFileBenchmarks(int argc, char** argv);
 // The notices window: its page load, its filter per keystroke and the sending of 500 texts.
 int RunNoticesBenchmarks(int argc, char** argv);
 int RunBackupBenchmarks(int argc, char** argv);
+// The documents report of a tax-order case for a year of 100,000 entries.
+int RunTaxOrderReportBenchmarks(int argc, char** argv);
