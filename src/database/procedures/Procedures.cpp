@@ -62,6 +62,7 @@
 #include "database/procedures/Payroll.h"
 #include "database/procedures/PayrollComponents.h"
 #include "database/procedures/JpkReadiness.h"
+#include "database/procedures/TaxOrderProducts.h"
 #include "database/procedures/StartupChecks.h"
 #include "database/procedures/Sms.h"
 #include "database/procedures/Notices.h"
@@ -140,6 +141,7 @@ void RegisterDatabaseCode()
     RegisterDeclarationOpeningProcedures();
     RegisterDeclarationTransferProcedures();
     RegisterJpkReadinessProcedures();
+    RegisterTaxOrderProductProcedures();
     RegisterSmsProcedures();
     RegisterNoticeProcedures();
     RegisterEFormProcedures();

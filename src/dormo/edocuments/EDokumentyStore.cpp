@@ -1,9 +1,8 @@
 #include "dormo/edocuments/EDokumentyStore.h"
 
-#include <QCryptographicHash>
-#include <QDateTime>
 #include <QPointer>
 
+#include "database/procedures/EDocumentRows.h"
 #include "dormo/core/Data.h"
 #include "dormo/edocuments/JpkVatHeader.h"
 #include "platform/db/ADOConnection.h"
@@ -12,11 +11,6 @@
 #include "platform/vcl/Exception.h"
 
 namespace {
-
-QString sha256(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
 
 const QString kColumns = QStringLiteral("d.ID, coalesce(o.ID, 0) as POWIAZANIE, d.NAZWA, d.RODZAJ, d.DODANO, d.ROZMIAR, "
                                         "coalesce(o.TABELA, '') as TABELA, coalesce(o.ID_REKORDU, 0) as REKORD");
@@ -71,21 +65,11 @@ int TEDokumentyStore::Add(const QByteArray& bytes, const QString& name, int kind
 {
     int id = 0;
     Connection().RunInTransaction([&](TADOConnection& db) {
-        const QVariant key = db.Scalar(
-            QStringLiteral("insert into KP_EDOKUMENT (ID_FIRMY, NAZWA, RODZAJ, ROZMIAR, SHA256, DANE, DODAL, DODANO) "
-                           "values (:firma, :nazwa, :rodzaj, :rozmiar, :sha, :dane, :dodal, :dodano) returning ID"),
-            {{QStringLiteral("firma"), company},
-             {QStringLiteral("nazwa"), name},
-             {QStringLiteral("rodzaj"), kind},
-             {QStringLiteral("rozmiar"), qint64(bytes.size())},
-             {QStringLiteral("sha"), sha256(bytes)},
-             {QStringLiteral("dane"), bytes},
-             {QStringLiteral("dodal"), user},
-             {QStringLiteral("dodano"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}});
-        bool ok = false;
-        id = key.toInt(&ok);
-        if (!ok || id < 1)
-            throw Exception(QStringLiteral("Baza danych nie nadała dokumentowi identyfikatora."));
+        dormo::database::EDocumentAttachment attachment;
+        if (object)
+            attachment = {object->Tabela, object->Klucz, object->IdRekordu, object->Rodzaj};
+        id = dormo::database::InsertEDocument(db, bytes, name, kind, company, user, object ? &attachment : nullptr,
+                                              description);
         // A JPK VAT file keeps its header beside it, for the count of a declaration's period.
         if (const auto header = CzytajNaglowekJPKVAT(bytes)) {
             db.Exec(QStringLiteral("insert into KP_EDOKUMENT_JPK (ID_DOKUMENTU, ID_FIRMY, KOD_FORMULARZA, DATA_OD, "
@@ -99,17 +83,6 @@ int TEDokumentyStore::Add(const QByteArray& bytes, const QString& name, int kind
                      {QStringLiteral("nazwa"), header->Nazwa},
                      {QStringLiteral("nip"), header->NIP},
                      {QStringLiteral("opis"), header->Opis()}});
-        }
-        if (object) {
-            db.Exec(QStringLiteral("insert into KP_EDOKUMENT_OBIEKT (ID_DOKUMENTU, TABELA, KLUCZ, ID_REKORDU, RODZAJ, "
-                                   "ID_FIRMY, OPIS) values (:dokument, :tabela, :klucz, :rekord, :rodzaj, :firma, :opis)"),
-                    {{QStringLiteral("dokument"), id},
-                     {QStringLiteral("tabela"), object->Tabela},
-                     {QStringLiteral("klucz"), object->Klucz},
-                     {QStringLiteral("rekord"), object->IdRekordu},
-                     {QStringLiteral("rodzaj"), object->Rodzaj},
-                     {QStringLiteral("firma"), company},
-                     {QStringLiteral("opis"), description}});
         }
         return true;
     });
@@ -141,7 +114,7 @@ QByteArray TEDokumentyStore::Bytes(int documentId)
     if (!rows || rows->AtEnd())
         throw Exception(QStringLiteral("Dokument został usunięty."));
     const QByteArray bytes = rows->Value(0).toByteArray();
-    if (sha256(bytes) != rows->Value(1).toString())
+    if (dormo::database::EDocumentChecksum(bytes) != rows->Value(1).toString())
         throw Exception(QStringLiteral("Zawartość dokumentu ") + rows->Value(2).toString() +
                         QStringLiteral(" jest uszkodzona: nie zgadza się jej suma kontrolna."));
     return bytes;
