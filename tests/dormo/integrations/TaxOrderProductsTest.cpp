@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include "database/procedures/DeclarationCompute.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/declarations/Declarations.h"
+#include "dormo/declarations/FormularzDeklaracji.h"
 #include "dormo/edocuments/EDokumenty.h"
 #include "dormo/edocuments/EDokumentyTools.h"
 #include "dormo/efiling/ObslugaDeklaracji.h"
@@ -34,6 +36,7 @@
 #include "platform/reports/ReportRegistry.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/ClerkRights.h"
+#include "support/FormFiles.h"
 #include "support/GridTexts.h"
 #include "support/OpenedList.h"
 #include "support/PdfText.h"
@@ -562,6 +565,46 @@ TEST_F(TaxOrderProductsTest, AnEDeclarationProductIsFiledOnceItsReceiptIsThere)
         EXPECT_EQ(Product(15), QStringLiteral("%1|503|2").arg(keptId));
         EXPECT_EQ(NewestDocument(), before);
     });
+}
+
+// A product without its declaration opens a new one of its type for the case's period: left
+// unsaved it stops, saved it becomes the product's declaration and goes on to its receipt.
+TEST_F(TaxOrderProductsTest, ANewDeclarationIsMadeForTheProductInTheFormsEngine)
+{
+    ASSERT_TRUE(formfiles::WriteTestForms(Folder(QStringLiteral("program/Formularze"))));
+    ASSERT_TRUE(QFile::copy(Folder(QStringLiteral("program/Formularze/TEST-1.wpform")),
+                            Folder(QStringLiteral("program/Formularze/T9201.wpform"))));
+    dormo::database::RegisterDeclarationFamily(QStringLiteral("PRODUKT_TEST"),
+                                               [](dormo::database::DeclarationFamilyCall&) {});
+    Db().Exec(QStringLiteral("insert into KP_WZORZEC_DEKLARACJI (ID, TYP, NAZWA_TYPU, Nazwa, NazwaWzorca, "
+                             "NazwaProcedury, DataOd, NumerWersji, CzyEDeklaracja, UdzialowiecProgramFirma) values "
+                             "(9201, 21, 'PIT-4R', 'PIT-4R', 'T9201', 'PRODUKT_TEST', '2000-01-01', 1, 0, 1)"));
+    AddProduct(11, kPit4R);
+    InCaseForm(11, [&](TFFXSprawa& form) {
+        Ui->QueueForm<TFFormularzDeklaracji>([](TFFormularzDeklaracji& f) { f.BAnuluj->click(); });
+        Ui->ExpectMessage(QStringLiteral("Przerwano tworzenie e-Deklaracji dla produktu sprawy 'PIT-4R'!"));
+        form.ProduktPrzygotujButton->click();
+        EXPECT_EQ(Product(11), QStringLiteral("-1|-1|0"));
+
+        Ui->QueueForm<TFFormularzDeklaracji>([](TFFormularzDeklaracji& f) { f.BOK->click(); });
+        int shown = 0;
+        Ui->QueueForm<TFObslugaDeklaracji>([&](TFObslugaDeklaracji& window) {
+            shown = window.IdDeklaracji();
+            Ui->QueueAnswer(QStringLiteral("Czy napewno chcesz przerwać i wyjść?"), IDYES);
+            window.reject();
+        });
+        form.ProduktPrzygotujButton->click();
+        const int made = Db().Scalar(QStringLiteral("select max(ID) from KP_DEKLARACJA")).toInt();
+        EXPECT_GT(made, 0);
+        EXPECT_EQ(shown, made);
+        EXPECT_EQ(Product(11), QStringLiteral("-1|%1|1").arg(made));
+        // The company's declaration of the case's year (a yearly type keeps its own period).
+        EXPECT_EQ(Rows(Db(), QStringLiteral("select ID_UDZIALOWCA, substr(MIESIAC_ROK, 1, 4) from KP_DEKLARACJA "
+                                            "where ID = :id"),
+                       {{QStringLiteral("id"), made}}),
+                  QStringLiteral("%1|2024").arg(Current.Company));
+    });
+    dormo::database::UnregisterDeclarationFamily(QStringLiteral("PRODUKT_TEST"));
 }
 
 TEST_F(TaxOrderProductsTest, ADeclarationChosenFromTheListOfItsTypeAndPeriodIsLinkedAndFiled)
