@@ -58,6 +58,7 @@ constexpr int kUnknownDeclaration = 41;
 constexpr int kTwoTemplates = 42;
 constexpr int kWithoutFormat = 43;
 constexpr int kOtherJpk = 44;
+constexpr int kPit4RAsPdf = 45;
 
 class TaxOrderProductsTest : public CompanionFixture
 {
@@ -80,7 +81,8 @@ protected:
                                  "(41, 'NIEZNANA', 'Bez typu deklaracji', 2, '1', 1), "
                                  "(42, 'dwa-wzory', 'Dwa typy deklaracji', 2, '1', 0), "
                                  "(43, 'PIT-4R', 'Bez formatu', 2, null, 1), "
-                                 "(44, 'JPK-INNY', 'Inny JPK', 4, null, 0)"));
+                                 "(44, 'JPK-INNY', 'Inny JPK', 4, null, 0), "
+                                 "(45, 'pit-4r', 'PIT-4R jako wydruk', 2, '2', 0)"));
         Db().Exec(QStringLiteral("insert into KP_TYP_DEKLARACJI (typ, nazwa, obslugiwana) values (9001, 'DWA-WZORY', 1), "
                                  "(9002, 'DWA-WZORY', 1)"));
         Month(2024, 5);
@@ -580,6 +582,7 @@ TEST_F(TaxOrderProductsTest, ANewDeclarationIsMadeForTheProductInTheFormsEngine)
                              "NazwaProcedury, DataOd, NumerWersji, CzyEDeklaracja, UdzialowiecProgramFirma) values "
                              "(9201, 21, 'PIT-4R', 'PIT-4R', 'T9201', 'PRODUKT_TEST', '2000-01-01', 1, 0, 1)"));
     AddProduct(11, kPit4R);
+    AddProduct(12, kPit4RAsPdf);
     InCaseForm(11, [&](TFFXSprawa& form) {
         Ui->QueueForm<TFFormularzDeklaracji>([](TFFormularzDeklaracji& f) { f.BAnuluj->click(); });
         Ui->ExpectMessage(QStringLiteral("Przerwano tworzenie e-Deklaracji dla produktu sprawy 'PIT-4R'!"));
@@ -603,6 +606,20 @@ TEST_F(TaxOrderProductsTest, ANewDeclarationIsMadeForTheProductInTheFormsEngine)
                                             "where ID = :id"),
                        {{QStringLiteral("id"), made}}),
                   QStringLiteral("%1|2024").arg(Current.Company));
+
+        // Delivered as its printout: the forms engine prints it into the file filed on the product.
+        LinkDeclaration(12, made);
+        ASSERT_TRUE(form.ProduktyDBGrid->LocateKey(12));
+        Ui->QueueAnswer(QStringLiteral("Dla tego produktu istnieje już e-Deklaracja!\nCzy napewno ją edytować?"), IDNO);
+        form.ProduktPrzygotujButton->click();
+        EXPECT_EQ(Product(12), QStringLiteral("%1|%2|2").arg(NewestDocument()).arg(made));
+        const QString filed = Documents(QStringLiteral("FX_SprawaProdukt"), 12);
+        EXPECT_TRUE(filed.startsWith(QStringLiteral("PIT-4R_")) && filed.endsWith(QStringLiteral(".pdf|27|27")))
+            << filed.toStdString();
+        EXPECT_TRUE(Db().Scalar(QStringLiteral("select DANE from KP_EDOKUMENT where ID = :id"),
+                                {{QStringLiteral("id"), NewestDocument()}})
+                        .toByteArray()
+                        .startsWith("%PDF"));
     });
     dormo::database::UnregisterDeclarationFamily(QStringLiteral("PRODUKT_TEST"));
 }
