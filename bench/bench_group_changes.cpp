@@ -138,6 +138,7 @@ void Preview_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     const QList<int> ids = marked();
+    const CountedLoop counted;
     for (auto _ : state) {
         plainKeys(db, ids);
         QSqlQuery q(db);
@@ -166,6 +167,7 @@ void Preview_Program(benchmark::State& state)
     // iteration reads the preview again as "Wykonaj" does after a change.
     TFZmianyGrupowe dialog(nullptr);
     dialog.SetSelection(markedText());
+    const CountedLoop counted;
     for (auto _ : state) {
         dialog.PreparePage();
         if (dialog.dbZaznaczone->Model()->rowCount() == 0) state.SkipWithError("nothing previewed");

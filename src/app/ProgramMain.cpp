@@ -28,6 +28,7 @@
 #include "dormo/finance/Szablony.h"
 #include "dormo/finance/ZestawienieSprzedazy.h"
 #include "dormo/finance/ZestawienieSprzedazyDruk.h"
+#include "dormo/integrations/FXProduktBuilder.h"
 #include "dormo/integrations/TaxOrders.h"
 #include "dormo/integrations/VelmoRODO.h"
 #include "dormo/flattax/RyczaltOblicz.h"
@@ -141,6 +142,7 @@ void RegisterProgramWindows()
     RegisterJpkChecks();
     RegisterJpkBridge();
     RegisterGdpr();
+    RegisterTaxOrderProducts();
     RegisterTaxOrders([]() -> TVelmoFiscalo* { return FMain ? FMain->GetVelmoFiscalo() : nullptr; });
 }
 

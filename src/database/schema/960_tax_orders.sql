@@ -46,9 +46,11 @@ create table FX_StatusSynchronizacjiSlownik (
     Nazwa varchar(100) not null collate POLISH
 );
 
--- Kinds of product. Typ: 1 a file, 2 an e-declaration (FormatDeklaracji names its declaration
--- type as KP_TYP_DEKLARACJI.nazwa does), 3 a report of the records, 4 a JPK file. WymaganeUPO: the
--- official receipt is required. Dormo: the kind is offered in this program.
+-- Kinds of product. Typ: 1 a file, 2 an e-declaration (its Nazwa is the name of its declaration
+-- type, KP_TYP_DEKLARACJI.nazwa, compared without case), 3 a report of the records, 4 a JPK file.
+-- FormatDeklaracji: the form in which an e-declaration is delivered, 1 its XML, 2 its printout as
+-- PDF; null or 0 not given. WymaganeUPO: the official receipt is required. Dormo: the kind is
+-- offered in this program.
 create table FX_ProduktSlownik (
     Id integer primary key,
     Nazwa varchar(200) not null collate POLISH,
@@ -237,7 +239,7 @@ insert into FX_StatusSynchronizacjiSlownik (Id, Nazwa) values
     (3, 'Błąd');
 
 -- Product kinds: a file, the records' reports, the JPK files, and e-declarations named as their
--- declaration types, each needing the official receipt.
+-- declaration types, each delivered as its XML and needing the official receipt.
 insert into FX_ProduktSlownik (Id, Nazwa, Opis, CzyAktywny, Dormo, Typ, FormatDeklaracji, WymaganeUPO) values
     (1, 'PLIK', 'Plik dokumentu', 1, 1, 1, null, 0),
     (2, 'KPIR', 'Księga przychodów i rozchodów', 1, 1, 3, null, 0),
@@ -247,10 +249,10 @@ insert into FX_ProduktSlownik (Id, Nazwa, Opis, CzyAktywny, Dormo, Typ, FormatDe
     (6, 'JPK-V7M-BK', 'JPK_V7M (miesięczny), wariant BK', 1, 1, 4, null, 0),
     (7, 'JPK-V7K', 'JPK_V7K (kwartalny)', 1, 1, 4, null, 0),
     (8, 'JPK-V7K-BK', 'JPK_V7K (kwartalny), wariant BK', 1, 1, 4, null, 0),
-    (11, 'PIT-4R', 'e-Deklaracja PIT-4R', 1, 1, 2, 'PIT-4R', 1),
-    (12, 'PIT-8AR', 'e-Deklaracja PIT-8AR', 1, 1, 2, 'PIT-8AR', 1),
-    (13, 'PIT-11', 'e-Deklaracja PIT-11', 1, 1, 2, 'PIT-11', 1),
-    (14, 'PIT-28', 'e-Deklaracja PIT-28', 1, 1, 2, 'PIT-28', 1),
-    (15, 'PIT-36', 'e-Deklaracja PIT-36', 1, 1, 2, 'PIT-36', 1),
-    (16, 'PIT-36L', 'e-Deklaracja PIT-36L', 1, 1, 2, 'PIT-36L', 1),
-    (17, 'VAT-UE', 'e-Deklaracja VAT-UE', 1, 1, 2, 'VAT-UE', 1);
+    (11, 'PIT-4R', 'e-Deklaracja PIT-4R', 1, 1, 2, '1', 1),
+    (12, 'PIT-8AR', 'e-Deklaracja PIT-8AR', 1, 1, 2, '1', 1),
+    (13, 'PIT-11', 'e-Deklaracja PIT-11', 1, 1, 2, '1', 1),
+    (14, 'PIT-28', 'e-Deklaracja PIT-28', 1, 1, 2, '1', 1),
+    (15, 'PIT-36', 'e-Deklaracja PIT-36', 1, 1, 2, '1', 1),
+    (16, 'PIT-36L', 'e-Deklaracja PIT-36L', 1, 1, 2, '1', 1),
+    (17, 'VAT-UE', 'e-Deklaracja VAT-UE', 1, 1, 2, '1', 1);

@@ -89,6 +89,27 @@ protected:
                                                       QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                                       QFile::ExeOther));
     }
+    // The tax-order service set up as an office uses it: the common library's stand-in, the
+    // option "Fiscalo" on, the current company standing for the office and synchronised, so the
+    // menu offers the cases.
+    void StartTaxOrderService()
+    {
+        Install(COMPANION_STUB_FULL, true);
+        TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("Fiscalo"), 1, TOpcjeSystemowe::KindNumber,
+                                     TOpcjeSystemowe::ScopeProgram, 0, 0);
+        Db().Exec(QStringLiteral("update KP_BIURO set NIP = '5250001234' where ID = 1"));
+        Db().Exec(QStringLiteral("update FIRMA set NIP = '5250001234' where ID_FIRMY = :id"),
+                  {{QStringLiteral("id"), Current.Company}});
+        SynchroniseTaxOrders(Current.Company);
+    }
+    // The integration started and the company synchronised with the tax-order service.
+    void SynchroniseTaxOrders(int company)
+    {
+        Db().Exec(QStringLiteral("insert into VELMOERP_USLUGI_STAN (ID_FIRMY, ID_UDZIALOWCA, PRG_KOD, USLUGA, "
+                                 "URUCHOMIONA, ZSYNCHRONIZOWANA) values (:f, 0, 2, 'FX', 1, 1)"),
+                  {{QStringLiteral("f"), company}});
+    }
+
     QList<Call> Journal() const
     {
         QList<Call> calls;

@@ -65,17 +65,9 @@ protected:
     {
         CompanionFixture::SetUp();
         RegisterTaxOrders([this]() -> TVelmoFiscalo* { return Window ? Window->GetVelmoFiscalo() : nullptr; });
-        Install(COMPANION_STUB_FULL, true);
-        TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("Fiscalo"), 1, TOpcjeSystemowe::KindNumber,
-                                     TOpcjeSystemowe::ScopeProgram, 0, 0);
         // The current company stands for the office, the integration is started and the company
         // synchronised: the menu offers the cases.
-        Db().Exec(QStringLiteral("update KP_BIURO set NIP = '5250001234' where ID = 1"));
-        Db().Exec(QStringLiteral("update FIRMA set NIP = '5250001234' where ID_FIRMY = :id"),
-                  {{QStringLiteral("id"), Current.Company}});
-        Db().Exec(QStringLiteral("insert into VELMOERP_USLUGI_STAN (ID_FIRMY, ID_UDZIALOWCA, PRG_KOD, USLUGA, "
-                                 "URUCHOMIONA, ZSYNCHRONIZOWANA) values (:f, 0, 2, 'FX', 1, 1)"),
-                  {{QStringLiteral("f"), Current.Company}});
+        StartTaxOrderService();
         Db().Exec(QStringLiteral("insert into FX_SprawaSlownik (Id, Kod, Opis) values (1, 'Deklaracje', 'Deklaracje "
                                  "miesięczne'), (2, 'Ewidencje', 'Ewidencje')"));
         Db().Exec(QStringLiteral("insert into FX_SprawaTypSlownik (Id, Kod, Nazwa) values (1, 'Miesięczna', "
@@ -385,9 +377,11 @@ TEST_F(TaxOrdersTest, TheCaseFormCountsItsProductsNotesAndAmountsAndAStatusNeedi
 
 TEST_F(TaxOrdersTest, AProductIsReadyWithItsFileAndWaitsForTheReceiptOfItsDeclaration)
 {
-    // The e-declaration kinds are named as the declaration types they stand for.
-    EXPECT_EQ(Joined(Db(), QStringLiteral("select count(*) from FX_ProduktSlownik P where Typ = 2 and not exists "
-                                          "(select 1 from KP_TYP_DEKLARACJI T where T.nazwa = P.FormatDeklaracji)")),
+    // The e-declaration kinds are named as exactly one declaration type each, and say in which
+    // form (1 XML, 2 PDF) they are delivered.
+    EXPECT_EQ(Joined(Db(), QStringLiteral("select count(*) from FX_ProduktSlownik P where Typ = 2 and ((select "
+                                          "count(*) from KP_TYP_DEKLARACJI T where T.nazwa = P.Nazwa) <> 1 or "
+                                          "coalesce(P.FormatDeklaracji, '') not in ('1', '2'))")),
               QStringLiteral("0"));
     Db().Exec(QStringLiteral("insert into KP_DEKLARACJA (ID, ID_WZORCA, Status_KOD) values (501, 1, 903), "
                              "(502, 1, 200)"));
@@ -484,8 +478,8 @@ TEST_F(TaxOrdersTest, ProductsAreAddedAndRemovedAtOnceWhileTheStatusWaitsForOk)
     EditCase(list, 1, [&](TFFXSprawa& form) {
         // The template's product stays.
         EXPECT_FALSE(form.ProduktUsunButton->isEnabled());
-        // Preparing a product needs the product builder, which this version does not have yet:
-        // said so, and the status stays.
+        // Without a product builder installed (this test's program has none), the commands say
+        // that the function is not available, and the status stays.
         Ui->ExpectMessage(QStringLiteral("nie jest jeszcze dostępna"));
         form.ProduktPrzygotujButton->click();
         EXPECT_EQ(form.Status(), 1);
