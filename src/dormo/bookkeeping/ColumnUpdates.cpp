@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -124,15 +123,30 @@ QString checkedColumn(TADOConnection& connection, const bInfo& info, const QStri
 
 QList<int> ParseIdList(const QString& ids)
 {
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    // Keys separated by commas and blanks, brackets ignored wherever they stand: "(1, 2,3)".
+    // A marked list of tens of thousands of keys is read on every preview, so no pattern is run.
     QString text = ids;
     text.remove(u'(').remove(u')');
+    const auto separator = [](QChar c) {
+        return c == u',' || c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
+    };
     QList<int> keys;
-    for (const QString& item : text.split(separators, Qt::SkipEmptyParts)) {
+    const QStringView view(text);
+    qsizetype at = 0;
+    while (at < view.size()) {
+        if (separator(view[at])) {
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < view.size() && !separator(view[end]))
+            ++end;
+        const QStringView item = view.mid(at, end - at);
         bool number = false;
         const int key = item.toInt(&number);
-        if (!number) throw EQuenta(QStringLiteral("Niepoprawny identyfikator na liście zapisów: ") + item);
+        if (!number) throw EQuenta(QStringLiteral("Niepoprawny identyfikator na liście zapisów: ") + item.toString());
         keys << key;
+        at = end;
     }
     return keys;
 }

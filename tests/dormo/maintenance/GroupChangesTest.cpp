@@ -500,6 +500,9 @@ TEST_F(ColumnUpdatesTest, OnlyListedRowsThatDifferAreWrittenAndCountedAndBadKind
         {all, Dormos::TColumnValue::Bound(QStringLiteral("'X")), 3, "'X", "'X", "'X"},
         // NULL writes every listed row.
         {all, Dormos::TColumnValue::Null(), 3, "<null>", "<null>", "<null>"},
+        // Runs of commas, blanks, tabs and line ends separate the keys alike.
+        {QStringLiteral(" %1 ,,\t%2\r\n").arg(a).arg(b), Dormos::TColumnValue::Bound(QStringLiteral("CZ")), 2, "CZ", "CZ",
+         "<null>"},
     };
     for (const auto& k : cases) {
         EXPECT_EQ(Dormos::UpdateColumnChecked(4, QStringLiteral("SYM_KRAJU"), k.value, false, {}, k.ids), k.count) << k.ids.toStdString();
