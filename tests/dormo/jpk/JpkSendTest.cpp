@@ -395,6 +395,8 @@ TEST_F(JpkSendTest, RefusalsTimeOutsAndACancelledCertificateLeaveNothingMarkedSe
         std::function<void()> przygotuj;
         QStringList komunikaty;
         const char* stan;
+        // A part of the gateway's reply kept with the period's documents; empty: no reply kept.
+        const char* odpowiedz = "";
     };
     const QList<Przypadek> przypadki{
         {"status 401",
@@ -404,7 +406,8 @@ TEST_F(JpkSendTest, RefusalsTimeOutsAndACancelledCertificateLeaveNothingMarkedSe
          },
          {QStringLiteral("Bramka JPK odrzuciła plik (401): Opis 401"),
           QStringLiteral("Aplikacja Velmo JPK zwróciła błąd (401)!")},
-         "4"},
+         "4",
+         "\"Code\":401"},
         {"HTTP 400 przy otwarciu",
          [this] {
              Certyfikat();
@@ -412,7 +415,8 @@ TEST_F(JpkSendTest, RefusalsTimeOutsAndACancelledCertificateLeaveNothingMarkedSe
                                  R"({"Message":"Nieprawidłowy podpis dokumentu","Code":120,"Errors":[]})");
          },
          {QStringLiteral("Nieprawidłowy podpis dokumentu"), QStringLiteral("Aplikacja Velmo JPK zwróciła błąd (120)!")},
-         "4"},
+         "4",
+         "Nieprawidłowy podpis dokumentu"},
         {"brak odpowiedzi",
          [this] {
              Certyfikat();
@@ -451,12 +455,21 @@ TEST_F(JpkSendTest, RefusalsTimeOutsAndACancelledCertificateLeaveNothingMarkedSe
         m_gateway.Asks = 0;
         Db().Exec(QStringLiteral("delete from KP_JPK_WYSYLKA"));
         Db().Exec(QStringLiteral("update KP_DEKLARACJA set UID = null, Status_KOD = 0, UPO = null"));
+        const int dotad = Db().Scalar(QStringLiteral("select coalesce(max(ID), 0) from KP_EDOKUMENT")).toInt();
         p.przygotuj();
         for (const QString& k : p.komunikaty)
             Ui->ExpectMessage(k);
         RunCommand(QStringLiteral("mWyslijCyklicznyJPK_VAT"));
         EXPECT_EQ(Stan(), QString::fromLatin1(p.stan));
         EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_JPK_WYSYLKA where UPO is not null")).toInt(), 0);
+        QStringList odpowiedzi;
+        for (const TEDokumentWiersz& d : TEDokumentyStore::OfCompany(Current.Company))
+            if (d.Id > dotad && d.Nazwa.endsWith(QStringLiteral(".json")))
+                odpowiedzi << QString::fromUtf8(TEDokumentyStore::Bytes(d.Id));
+        if (*p.odpowiedz)
+            EXPECT_TRUE(odpowiedzi.filter(QString::fromUtf8(p.odpowiedz)).size() == 1) << odpowiedzi.join(u'\n').toStdString();
+        else
+            EXPECT_EQ(odpowiedzi, QStringList());
     }
 }
 
