@@ -1,9 +1,9 @@
 // The JPK_V7M file of March 2026 of a company with 100,000 VAT register entries (three of four
 // sales at 23 % or 8 %, the rest purchases): the program's file made as the window makes it (the
 // register positions rebuilt, the records placed by rate, the declaration-less correction of the
-// records written as a stream and checked against the schema in memory, its findings stored),
-// against a bare QXmlStreamWriter loop over one SELECT of the same positions writing their rows.
-// One run each; goal 1.5x.
+// records written as a stream and checked against the schema while it is written, its findings
+// stored), against a bare QXmlStreamWriter loop over one SELECT of the same positions writing their
+// rows. One run each; goal 1.5x.
 #include <QBuffer>
 #include <QDate>
 #include <QSqlDatabase>
@@ -119,7 +119,7 @@ void Marzec_Program(benchmark::State& state)
         QBuffer out(&xml);
         out.open(QIODevice::WriteOnly);
         plik.Zapisz(out);
-        const QList<TUwagaJPK> uwagi = plik.Sprawdz(xml);
+        const QList<TUwagaJPK> uwagi = plik.Sprawdz();
         if (plik.WierszeSprzedazy() + plik.WierszeZakupu() < kEntries)
             state.SkipWithError("the file holds too few rows");
         // Without a tax office or e-mail the header is what the schema finds; the rows are valid.

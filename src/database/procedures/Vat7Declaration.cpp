@@ -1,7 +1,9 @@
 #include "database/procedures/Vat7Declaration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <QVariantMap>
 
@@ -31,22 +33,46 @@ const MiejsceStawkiVat7 kMiejscaStawekVat7[] = {
 
 // The output side of the registers linked both ways: intra-Community acquisitions of fixed assets
 // (link 4) and the purchases the buyer settles (link 5).
-QString podstawaNaleznego(int link)
+const char* podstawaNaleznego(int link)
 {
-    return link == 4 ? QStringLiteral("P_23") : QStringLiteral("P_31");
+    return link == 4 ? "P_23" : "P_31";
 }
-QString podatekNalezny(int link)
+const char* podatekNalezny(int link)
 {
-    return link == 4 ? QStringLiteral("P_24") : QStringLiteral("P_32");
+    return link == 4 ? "P_24" : "P_32";
 }
 // The input side: fixed assets (links 3 and 4), other purchases (2 and 5).
-QString podstawaNaliczonego(int link)
+const char* podstawaNaliczonego(int link)
 {
-    return link == 3 || link == 4 ? QStringLiteral("P_40") : QStringLiteral("P_42");
+    return link == 3 || link == 4 ? "P_40" : "P_42";
 }
-QString podatekNaliczony(int link)
+const char* podatekNaliczony(int link)
 {
-    return link == 3 || link == 4 ? QStringLiteral("P_41") : QStringLiteral("P_43");
+    return link == 3 || link == 4 ? "P_41" : "P_43";
+}
+
+// The place of each rate block of the entries (EntryRateBlocks' order) in a sales register's
+// declaration; null for a rate without one. Looked up once.
+const std::vector<const MiejsceStawkiVat7*>& miejscaBlokow()
+{
+    static const std::vector<const MiejsceStawkiVat7*> places = [] {
+        std::vector<const MiejsceStawkiVat7*> v;
+        for (const EntryRateBlock& block : EntryRateBlocks()) {
+            const MiejsceStawkiVat7* place = nullptr;
+            for (const MiejsceStawkiVat7& p : kMiejscaStawekVat7)
+                if (std::strcmp(block.column, p.column) == 0)
+                    place = &p;
+            v.push_back(place);
+        }
+        return v;
+    }();
+    return places;
+}
+
+// The number of a position's name ("P_19" → 19).
+int numerPozycji(const char* name)
+{
+    return std::atoi(name + 2);
 }
 
 // The positions the registers fill, so a computation made again clears what no longer has an
@@ -98,45 +124,64 @@ QString zapytanieSprzedazy(const QString& groupBy, const QString& ofSide)
 }
 
 // One row of the output query: the link at the column, the rate sums after it, placed into the
-// declaration's positions (in grosze); a rate the declaration has no position for is named.
-void umiescSprzedaz(const dormo::db::Cursor& row, int linkColumn, QMap<QString, qint64>& grosz,
-                    QStringList& unplaced)
+// declaration's positions (in grosze) through add(position, amount); a rate the declaration has no
+// position for is named.
+template <class Add>
+void umiescSprzedaz(const dormo::db::Cursor& row, int linkColumn, Add&& add, QStringList& unplaced)
 {
     const std::vector<EntryRateBlock>& blocks = EntryRateBlocks();
+    const std::vector<const MiejsceStawkiVat7*>& places = miejscaBlokow();
     const int link = row.Value(linkColumn).toInt();
     for (size_t b = 0; b < blocks.size(); ++b) {
         const qint64 net = sumaGroszy(row.Value(int(linkColumn + 1 + 2 * b)));
-        const qint64 vat = sumaGroszy(row.Value(int(linkColumn + 2 + 2 * b)));
+        const qint64 vat = blocks[b].hasVat ? sumaGroszy(row.Value(int(linkColumn + 2 + 2 * b))) : 0;
         if (net == 0 && vat == 0)
             continue;
         if (link == 4 || link == 5) {
-            grosz[podstawaNaleznego(link)] += net;
-            grosz[podatekNalezny(link)] += vat;
+            add(podstawaNaleznego(link), net);
+            add(podatekNalezny(link), vat);
             continue;
         }
-        const QString column = QString::fromLatin1(blocks[b].column);
-        const MiejsceStawkiVat7* place = nullptr;
-        for (const MiejsceStawkiVat7& p : kMiejscaStawekVat7)
-            if (column == QLatin1String(p.column))
-                place = &p;
+        const MiejsceStawkiVat7* place = places[b];
         if (!place || (vat != 0 && !*place->tax)) {
             unplaced << QString::fromUtf8(blocks[b].caption);
             continue;
         }
-        grosz[QString::fromLatin1(place->base)] += net;
+        add(place->base, net);
         if (*place->tax)
-            grosz[QString::fromLatin1(place->tax)] += vat;
+            add(place->tax, vat);
     }
 }
 
 // One row of the input side: the link at the column, the counted net and VAT after it.
-void umiescZakup(const dormo::db::Cursor& row, int linkColumn, QMap<QString, qint64>& grosz)
+template <class Add>
+void umiescZakup(const dormo::db::Cursor& row, int linkColumn, Add&& add)
 {
     const int link = row.Value(linkColumn).toInt();
     if (link < 2 || link > 5)
         return;
-    grosz[podstawaNaliczonego(link)] += sumaGroszy(row.Value(linkColumn + 1));
-    grosz[podatekNaliczony(link)] += sumaGroszy(row.Value(linkColumn + 2));
+    add(podstawaNaliczonego(link), sumaGroszy(row.Value(linkColumn + 1)));
+    add(podatekNaliczony(link), sumaGroszy(row.Value(linkColumn + 2)));
+}
+
+// Adds to the declaration's sums by the positions' names.
+auto doSum(QMap<QString, qint64>& grosz)
+{
+    return [&grosz](const char* position, qint64 amount) { grosz[QString::fromLatin1(position)] += amount; };
+}
+
+// Adds to one position's fields by their numbers, kept in the numbers' order.
+auto doPol(Vat7Fields& fields)
+{
+    return [&fields](const char* position, qint64 amount) {
+        const int nr = numerPozycji(position);
+        auto it = std::lower_bound(fields.begin(), fields.end(), nr,
+                                   [](const std::pair<int, qint64>& f, int n) { return f.first < n; });
+        if (it != fields.end() && it->first == nr)
+            it->second += amount;
+        else
+            fields.insert(it, {nr, amount});
+    };
 }
 
 QString dzienIso(const QDate& d)
@@ -173,14 +218,14 @@ Vat7Sums SumVat7Positions(TADOConnection& connection, const QList<int>& companie
     const QString ofSide = QStringLiteral(" where p.ID_Firmy") + inCompanies + QString::fromLatin1(kStronaOkresu);
     const QString output = zapytanieSprzedazy(QStringLiteral("r.WARIANT_VAT7"), ofSide);
     for (auto rows = connection.Query(output, params); rows && !rows->AtEnd(); rows->Next())
-        umiescSprzedaz(*rows, 0, grosz, result.unplaced);
+        umiescSprzedaz(*rows, 0, doSum(grosz), result.unplaced);
 
     // Input: the part of each document the register counts.
     for (auto rows = connection.Query(QStringLiteral("select r.WARIANT_VAT7, sum(p.RWartoscNetto), sum(p.RWartoscVAT)") +
                                           positions + ofSide + QStringLiteral("2 group by r.WARIANT_VAT7"),
                                       params);
          rows && !rows->AtEnd(); rows->Next())
-        umiescZakup(*rows, 0, grosz);
+        umiescZakup(*rows, 0, doSum(grosz));
 
     // The corrections of art. 89a (entries naming the unpaid invoice) are in the rates above as
     // well; the declaration states them once more on their own.
@@ -200,22 +245,22 @@ Vat7Sums SumVat7Positions(TADOConnection& connection, const QList<int>& companie
     return result;
 }
 
-QHash<int, QMap<QString, qint64>> Vat7PositionFields(TADOConnection& connection, const QList<int>& companies,
-                                                     const QDate& from, const QDate& to, QStringList* unplaced)
+QHash<int, Vat7Fields> Vat7PositionFields(TADOConnection& connection, const QList<int>& companies, const QDate& from,
+                                          const QDate& to, QStringList* unplaced)
 {
-    QHash<int, QMap<QString, qint64>> fields;
+    QHash<int, Vat7Fields> fields;
     QStringList ignored;
     QVariantMap params{{QStringLiteral("od"), dzienIso(from)}, {QStringLiteral("do"), dzienIso(to)}};
     const QString ofSide = QStringLiteral(" where p.ID_Firmy") + BoundIntList(QStringLiteral("f"), companies, params) +
                            QString::fromLatin1(kStronaOkresu);
     for (auto rows = connection.Query(zapytanieSprzedazy(QStringLiteral("p.ID, r.WARIANT_VAT7"), ofSide), params);
          rows && !rows->AtEnd(); rows->Next())
-        umiescSprzedaz(*rows, 1, fields[rows->Value(0).toInt()], unplaced ? *unplaced : ignored);
+        umiescSprzedaz(*rows, 1, doPol(fields[rows->Value(0).toInt()]), unplaced ? *unplaced : ignored);
     for (auto rows = connection.Query(QStringLiteral("select p.ID, r.WARIANT_VAT7, p.RWartoscNetto, p.RWartoscVAT") +
                                           QString::fromLatin1(kPozycjeIRejestry) + ofSide + QStringLiteral("2"),
                                       params);
          rows && !rows->AtEnd(); rows->Next())
-        umiescZakup(*rows, 1, fields[rows->Value(0).toInt()]);
+        umiescZakup(*rows, 1, doPol(fields[rows->Value(0).toInt()]));
     return fields;
 }
 

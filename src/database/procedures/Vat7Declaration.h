@@ -8,12 +8,15 @@
 // is rounded to whole złoty (art. 63 § 1 of the Tax Ordinance); the totals are the form's
 // formulas.
 
+#include <utility>
+
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 class TADOConnection;
 
@@ -33,12 +36,15 @@ QList<int> Vat7Companies(TADOConnection& connection, int company);
 // The sums of the period's register positions of the companies (positions as they stand).
 Vat7Sums SumVat7Positions(TADOConnection& connection, const QList<int>& companies, const QDate& from,
                           const QDate& to);
+// The amounts of one register position placed into the declaration's positions: the position's
+// number (19 for "P_19") and the amount in grosze, in the numbers' order.
+using Vat7Fields = QVarLengthArray<std::pair<int, qint64>, 4>;
 // The amounts of each of the period's positions of the companies placed as the declaration places
-// them: position id (KP_VAT_REJESTR_POZYCJE) → declaration position ("P_19") → amount in grosze.
-// Output positions of a link with both sides and input positions of the same entry are separate
-// rows. Rates without a position are named in unplaced.
-QHash<int, QMap<QString, qint64>> Vat7PositionFields(TADOConnection& connection, const QList<int>& companies,
-                                                     const QDate& from, const QDate& to, QStringList* unplaced = nullptr);
+// them, by position id (KP_VAT_REJESTR_POZYCJE). Output positions of a link with both sides and
+// input positions of the same entry are separate rows. Rates without a position are named in
+// unplaced.
+QHash<int, Vat7Fields> Vat7PositionFields(TADOConnection& connection, const QList<int>& companies, const QDate& from,
+                                          const QDate& to, QStringList* unplaced = nullptr);
 // P_62 of the company's latest proper VAT-7 of a period before the date, in whole złoty; 0 when
 // there is none.
 qint64 Vat7CarriedSurplus(TADOConnection& connection, int company, const QDate& before);

@@ -188,7 +188,7 @@ void TFJPK::btSprawdzClick()
 {
     if (!m_plik || m_xml.isEmpty())
         return;
-    m_uwagi = m_plik->Sprawdz(m_xml);
+    m_uwagi = m_plik->Sprawdz();
     m_sprawdzony = true;
     pokazUwagi();
     const int bledy = TPlikJPK::LiczbaBledow(m_uwagi);

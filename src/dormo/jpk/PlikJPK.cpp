@@ -1,5 +1,8 @@
 #include "dormo/jpk/PlikJPK.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QIODevice>
@@ -7,6 +10,7 @@
 #include <QXmlStreamWriter>
 
 #include "database/procedures/BoundLists.h"
+#include "database/procedures/Contracts.h"
 #include "database/procedures/Vat7Declaration.h"
 #include "database/procedures/VatRegisterPositions.h"
 #include "dormo/bookkeeping/VatSettlement.h"
@@ -59,12 +63,6 @@ const char* const kKodySprzedazy[] = {"GTU_01", "GTU_02", "GTU_03", "GTU_04", "G
 const int kPodatekNalezny[] = {16, 18, 20, 24, 26, 28, 30, 32, 33, 34};
 const int kPodatekNaliczony[] = {41, 43, 44, 45, 46, 47};
 
-// The position's fields ("P_19") as the record's ("K_19") within the side's range.
-qint64 pole(const QMap<QString, qint64>& fields, int k)
-{
-    return fields.value(QStringLiteral("P_") + QString::number(k));
-}
-
 struct Kontrahent
 {
     QString kraj; // written only for a country other than Poland
@@ -95,6 +93,66 @@ Kontrahent kontrahent(const QString& kodKraju, const QString& nip)
     k.numer = numer;
     k.zlyNumer = polski && !TWalidator::NIP::IsValid(numer);
     return k;
+}
+
+// The file on its way to the caller's device, checked against the schema as it goes: the bytes are
+// gathered into pieces, each written out and handed to the checker, so the file is read once and
+// never held a second time.
+class ZapisZeSprawdzeniem : public QIODevice
+{
+public:
+    ZapisZeSprawdzeniem(QIODevice& out, const QString& xsd) : m_out(out), m_sprawdzenie(xsd)
+    {
+        m_kawalek.reserve(kKawalek + 4096);
+        open(QIODevice::WriteOnly);
+    }
+
+    // Writes out what is gathered; false when the device refused it.
+    bool oproznij()
+    {
+        if (m_kawalek.isEmpty())
+            return m_ok;
+        if (m_ok && m_out.write(m_kawalek) != m_kawalek.size())
+            m_ok = false;
+        m_sprawdzenie.Feed(m_kawalek.constData(), m_kawalek.size());
+        m_kawalek.resize(0); // keeps the room reserved
+        return m_ok;
+    }
+    QList<dormo::forms::SchemaError> bledy()
+    {
+        oproznij();
+        return m_sprawdzenie.Finish();
+    }
+    bool ok() const { return m_ok; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        m_kawalek.append(data, qsizetype(size));
+        if (m_kawalek.size() >= kKawalek && !oproznij())
+            return -1;
+        return size;
+    }
+
+private:
+    static constexpr qsizetype kKawalek = 256 * 1024;
+    QIODevice& m_out;
+    dormo::forms::SchemaStreamValidator m_sprawdzenie;
+    QByteArray m_kawalek;
+    bool m_ok = true;
+};
+
+// "K_10" … "K_99", made once.
+const QString& nazwaPola(int nr)
+{
+    static const QList<QString> nazwy = [] {
+        QList<QString> n;
+        for (int i = 0; i < 100; ++i)
+            n << QStringLiteral("K_") + QString::number(i);
+        return n;
+    }();
+    return nazwy.at(nr);
 }
 
 } // namespace
@@ -210,6 +268,8 @@ void TPlikJPK::Zapisz(QIODevice& out)
     if (!brak.isEmpty())
         throw EQuenta(brak);
     m_ostrzezenia.clear();
+    m_bledySchematu.clear();
+    m_zapisany = false;
     m_wierszeSprzedazy = 0;
     m_wierszeZakupu = 0;
 
@@ -217,14 +277,17 @@ void TPlikJPK::Zapisz(QIODevice& out)
     const QList<int> firmy = dormo::database::Vat7Companies(m_connection, m_firma);
     for (const int firma : firmy)
         dormo::database::OdbudujPozycjeRejestruVAT(m_connection, firma, 0, 0, m_od, m_do);
-    const QHash<int, QMap<QString, qint64>> kwoty =
+    const QHash<int, dormo::database::Vat7Fields> kwoty =
         dormo::database::Vat7PositionFields(m_connection, firmy, m_od, m_do);
 
-    QXmlStreamWriter w(&out);
-    w.setAutoFormatting(true);
+    // A line of its own for each part and each row, so the schema's findings name a row's line.
+    ZapisZeSprawdzeniem sprawdzany(out, m_wariant.SciezkaXsd());
+    QXmlStreamWriter w(&sprawdzany);
+    const QString nowaLinia(u'\n');
     w.writeStartDocument();
     w.writeDefaultNamespace(m_wariant.Namespace);
     w.writeStartElement(m_wariant.Namespace, QStringLiteral("JPK"));
+    w.writeCharacters(nowaLinia);
 
     w.writeStartElement(QStringLiteral("Naglowek"));
     w.writeStartElement(QStringLiteral("KodFormularza"));
@@ -253,22 +316,50 @@ void TPlikJPK::Zapisz(QIODevice& out)
     w.writeTextElement(QStringLiteral("Rok"), QString::number(m_od.year()));
     w.writeTextElement(QStringLiteral("Miesiac"), QString::number(m_od.month()));
     w.writeEndElement();
+    w.writeCharacters(nowaLinia);
 
     w.writeStartElement(QStringLiteral("Podmiot1"));
     w.writeAttribute(QStringLiteral("rola"), QStringLiteral("Podatnik"));
-    w.writeStartElement(QStringLiteral("OsobaNiefizyczna"));
     auto podmiot = m_connection.Query(
         QStringLiteral("select F.NIP, coalesce(nullif(trim(F.NAZWA_PELNA), ''), F.NAZWA), (select A.E_MAIL from "
                        "ADRESY_FIRMY A where A.ID_FIRMY = F.ID_FIRMY and A.TYP_ADRESU = 'S' and substr(A.KP_DATA_OD, 1, "
-                       "10) <= :od order by A.KP_DATA_OD desc limit 1) from FIRMA F where F.ID_FIRMY = :f"),
+                       "10) <= :od order by A.KP_DATA_OD desc limit 1), coalesce(F.KP_Osoba_Fizyczna, 0) from FIRMA F "
+                       "where F.ID_FIRMY = :f"),
         firma);
     if (!podmiot || podmiot->AtEnd())
         throw Exception(QStringLiteral("Firma ID:%1 nie istnieje").arg(m_firma));
-    w.writeTextElement(QStringLiteral("NIP"), podmiot->Value(0).toString().remove(u'-').remove(u' '));
-    w.writeTextElement(QStringLiteral("PelnaNazwa"), podmiot->Value(1).toString().trimmed());
+    const QString nip = podmiot->Value(0).toString().remove(u'-').remove(u' ');
+    if (podmiot->Value(3).toInt() != 0) {
+        // A natural person: the owner of the business on the period's last day.
+        w.writeStartElement(QStringLiteral("OsobaFizyczna"));
+        w.writeTextElement(QStringLiteral("NIP"), nip);
+        const int osoba = dormo::database::CompanyPersonAt(m_connection, m_firma, m_do);
+        auto dane = m_connection.Query(
+            QStringLiteral("select IMIE_1, NAZWISKO, DATA_URODZENIA from KP_UDZIALOWIEC where ID = :id"),
+            {{QStringLiteral("id"), osoba}});
+        const bool jest = osoba != 0 && dane && !dane->AtEnd();
+        const QString imie = jest ? dane->Value(0).toString().trimmed() : QString();
+        const QString nazwisko = jest ? dane->Value(1).toString().trimmed() : QString();
+        const QDate urodzenie = jest ? dzien(dane->Value(2)) : QDate();
+        if (imie.isEmpty() || nazwisko.isEmpty() || !urodzenie.isValid())
+            m_ostrzezenia << TUwagaJPK{2, m_wariant.KodSystemowy,
+                                       QStringLiteral("Firma jest osobą fizyczną, a jej właściciel na dzień ") +
+                                           naTekst(m_do) +
+                                           (jest ? QStringLiteral(" nie ma imienia, nazwiska lub daty urodzenia.")
+                                                 : QStringLiteral(" nie jest wskazany (udziałowiec firmy).")),
+                                       jest ? QStringLiteral("KP_UDZIALOWIEC") : QString(), jest ? osoba : 0, 0};
+        w.writeTextElement(QStringLiteral("ImiePierwsze"), imie);
+        w.writeTextElement(QStringLiteral("Nazwisko"), nazwisko);
+        w.writeTextElement(QStringLiteral("DataUrodzenia"), urodzenie.isValid() ? naIso(urodzenie) : QString());
+    } else {
+        w.writeStartElement(QStringLiteral("OsobaNiefizyczna"));
+        w.writeTextElement(QStringLiteral("NIP"), nip);
+        w.writeTextElement(QStringLiteral("PelnaNazwa"), podmiot->Value(1).toString().trimmed());
+    }
     w.writeTextElement(QStringLiteral("Email"), podmiot->Value(2).toString().trimmed());
     w.writeEndElement();
     w.writeEndElement();
+    w.writeCharacters(nowaLinia);
 
     if (m_czescDeklaracyjna) {
         // The declaration's own element, as the declaration wrote it.
@@ -289,9 +380,11 @@ void TPlikJPK::Zapisz(QIODevice& out)
         }
         if (r.hasError())
             throw EQuenta(QStringLiteral("Deklaracja ID:%1 ma niepoprawny XML: ").arg(m_idDeklaracji) + r.errorString());
+        w.writeCharacters(nowaLinia);
     }
 
     w.writeStartElement(QStringLiteral("Ewidencja"));
+    w.writeCharacters(nowaLinia);
     QVariantMap params{{QStringLiteral("od"), naIso(m_od)}, {QStringLiteral("do_dnia"), naIso(m_do)}};
     const QString wFirmach = dormo::database::BoundIntList(QStringLiteral("f"), firmy, params);
     for (const int strona : {1, 2}) {
@@ -324,7 +417,10 @@ void TPlikJPK::Zapisz(QIODevice& out)
                                            QStringLiteral("KP_ZAPIS"), zapis, 139};
             const QDate wystawienie = dzien(rows->Value(6)).isValid() ? dzien(rows->Value(6)) : dzien(rows->Value(7));
             const QStringList kody = ReadCodeText(rows->Value(9).toString());
-            const auto ma = [&kody](const char* kod) { return IndexOfCode(kody, QString::fromLatin1(kod)) >= 0; };
+            // Most records carry no code at all.
+            const auto ma = [&kody](const char* kod) {
+                return !kody.isEmpty() && IndexOfCode(kody, QString::fromLatin1(kod)) >= 0;
+            };
             const QString ksef = rows->Value(10).toString().trimmed();
             const QString nazwa = rows->Value(2).toString().trimmed();
 
@@ -368,18 +464,24 @@ void TPlikJPK::Zapisz(QIODevice& out)
             } else if (ma("IMP")) {
                 w.writeTextElement(QStringLiteral("IMP"), QStringLiteral("1"));
             }
-            for (int nr = sprzedaz ? 10 : 40; nr <= (sprzedaz ? 36 : 47); ++nr)
-                if (const qint64 a = pole(*pola, nr); a != 0)
-                    w.writeTextElement(QStringLiteral("K_") + QString::number(nr), kwota(a));
-            for (const int nr : kPodatekNalezny)
-                if (sprzedaz)
-                    podatek += pole(*pola, nr);
-            if (sprzedaz)
-                podatek -= pole(*pola, 35) + pole(*pola, 36);
-            else
-                for (const int nr : kPodatekNaliczony)
-                    podatek += pole(*pola, nr);
+            // The position's fields ("P_19") as the record's ("K_19") within the side's range, in
+            // the order of their numbers.
+            const int pierwsze = sprzedaz ? 10 : 40;
+            const int ostatnie = sprzedaz ? 36 : 47;
+            for (const auto& [nr, a] : *pola) {
+                if (nr < pierwsze || nr > ostatnie || a == 0)
+                    continue;
+                w.writeTextElement(nazwaPola(nr), kwota(a));
+                if (sprzedaz ? std::find(std::begin(kPodatekNalezny), std::end(kPodatekNalezny), nr) !=
+                                   std::end(kPodatekNalezny)
+                             : std::find(std::begin(kPodatekNaliczony), std::end(kPodatekNaliczony), nr) !=
+                                   std::end(kPodatekNaliczony))
+                    podatek += a;
+                else if (sprzedaz && (nr == 35 || nr == 36))
+                    podatek -= a;
+            }
             w.writeEndElement();
+            w.writeCharacters(nowaLinia);
         }
         w.writeStartElement(sprzedaz ? QStringLiteral("SprzedazCtrl") : QStringLiteral("ZakupCtrl"));
         w.writeTextElement(sprzedaz ? QStringLiteral("LiczbaWierszySprzedazy") : QStringLiteral("LiczbaWierszyZakupow"),
@@ -387,20 +489,26 @@ void TPlikJPK::Zapisz(QIODevice& out)
         w.writeTextElement(sprzedaz ? QStringLiteral("PodatekNalezny") : QStringLiteral("PodatekNaliczony"),
                            kwota(podatek));
         w.writeEndElement();
+        w.writeCharacters(nowaLinia);
         (sprzedaz ? m_wierszeSprzedazy : m_wierszeZakupu) = lp;
     }
     w.writeEndElement();
+    w.writeCharacters(nowaLinia);
     w.writeEndElement();
     w.writeEndDocument();
-    if (w.hasError())
+    m_bledySchematu = sprawdzany.bledy();
+    if (w.hasError() || !sprawdzany.ok())
         throw Exception(QStringLiteral("Nie udało się zapisać pliku ") + NazwaPliku() + QStringLiteral(": ") +
                         out.errorString());
+    m_zapisany = true;
 }
 
-QList<TUwagaJPK> TPlikJPK::Sprawdz(const QByteArray& xml)
+QList<TUwagaJPK> TPlikJPK::Sprawdz()
 {
+    if (!m_zapisany)
+        throw Exception(QStringLiteral("Plik ") + NazwaPliku() + QStringLiteral(" nie został jeszcze utworzony."));
     QList<TUwagaJPK> uwagi;
-    for (const dormo::forms::SchemaError& e : dormo::forms::ValidateAgainstSchema(xml, m_wariant.SciezkaXsd()))
+    for (const dormo::forms::SchemaError& e : std::as_const(m_bledySchematu))
         uwagi << TUwagaJPK{2, m_wariant.KodSystemowy,
                            QStringLiteral("Wiersz %1 pliku: ").arg(e.line) + e.text.trimmed(), QString(), 0, 0};
     uwagi << m_ostrzezenia;

@@ -3,7 +3,7 @@
 // (JPK_V7M or, for a company settling VAT quarterly, JPK_V7K; variant 2 for periods from January
 // 2022, 3 from February 2026), the header, the taxpayer, the declaration part (the XML of the
 // period's proper VAT-7) and the records of the VAT register positions with their control rows.
-// Written as a stream; checked against the structure's schema in memory. The findings go to the
+// Written as a stream and checked against the structure's schema while it is written. The findings go to the
 // company's readiness record of the period (made when missing) and its JPK state becomes 4
 // (verified) or 3 (to verify again).
 
@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+
+#include "platform/forms/FormXml.h"
 
 class QIODevice;
 class TADOConnection;
@@ -64,16 +66,16 @@ public:
     QDate DataOd() const { return m_od; }
     QDate DataDo() const { return m_do; }
 
-    // Writes the file; raises EQuenta when it cannot be made (BrakDeklaracji) and Exception when
-    // the device fails.
+    // Writes the file, checking it against the schema on the way; raises EQuenta when it cannot
+    // be made (BrakDeklaracji) and Exception when the device fails.
     void Zapisz(QIODevice& out);
     int WierszeSprzedazy() const { return m_wierszeSprzedazy; }
     int WierszeZakupu() const { return m_wierszeZakupu; }
 
-    // The schema's errors in the file with the warnings of the last Zapisz, stored as the
+    // The schema's errors and the warnings of the file the last Zapisz wrote, stored as the
     // readiness record's findings (replacing the earlier ones); the record's JPK state 4 without
-    // errors, 3 with them. Returns every finding.
-    QList<TUwagaJPK> Sprawdz(const QByteArray& xml);
+    // errors, 3 with them. Returns every finding; raises Exception before any Zapisz.
+    QList<TUwagaJPK> Sprawdz();
     static int LiczbaBledow(const QList<TUwagaJPK>& uwagi);
 
     // The readiness record's JPK state.
@@ -93,4 +95,6 @@ private:
     int m_wierszeSprzedazy = 0;
     int m_wierszeZakupu = 0;
     QList<TUwagaJPK> m_ostrzezenia;
+    QList<dormo::forms::SchemaError> m_bledySchematu;
+    bool m_zapisany = false;
 };

@@ -312,7 +312,7 @@ int TVelmoJPK::ImportujIWyslijWbudowany(const QDate& dataOd, const QDate& dataDo
     QBuffer bufor(&xml);
     bufor.open(QIODevice::WriteOnly);
     plik.Zapisz(bufor);
-    const int bledy = TPlikJPK::LiczbaBledow(plik.Sprawdz(xml));
+    const int bledy = TPlikJPK::LiczbaBledow(plik.Sprawdz());
     if (bledy) {
         MsgBoxAlert(QStringLiteral("Plik %1 za okres %2 - %3 nie jest zgodny ze schematem (błędów: %4) i nie został "
                                    "wysłany.\nBłędy są na liście błędów weryfikacji w informacjach JPK.")

@@ -1,5 +1,6 @@
 #include "dormo/jpk/WysylkaJPK.h"
 
+#include <ctime>
 #include <memory>
 
 #include <QCryptographicHash>
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTimer>
 #include <QXmlStreamWriter>
 
@@ -20,12 +22,15 @@
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <zip.h>
 
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/efiling/WyborCertyfikatu.h"
 #include "dormo/efiling/XadesSigner.h"
+#include "dormo/edocuments/EDokumentyStore.h"
+#include "dormo/edocuments/EDokumentyTools.h"
 #include "dormo/jpk/PlikJPK.h"
 #include "dormo/jpk/VelmoJPK.h"
 #include "platform/base/Folders.h"
@@ -33,6 +38,7 @@
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/net/HttpClient.h"
+#include "platform/quenta/EQuenta.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/Exception.h"
 
@@ -222,6 +228,35 @@ QByteArray initUpload(const TPlikJPK& plik, const QByteArray& xml, const QByteAr
     return out;
 }
 
+QString czasCertyfikatu(const ASN1_TIME* t)
+{
+    std::tm tm{};
+    if (!t || ASN1_TIME_to_tm(t, &tm) != 1)
+        return QStringLiteral("?");
+    return QDateTime(QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday), QTime(tm.tm_hour, tm.tm_min, tm.tm_sec),
+                     QTimeZone::utc())
+        .toLocalTime()
+        .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
+// Why the chosen certificate cannot sign the upload now: outside its validity, or its key is not
+// one for signatures. Empty when it can.
+QString problemPodpisujacego(const dormo::efiling::SigningKey& podpis)
+{
+    X509* c = podpis.Certificate();
+    if (!c || !podpis.Key())
+        return QStringLiteral("Wybrany podpis nie ma certyfikatu z kluczem prywatnym.");
+    const QString kto = podpis.SubjectName();
+    if (X509_cmp_current_time(X509_get0_notBefore(c)) >= 0)
+        return QStringLiteral("Certyfikat \"%1\" jest ważny dopiero od %2.").arg(kto, czasCertyfikatu(X509_get0_notBefore(c)));
+    if (X509_cmp_current_time(X509_get0_notAfter(c)) <= 0)
+        return QStringLiteral("Certyfikat \"%1\" wygasł %2.").arg(kto, czasCertyfikatu(X509_get0_notAfter(c)));
+    const uint32_t uzycie = X509_get_key_usage(c);
+    if (uzycie != UINT32_MAX && (uzycie & (KU_DIGITAL_SIGNATURE | KU_NON_REPUDIATION)) == 0)
+        return QStringLiteral("Certyfikat \"%1\" nie służy do składania podpisu (jego klucz ma inne przeznaczenie).").arg(kto);
+    return {};
+}
+
 // A call that brought no answer: the user cancelled, or the gateway could not be reached. -1
 // when an answer came.
 int bezOdpowiedzi(const THttpResponse& r)
@@ -244,6 +279,37 @@ QJsonObject json(const THttpResponse& r)
 TADOConnection& polaczenie()
 {
     return *DataM->EditConnection;
+}
+
+// The object type of the JPK readiness records.
+constexpr int kTypInformacjiJPK = 146;
+
+// A document of a send (the file, the signed InitUpload, a reply of the gateway, the receipt) kept
+// in the e-document store, attached to the period's readiness record. Returns its id.
+int doMagazynu(int firma, int informacja, const QByteArray& bytes, const QString& nazwa, const QString& opis)
+{
+    QString tabela;
+    QString klucz;
+    int rodzaj = -1;
+    if (!EDokumentyObjectTable(kTypInformacjiJPK, tabela, klucz, rodzaj))
+        throw Exception(QStringLiteral("Magazyn e-dokumentów nie zna informacji JPK (typ obiektu %1).").arg(kTypInformacjiJPK));
+    const TEDokumentObiekt obiekt{tabela, klucz, informacja, rodzaj};
+    return TEDokumentyStore::Add(bytes, nazwa, rodzaj, firma, TAktualnyUzytkownik::ID, &obiekt, opis);
+}
+
+// The gateway's reply to a call of the send, kept with the send's documents.
+void odpowiedzDoMagazynu(int wysylka, const QString& wywolanie, const THttpResponse& r)
+{
+    auto row = polaczenie().Query(QStringLiteral("select ID_FIRMY, ID_INFORMACJE_SCHEMAT_JPK, NAZWA_PLIKU, "
+                                                 "coalesce(REFERENCJA, '') from KP_JPK_WYSYLKA where ID = :id"),
+                                  {{QStringLiteral("id"), wysylka}});
+    if (!row || row->AtEnd())
+        throw Exception(QStringLiteral("Wysyłka pliku JPK ID:%1 nie istnieje").arg(wysylka));
+    doMagazynu(row->Value(0).toInt(), row->Value(1).toInt(), r.Body,
+               row->Value(2).toString() + u'.' + wywolanie + QStringLiteral(".json"),
+               QStringLiteral("Odpowiedź bramki JPK (%1, HTTP %2)").arg(wywolanie).arg(r.Status) +
+                   (row->Value(3).toString().isEmpty() ? QString()
+                                                       : QStringLiteral(", numer referencyjny ") + row->Value(3).toString()));
 }
 
 void dopiszOdpowiedz(int wysylka, int kod, const QString& opis, const QByteArray& odpowiedz)
@@ -296,11 +362,18 @@ int pytajOStatus(int wysylka)
         kod = r.Status == 200 ? o.value(QStringLiteral("Code")).toInt() : r.Status;
         opis = o.value(QStringLiteral("Description")).toString();
         dopiszOdpowiedz(wysylka, kod, opis, r.Body);
+        const bool rozstrzygnieta = kod == 200 || kod == 110 || kod == 300 || (kod >= 400 && kod < 500);
+        if (rozstrzygnieta || proba + 1 == proby)
+            odpowiedzDoMagazynu(wysylka, QStringLiteral("Status"), r);
         if (kod == 200) {
             const QString upo = o.value(QStringLiteral("Upo")).toString();
+            const int dokumentUpo = doMagazynu(firma, informacja, upo.toUtf8(),
+                                               QStringLiteral("UPO_") + referencja + QStringLiteral(".xml"),
+                                               QStringLiteral("Urzędowe poświadczenie odbioru pliku JPK, numer referencyjny ") +
+                                                   referencja);
             polaczenie().RunInTransaction([&](TADOConnection& c) {
-                c.Exec(QStringLiteral("update KP_JPK_WYSYLKA set UPO = :upo where ID = :id"),
-                       {{QStringLiteral("upo"), upo}, {QStringLiteral("id"), wysylka}});
+                c.Exec(QStringLiteral("update KP_JPK_WYSYLKA set UPO = :upo, ID_DOKUMENTU_UPO = :dok where ID = :id"),
+                       {{QStringLiteral("upo"), upo}, {QStringLiteral("dok"), dokumentUpo}, {QStringLiteral("id"), wysylka}});
                 c.Exec(QStringLiteral("update INFORMACJE_SCHEMAT_JPK set STAN_JPK = 11 where ID_INFORMACJE_SCHEMAT_JPK = "
                                       ":id"),
                        {{QStringLiteral("id"), informacja}});
@@ -369,6 +442,9 @@ int TWysylkaJPK::Wyslij(TPlikJPK& plik, const QByteArray& xml)
     std::unique_ptr<dormo::efiling::SigningKey> podpis = WybierzCertyfikat();
     if (!podpis)
         return WynikPrzerwany;
+    // The signer is checked before anything is made or sent.
+    if (const QString problem = problemPodpisujacego(*podpis); !problem.isEmpty())
+        throw EQuenta(problem + QStringLiteral("\nPlik nie został wysłany."));
 
     // The package in a folder of this user alone, removed with everything in it when the send ends.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/dormo-jpk-XXXXXX"));
@@ -391,18 +467,24 @@ int TWysylkaJPK::Wyslij(TPlikJPK& plik, const QByteArray& xml)
         dormo::efiling::SignXades(initUpload(plik, xml, szyfrujKlucz(certyfikat, klucz), klucz, czesci), *podpis,
                                   QDateTime::currentDateTimeUtc());
 
-    // The send is recorded before anything leaves, so its answers have a place.
+    // The send is recorded before anything leaves, so its answers have a place; the file and the
+    // signed document that announces it are kept in the e-document store with the period's record.
+    const int dokument = doMagazynu(firma, plik.IdInformacji(), xml, plik.NazwaPliku(),
+                                    QStringLiteral("Plik ") + plik.Wariant().KodSystemowy +
+                                        QStringLiteral(" przekazany do wysłania do bramki JPK"));
+    doMagazynu(firma, plik.IdInformacji(), podpisany, plik.NazwaPliku() + QStringLiteral(".InitUpload.xml"),
+               QStringLiteral("Podpisane dane wysyłki pliku ") + plik.NazwaPliku());
     const int wysylka =
         polaczenie()
             .Scalar(QStringLiteral("insert into KP_JPK_WYSYLKA (ID_FIRMY, ID_INFORMACJE_SCHEMAT_JPK, ID_DEKLARACJI, "
-                                   "KOD_SYSTEMOWY, NAZWA_PLIKU, PLIK, SERWER, DATA_WYSLANIA, ID_UZYTKOWNIKA) values (:f, "
-                                   ":inf, :dekl, :kod, :nazwa, :plik, :serwer, :teraz, :uzytk) returning ID"),
+                                   "KOD_SYSTEMOWY, NAZWA_PLIKU, PLIK, ID_DOKUMENTU, SERWER, DATA_WYSLANIA, ID_UZYTKOWNIKA) "
+                                   "values (:f, :inf, :dekl, :kod, :nazwa, '', :dok, :serwer, :teraz, :uzytk) returning ID"),
                     {{QStringLiteral("f"), firma},
                      {QStringLiteral("inf"), plik.IdInformacji()},
                      {QStringLiteral("dekl"), plik.IdDeklaracji() ? QVariant(plik.IdDeklaracji()) : QVariant()},
                      {QStringLiteral("kod"), plik.Wariant().KodSystemowy},
                      {QStringLiteral("nazwa"), plik.NazwaPliku()},
-                     {QStringLiteral("plik"), QString::fromUtf8(xml)},
+                     {QStringLiteral("dok"), dokument},
                      {QStringLiteral("serwer"), testowa(firma) ? QStringLiteral("T") : QStringLiteral("P")},
                      {QStringLiteral("teraz"), teraz()},
                      {QStringLiteral("uzytk"), TAktualnyUzytkownik::ID}})
@@ -416,6 +498,11 @@ int TWysylkaJPK::Wyslij(TPlikJPK& plik, const QByteArray& xml)
     if (const int w = bezOdpowiedzi(r); w >= 0 || w == WynikPrzerwany)
         return w;
     const QJsonObject odp = json(r);
+    if (r.Status == 200)
+        polaczenie().Exec(QStringLiteral("update KP_JPK_WYSYLKA set REFERENCJA = :ref where ID = :id"),
+                          {{QStringLiteral("ref"), odp.value(QStringLiteral("ReferenceNumber")).toString()},
+                           {QStringLiteral("id"), wysylka}});
+    odpowiedzDoMagazynu(wysylka, QStringLiteral("InitUploadSigned"), r);
     if (r.Status != 200) {
         const int kod = r.Status == 400 && odp.value(QStringLiteral("Code")).toInt() != 0
                             ? odp.value(QStringLiteral("Code")).toInt()
@@ -428,8 +515,6 @@ int TWysylkaJPK::Wyslij(TPlikJPK& plik, const QByteArray& xml)
         return kod;
     }
     const QString referencja = odp.value(QStringLiteral("ReferenceNumber")).toString();
-    polaczenie().Exec(QStringLiteral("update KP_JPK_WYSYLKA set REFERENCJA = :ref where ID = :id"),
-                      {{QStringLiteral("ref"), referencja}, {QStringLiteral("id"), wysylka}});
     dopiszOdpowiedz(wysylka, 0, QString(), r.Body);
 
     QJsonArray nazwyBlobow;
@@ -474,6 +559,7 @@ int TWysylkaJPK::Wyslij(TPlikJPK& plik, const QByteArray& xml)
     if (f.Status != 200) {
         const QString komunikat = json(f).value(QStringLiteral("Message")).toString();
         dopiszOdpowiedz(wysylka, f.Status, komunikat, f.Body);
+        odpowiedzDoMagazynu(wysylka, QStringLiteral("FinishUpload"), f);
         MsgBoxAlert(QStringLiteral("Bramka JPK nie zakończyła przyjmowania pliku (%1): %2").arg(f.Status).arg(komunikat));
         return f.Status;
     }

@@ -10,8 +10,10 @@
 // bounded number of times. The key lives in memory only; the zip and the parts are written to a
 // private folder (owner only) that is always removed.
 //
-// Every send is a row of KP_JPK_WYSYLKA with the file, the reference number, the gateway's answers
-// and the receipt, linked to the readiness record and the proper declaration; the readiness
+// Every send is a row of KP_JPK_WYSYLKA with the reference number, the gateway's answers and the
+// receipt, linked to the readiness record and the proper declaration. The file, the signed
+// InitUpload, the gateway's replies and the receipt are kept in the e-document store, attached to
+// the readiness record (the row names the file's and the receipt's documents). The readiness
 // record's JPK state becomes 10 (sent) or 11 (receipt collected), the declaration keeps the
 // reference, sending date, status and receipt.
 

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <mutex>
+#include <new>
 
 #include <QFile>
 #include <QHash>
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 
@@ -76,7 +78,109 @@ xmlSchema* schemaFor(const QString& path, QList<SchemaError>& errors)
     return schema.get();
 }
 
+struct PushParserDeleter
+{
+    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
+};
+
 } // namespace
+
+struct SchemaStreamValidator::State
+{
+    QList<SchemaError> errors;
+    std::unique_ptr<xmlSchemaValidCtxt, ValidDeleter> validator;
+    std::unique_ptr<xmlParserCtxt, PushParserDeleter> parser;
+    xmlSchemaSAXPlugPtr plug = nullptr;
+    bool finished = false;
+
+    // The parser's line for the schema's errors.
+    static int locate(void* context, const char** file, unsigned long* line)
+    {
+        auto* parser = static_cast<xmlParserCtxt*>(context);
+        if (file)
+            *file = nullptr;
+        if (line)
+            *line = parser ? static_cast<unsigned long>(xmlSAX2GetLineNumber(parser)) : 0;
+        return 0;
+    }
+
+    void close()
+    {
+        if (plug)
+            xmlSchemaSAXUnplug(plug);
+        plug = nullptr;
+        parser.reset();
+        validator.reset();
+    }
+
+    // The parser's own error (a document that is not well formed), once.
+    void parserError()
+    {
+        const xmlError* e = parser ? xmlCtxtGetLastError(parser.get()) : nullptr;
+        errors.append({QString(), QStringLiteral("XML nie jest poprawny: %1").arg(trimmedMessage(e)), e ? e->line : 0});
+    }
+};
+
+SchemaStreamValidator::SchemaStreamValidator(const QString& schemaPath) : d(std::make_unique<State>())
+{
+    xmlSchema* schema = schemaFor(schemaPath, d->errors);
+    if (!schema) {
+        d->finished = true;
+        return;
+    }
+    d->validator.reset(xmlSchemaNewValidCtxt(schema));
+    xmlSchemaSetValidStructuredErrors(d->validator.get(), collect, &d->errors);
+    // A parser that builds nothing: the validator's handlers are all it calls. No network and no
+    // entity expansion.
+    xmlSAXHandler sax{};
+    sax.initialized = XML_SAX2_MAGIC;
+    d->parser.reset(xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, "plik.xml"));
+    if (!d->parser)
+        throw std::bad_alloc();
+    xmlCtxtUseOptions(d->parser.get(), XML_PARSE_NONET | XML_PARSE_NOWARNING);
+    d->plug = xmlSchemaSAXPlug(d->validator.get(), &d->parser->sax, &d->parser->userData);
+    if (!d->plug) {
+        d->errors.append({QString(), QStringLiteral("Schemat %1 nie może być użyty do sprawdzania.").arg(schemaPath), 0});
+        d->close();
+        d->finished = true;
+        return;
+    }
+    xmlSchemaValidateSetLocator(d->validator.get(), &State::locate, d->parser.get());
+}
+
+SchemaStreamValidator::~SchemaStreamValidator()
+{
+    d->close();
+}
+
+void SchemaStreamValidator::Feed(const char* data, qsizetype size)
+{
+    if (d->finished || !d->parser)
+        return;
+    // The parser takes int-sized pieces.
+    while (size > 0) {
+        const int piece = int(qMin<qsizetype>(size, 1 << 30));
+        if (xmlParseChunk(d->parser.get(), data, piece, 0) != 0 && !d->parser->wellFormed) {
+            d->parserError();
+            d->close();
+            d->finished = true;
+            return;
+        }
+        data += piece;
+        size -= piece;
+    }
+}
+
+QList<SchemaError> SchemaStreamValidator::Finish()
+{
+    if (!d->finished && d->parser) {
+        d->finished = true;
+        if (xmlParseChunk(d->parser.get(), nullptr, 0, 1) != 0 && !d->parser->wellFormed)
+            d->parserError();
+        d->close();
+    }
+    return d->errors;
+}
 
 QList<SchemaError> ValidateAgainstSchema(const QByteArray& xml, const QString& schemaPath)
 {

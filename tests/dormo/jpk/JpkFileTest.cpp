@@ -275,4 +275,39 @@ TEST_F(JpkFileTest, SendingRefusesAMonthWithoutItsDeclarationAFileTheSchemaRefus
               0);
 }
 
+TEST_F(JpkFileTest, ANaturalPersonsFileNamesItsOwnerAndAnOwnerWithoutHisDataIsAnError)
+{
+    // A correction of the records alone needs no declaration.
+    Month(2026, 3);
+    Sprzedaz(501, QDate(2026, 3, 10), 1000.0, 0);
+    Record(Current.Company, 8, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), 0, 3);
+    const QVariantMap f{{QStringLiteral("f"), Current.Company}};
+    Db().Exec(QStringLiteral("update FIRMA set KP_Osoba_Fizyczna = 1 where ID_FIRMY = :f"), f);
+    Db().Exec(QStringLiteral("delete from KP_UDZIALY where ID_REMANENTU in (select ID from KP_REMANENT where ID_FIRMY = :f)"), f);
+    Db().Exec(QStringLiteral("insert into KP_UDZIALOWIEC (ID, NAZWISKO, IMIE_1, DATA_URODZENIA) values (9301, 'Kowalski', "
+                             "'Jan', '1980-05-17')"));
+    Db().Exec(QStringLiteral("insert into KP_REMANENT (ID, ID_FIRMY, DATA) values (9302, :f, '2026-03-15')"), f);
+    Db().Exec(QStringLiteral("insert into KP_UDZIALY (ID_REMANENTU, ID_UDZIALOWCA, PROCENT) values (9302, 9301, 100)"));
+
+    const Okno okno = VelmoJpk();
+    EXPECT_EQ(okno.uwagi, QStringList()) << okno.plik.toStdString();
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("OsobaFizyczna")).size(), 1);
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("NIP")), QStringList{QStringLiteral("5261040828")});
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("ImiePierwsze")), QStringList{QStringLiteral("Jan")});
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("Nazwisko")), QStringList{QStringLiteral("Kowalski")});
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("DataUrodzenia")), QStringList{QStringLiteral("1980-05-17")});
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("PelnaNazwa")), QStringList());
+    EXPECT_EQ(Stan(QStringLiteral("2026-03-01")), QStringLiteral("4|3"));
+
+    // Without the owner's birth date the file cannot go: our finding says why.
+    Db().Exec(QStringLiteral("update KP_UDZIALOWIEC set DATA_URODZENIA = null where ID = 9301"));
+    Ui->ExpectMessage(QStringLiteral("nie jest zgodny ze schematem"));
+    const Okno bez = VelmoJpk();
+    EXPECT_TRUE(bez.uwagi.contains(QStringLiteral("Firma jest osobą fizyczną, a jej właściciel na dzień 31.03.2026 nie "
+                                                  "ma imienia, nazwiska lub daty urodzenia.")))
+        << bez.uwagi.join(u'\n').toStdString();
+    EXPECT_EQ(bez.stan, QStringLiteral("Stan: do ponownej weryfikacji"));
+    EXPECT_EQ(Stan(QStringLiteral("2026-03-01")), QStringLiteral("3|3"));
+}
+
 } // namespace

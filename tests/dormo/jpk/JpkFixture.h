@@ -54,8 +54,9 @@ protected:
         Db().Exec(QStringLiteral("update KP_UZYTKOWNIK set ALLOWJPK = 1 where ID = 1000001"));
         SignInAs(QStringLiteral("Administrator"), AdministratorPassword());
         EnterCompany(Current.Company);
-        Db().Exec(QStringLiteral("update FIRMA set NIP = '5261040828', NAZWA_PELNA = 'Test & Syn sp. z o.o.' where "
-                                 "ID_FIRMY = :f"),
+        // A company (not a natural person): its file names it by its full name.
+        Db().Exec(QStringLiteral("update FIRMA set NIP = '5261040828', NAZWA_PELNA = 'Test & Syn sp. z o.o.', "
+                                 "KP_Osoba_Fizyczna = 0 where ID_FIRMY = :f"),
                   {{QStringLiteral("f"), Current.Company}});
         Db().Exec(QStringLiteral("insert into URZEDY (ID_URZEDU, NAZWA, KOD_US) values (9101, 'US Testowy', '1471')"));
         Db().Exec(QStringLiteral("delete from ADRESY_FIRMY where ID_FIRMY = :f and TYP_ADRESU = 'S'"),

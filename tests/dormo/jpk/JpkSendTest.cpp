@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -21,12 +22,15 @@
 
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
+#include <openssl/x509v3.h>
 #include <zip.h>
 
 #include "dormo/core/DatabaseSetup.h"
 #include "dormo/declarations/Declarations.h"
 #include "dormo/declarations/DeklaracjaB.h"
 #include "dormo/declarations/FormularzDeklaracji.h"
+#include "dormo/edocuments/EDokumentyStore.h"
+#include "dormo/edocuments/EDokumentyTools.h"
 #include "dormo/efiling/TestPki.h"
 #include "dormo/efiling/WyborCertyfikatu.h"
 #include "dormo/efiling/XadesSigner.h"
@@ -391,6 +395,8 @@ TEST_F(JpkSendTest, RefusalsTimeOutsAndACancelledCertificateLeaveNothingMarkedSe
         std::function<void()> przygotuj;
         QStringList komunikaty;
         const char* stan;
+        // A part of the gateway's reply kept with the period's documents; empty: no reply kept.
+        const char* odpowiedz = "";
     };
     const QList<Przypadek> przypadki{
         {"status 401",
@@ -400,7 +406,8 @@ TEST_F(JpkSendTest, RefusalsTimeOutsAndACancelledCertificateLeaveNothingMarkedSe
          },
          {QStringLiteral("Bramka JPK odrzuciła plik (401): Opis 401"),
           QStringLiteral("Aplikacja Velmo JPK zwróciła błąd (401)!")},
-         "4"},
+         "4",
+         "\"Code\":401"},
         {"HTTP 400 przy otwarciu",
          [this] {
              Certyfikat();
@@ -408,7 +415,8 @@ TEST_F(JpkSendTest, RefusalsTimeOutsAndACancelledCertificateLeaveNothingMarkedSe
                                  R"({"Message":"Nieprawidłowy podpis dokumentu","Code":120,"Errors":[]})");
          },
          {QStringLiteral("Nieprawidłowy podpis dokumentu"), QStringLiteral("Aplikacja Velmo JPK zwróciła błąd (120)!")},
-         "4"},
+         "4",
+         "Nieprawidłowy podpis dokumentu"},
         {"brak odpowiedzi",
          [this] {
              Certyfikat();
@@ -447,12 +455,21 @@ TEST_F(JpkSendTest, RefusalsTimeOutsAndACancelledCertificateLeaveNothingMarkedSe
         m_gateway.Asks = 0;
         Db().Exec(QStringLiteral("delete from KP_JPK_WYSYLKA"));
         Db().Exec(QStringLiteral("update KP_DEKLARACJA set UID = null, Status_KOD = 0, UPO = null"));
+        const int dotad = Db().Scalar(QStringLiteral("select coalesce(max(ID), 0) from KP_EDOKUMENT")).toInt();
         p.przygotuj();
         for (const QString& k : p.komunikaty)
             Ui->ExpectMessage(k);
         RunCommand(QStringLiteral("mWyslijCyklicznyJPK_VAT"));
         EXPECT_EQ(Stan(), QString::fromLatin1(p.stan));
         EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_JPK_WYSYLKA where UPO is not null")).toInt(), 0);
+        QStringList odpowiedzi;
+        for (const TEDokumentWiersz& d : TEDokumentyStore::OfCompany(Current.Company))
+            if (d.Id > dotad && d.Nazwa.endsWith(QStringLiteral(".json")))
+                odpowiedzi << QString::fromUtf8(TEDokumentyStore::Bytes(d.Id));
+        if (*p.odpowiedz)
+            EXPECT_TRUE(odpowiedzi.filter(QString::fromUtf8(p.odpowiedz)).size() == 1) << odpowiedzi.join(u'\n').toStdString();
+        else
+            EXPECT_EQ(odpowiedzi, QStringList());
     }
 }
 
@@ -479,6 +496,93 @@ TEST_F(JpkSendTest, TheRegistersCyclicFileSendsTheDeclarationsMonthAndACorrectio
     EXPECT_EQ(Deklaracja(), przed);
     EXPECT_TRUE(przed.startsWith(u'|')) << przed.toStdString();
     EXPECT_EQ(Stan(), QStringLiteral("11"));
+}
+
+TEST_F(JpkSendTest, TheWindowsSendKeepsTheFileTheRepliesAndTheReceiptWithThePeriodsRecord)
+{
+    Ui->ExpectMessage(QStringLiteral("Plik został wysłany i przyjęty; UPO zostało zapisane."));
+    QString upo;
+    QString stan;
+    Ui->QueueForm<TFJPK>([&](TFJPK& okno) {
+        Certyfikat();
+        okno.btUtworz->click();
+        okno.btWyslij->click();
+        upo = okno.reUPO->toPlainText();
+        stan = okno.lbStan->text();
+        okno.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mVelmoJPK"));
+    EXPECT_EQ(m_gateway.Problem, QString());
+    EXPECT_EQ(upo, QString::fromLatin1(kUpo));
+    EXPECT_EQ(stan, QStringLiteral("Stan: odebrane UPO"));
+    EXPECT_EQ(Stan(), QStringLiteral("11"));
+    EXPECT_EQ(Deklaracja(), QStringLiteral("ref-42|200|") + QString::fromLatin1(kUpo));
+
+    // The file as the gateway unpacked it and the receipt are the send's documents, and with the
+    // signed InitUpload and the gateway's settling replies they are the readiness record's.
+    auto wysylka = Db().Query(QStringLiteral("select ID_INFORMACJE_SCHEMAT_JPK, ID_DOKUMENTU, ID_DOKUMENTU_UPO from "
+                                             "KP_JPK_WYSYLKA"));
+    ASSERT_TRUE(wysylka && !wysylka->AtEnd());
+    const int informacja = wysylka->Value(0).toInt();
+    EXPECT_EQ(TEDokumentyStore::Bytes(wysylka->Value(1).toInt()), m_gateway.Xml);
+    EXPECT_EQ(TEDokumentyStore::Bytes(wysylka->Value(2).toInt()), QByteArray(kUpo));
+    QString tabela;
+    QString klucz;
+    int rodzaj = -1;
+    ASSERT_TRUE(EDokumentyObjectTable(146, tabela, klucz, rodzaj));
+    QStringList nazwy;
+    for (const TEDokumentWiersz& d : TEDokumentyStore::OfRecord(tabela, informacja))
+        nazwy << d.Nazwa;
+    EXPECT_EQ(nazwy, QStringList({QStringLiteral("JPK_V7M_3_2026-03.xml"), QStringLiteral("JPK_V7M_3_2026-03.xml.InitUpload.xml"),
+                                  QStringLiteral("JPK_V7M_3_2026-03.xml.InitUploadSigned.json"),
+                                  QStringLiteral("JPK_V7M_3_2026-03.xml.Status.json"), QStringLiteral("UPO_ref-42.xml")}));
+}
+
+TEST_F(JpkSendTest, TheSignersCertificateIsCheckedBeforeAnythingIsSent)
+{
+    struct Przypadek
+    {
+        const char* nazwa;
+        std::function<void(X509*)> zmien;
+        const char* komunikat;
+    };
+    const QList<Przypadek> przypadki{
+        {"wygasły", [](X509* c) { X509_gmtime_adj(X509_getm_notAfter(c), -60); }, "wygasł"},
+        {"jeszcze nieważny", [](X509* c) { X509_gmtime_adj(X509_getm_notBefore(c), 3600L * 24); }, "jest ważny dopiero od"},
+        {"klucz do szyfrowania",
+         [](X509* c) {
+             X509_EXTENSION_free(X509_delete_ext(c, X509_get_ext_by_NID(c, NID_key_usage, -1)));
+             X509_EXTENSION* uzycie = X509V3_EXT_conf_nid(nullptr, nullptr, NID_key_usage, "critical,keyEncipherment");
+             X509_add_ext(c, uzycie, -1);
+             X509_EXTENSION_free(uzycie);
+         },
+         "nie służy do składania podpisu"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TestPki inny;
+        p.zmien(inny.Certificate);
+        X509_sign(inny.Certificate, inny.CaKey, EVP_sha256());
+        const QString plik = m_dir.filePath(QStringLiteral("inny.p12"));
+        {
+            QFile f(plik);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(inny.Pkcs12(kHaslo));
+        }
+        Ui->QueueForm<TFWyborCertyfikatu>([&plik](TFWyborCertyfikatu& form) {
+            form.rbPlik->setChecked(true);
+            form.ePlik->setText(plik);
+            form.eHaslo->setText(QString::fromLatin1(kHaslo));
+            form.BOK->click();
+        });
+        Ui->ExpectMessage(QString::fromUtf8(p.komunikat));
+        RunCommand(QStringLiteral("mWyslijCyklicznyJPK_VAT"));
+        EXPECT_TRUE(Ui->Messages().last().contains(QStringLiteral("Plik nie został wysłany."))) << Ui->Messages().last().toStdString();
+        EXPECT_EQ(m_gateway.Uploads, 0);
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_JPK_WYSYLKA")).toInt(), 0);
+        EXPECT_EQ(TEDokumentyStore::OfCompany(Current.Company).size(), 0);
+        EXPECT_EQ(Stan(), QStringLiteral("4"));
+    }
 }
 
 } // namespace
