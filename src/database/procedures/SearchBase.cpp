@@ -1,5 +1,6 @@
 #include "database/procedures/SearchBase.h"
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -418,6 +419,7 @@ QString NormalizeMetric(const QString& text)
     static const QString to = QStringLiteral("acelnoszz");
     QString result = text.toLower();
     for (QChar& c : result) {
+        if (c.unicode() < 0x80) continue; // most of a metric
         const qsizetype at = from.indexOf(c);
         if (at >= 0) c = to[at];
     }
@@ -426,7 +428,21 @@ QString NormalizeMetric(const QString& text)
 
 QString AmountText(double amount)
 {
-    const double rounded = std::round(amount * 100.0) / 100.0;
+    const double cents = std::round(amount * 100.0);
+    // Within the amounts a column holds (15 digits, two of them decimals) the whole cents are
+    // written as digits: the same text as the number formatted with two decimals, at a fraction
+    // of the cost (a save writes three amounts).
+    if (std::abs(cents) < 1e15) {
+        const qint64 whole = qint64(cents);
+        const qint64 magnitude = whole < 0 ? -whole : whole;
+        const int rest = int(magnitude % 100);
+        QString text = QString::number(magnitude / 100);
+        text += u'.';
+        text += QChar(u'0' + rest / 10);
+        text += QChar(u'0' + rest % 10);
+        return whole < 0 ? u'-' + text : text;
+    }
+    const double rounded = cents / 100.0;
     const QString text = QString::number(rounded, 'f', 2);
     return text == QLatin1String("-0.00") ? QStringLiteral("0.00") : text;
 }
@@ -446,8 +462,12 @@ void WriteDocumentMetric(TADOConnection& connection, int historyType, qint64 doc
                      {QStringLiteral("uzytkownik"), saver},
                      {QStringLiteral("teraz"), QVariant::fromValue(TDateTime::Now())}});
     // The index takes the saved rows a batch at a time: one save in so many pays for the batch.
+    // How many rows wait is asked every so many saves of this program only: the count costs
+    // about a tenth of a save. A search brings the index up to the table whatever waits.
     constexpr int kSavesPerBatch = 256;
-    catchUpMetricIndex(connection, kSavesPerBatch);
+    constexpr int kSavesPerCount = 16;
+    static std::atomic<int> saves{0};
+    if (saves.fetch_add(1) % kSavesPerCount == kSavesPerCount - 1) catchUpMetricIndex(connection, kSavesPerBatch);
 }
 
 int DeleteKindMetrics(TADOConnection& connection, int type, const QDate& start)

@@ -157,6 +157,30 @@ protected:
     }
 };
 
+// The amounts and the metric as the base writes them for the search (SQLite computes them in the
+// program): "." and two decimals, rounded half away from zero as the amount's double holds it;
+// lower case without Polish diacritics.
+TEST(SearchBaseTexts, AmountsAndMetricsAreWrittenAsTheSearchMatchesThem)
+{
+    const std::pair<double, const char*> amounts[] = {
+        {0.0, "0.00"},           {-0.004, "0.00"},     {0.005, "0.01"},   {-0.005, "-0.01"},
+        {0.125, "0.13"},         {2.675, "2.68"},      {-1.5, "-1.50"},   {1230.0, "1230.00"},
+        {1000.1, "1000.10"},     {-99.995, "-100.00"}, {12.3449, "12.34"}, {9999999999999.99, "9999999999999.99"},
+        {-9999999999999.99, "-9999999999999.99"},      {1e16, "10000000000000000.00"},
+    };
+    for (const auto& [amount, text] : amounts)
+        EXPECT_EQ(dormo::database::AmountText(amount), QString::fromLatin1(text)) << amount;
+
+    const std::pair<const char*, const char*> metrics[] = {
+        {"Zakup TOWARÓW", "zakup towarow"},
+        {"ŻÓŁĆ gęślą jaźń", "zolc gesla jazn"},
+        {"Café 12,50 zł", "café 12,50 zl"},
+        {"", ""},
+    };
+    for (const auto& [metric, normal] : metrics)
+        EXPECT_EQ(dormo::database::NormalizeMetric(QString::fromUtf8(metric)), QString::fromUtf8(normal)) << metric;
+}
+
 TEST_F(SearchBaseTest, ASavedPurchaseIsDescribedOnceKeptCurrentAndOutlivesItsDeletion)
 {
     // The history of entries is not monitored (the switch is off on a fresh database): the
