@@ -21,6 +21,7 @@
 #include "dormo/bookkeeping/VatSettlement.h"
 #include "dormo/framework/FormatkaEdit.h"
 #include "dormo/vatcodes/ReceiptOptions.h"
+#include "dormo/vatentry/VatPart.h"
 
 class QCheckBox;
 class QComboBox;
@@ -58,31 +59,9 @@ class TWyborVATMarza;
 namespace dormo::vatentry {
 class TKSeFEdycja;
 }
-
-// The entry's values as loaded for editing; the OK handler compares the form with them.
-struct TZapisKPVatBack
-{
-    int DaysToPay = 0;
-    quint8 Direction = 0;
-    qint8 VatType = -1;
-    double Value = 0;
-    double ValueWal = 0;
-    double SettlementAmount = 0;
-    double SettlementAmountWal = 0;
-    QString PartyKind;
-    int PartyId = 0;
-    qint8 ChildVatType = -1;
-    QDate BookingDate;
-    QDate VatDate;
-    QDate ReceiptDate;
-    QDate DeductionMonth;
-    QDate PaymentDate;
-    double SettlementRate = 0;
-    int SettlementRateMultiplier = 0;
-    bool KSeFModified = false;
-    double NetValue = 0;
-    double VatValue = 0;
-};
+namespace Dormos {
+class TWierszZapisu;
+}
 
 // Everything that belongs to one entry: ResetForm assigns a fresh value before every load, so
 // nothing of the last entry survives into the next.
@@ -676,6 +655,49 @@ private:
     void loadNew();
     void loadRow();
     void finishLoading();
+    // The steps of loading a stored row, in their order.
+    void confirmFlatRateYear(int rowId);
+    bool startFromRow(int rowId);
+    void loadStoredDates(const dormo::vatentry::VatPart& part, bool edit);
+    void loadVatType(const dormo::vatentry::VatPart& part);
+    void loadAdvance();
+    void loadParty(const dormo::vatentry::VatPart& part);
+    void loadCurrency(const dormo::vatentry::VatPart& part, bool edit);
+    void loadMainAmounts(bool edit);
+    void loadSplitPaymentAndCodes(const dormo::vatentry::VatPart& part, bool edit);
+    void loadNumbersAndExclusions(const dormo::vatentry::VatPart& part, bool edit);
+    void loadSettlement(const dormo::vatentry::VatPart& part, bool edit);
+    void loadColumns(const dormo::vatentry::VatPart& part);
+    void loadCorrectionAndMargin(const dormo::vatentry::VatPart& part);
+    void loadReceipts(const dormo::vatentry::VatPart& part, bool edit);
+    void loadLedgerAmountAndRemarks(const dormo::vatentry::VatPart& part, bool edit);
+    // The steps of the save, in their order; each writes its columns of the entry's row.
+    struct SavedAmounts
+    {
+        double Net = 0;
+        double Vat = 0;
+        double NetForeign = 0;
+        double VatForeign = 0;
+    };
+    struct SavedDates
+    {
+        QDate Booking;
+        QDate Issued;
+        QDate VatDate;
+        bool VatDateSet = false;
+        QDate DeductionMonth;
+    };
+    void writeHeader(Dormos::TWierszZapisu& row, int company, bool toBuffer, quint8 direction);
+    SavedAmounts writeMainAmounts(Dormos::TWierszZapisu& row);
+    int writeDirection(Dormos::TWierszZapisu& row);
+    SavedDates writeDates(Dormos::TWierszZapisu& row);
+    void writeDocument(Dormos::TWierszZapisu& row, quint8 direction);
+    void writeNumbers(Dormos::TWierszZapisu& row, TADOConnection& connection, int company, int registerId,
+                      int kierunek, const SavedDates& dates, bool toBuffer);
+    void writeLedgerAmountAndColumns(Dormos::TWierszZapisu& row, int column);
+    void writeSettlementAndRates(Dormos::TWierszZapisu& row, const SavedAmounts& amounts);
+    void writeOtherValues(Dormos::TWierszZapisu& row, const QDate& booking);
+    void afterRowWritten(TADOConnection& connection, int company, bool toBuffer, const QDate& issued);
     void setPicker(QDateEdit* picker, const QDate& date);
     void readSettlementOfDate(const QDate& date);
     // The company's VAT settlement at the date, remembered for this use of the form.

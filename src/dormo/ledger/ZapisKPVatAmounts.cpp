@@ -119,12 +119,12 @@ void TFZapisKPVat::TypVATChange(QObject* /*sender*/)
 {
     const int type = GetVatType();
     const int variant = TypVAT->GetWstoVariant();
-    // 1
+    // A document without VAT has no transaction codes.
     if (type == 0)
         UstalRodzTransHandl->SetKody(QString());
-    // 2
+    // Whether the company settles as a small taxpayer at the issue date.
     const bool smallTaxpayer = vatPeriodAt(GetIssueDate()).MalyPodatnik;
-    // 3: hide the groups first, so that the group shown takes the amount of the one hidden.
+    // Hide the groups first, so that the group shown takes the amount of the one hidden.
     using Group = TWyborKwotGlownych::Group;
     Group group = Group::None;
     bool keep = false;
@@ -157,28 +157,30 @@ void TFZapisKPVat::TypVATChange(QObject* /*sender*/)
         case Group::None: break;
         }
     }
-    // 4
+    // "Tax free" is offered for a zero-rate export with an amount.
     KwotaGlowna->SetTaxFreeEnabled(type == 3 && (KwotaGlowna->Inna->GetKwotaWWalucieBazowej() != 0 ||
                                                  KwotaGlowna->Inna->GetKwotaWWalucieObcej() != 0));
-    // 5
+    // The caption of the amount group.
     if (type == 0)
         KwotaGlowna->SetGroupDescription(QStringLiteral("Kwota"));
     else if (type == 10)
         KwotaGlowna->SetGroupDescription(QStringLiteral("Suma pozycji VAT"));
     else if (ZeroRateSale(type))
         KwotaGlowna->SetGroupDescription(QStringLiteral("Stawka VAT 0% - ") + dormo::vatentry::NazwaTypuVAT(type));
-    // 6
+    // "Zaawansowane" while a car's expense may be split.
     KwotaGlowna->ShowAdvancedButton(CarCostsAllowed());
-    // 7
+    // The amount without VAT is not typed for an entry with VAT positions; the VAT rate is shown
+    // with any amount group.
     KwotaGlowna->BezVAT->setEnabled(type != 10);
     KursyWalut->KursVAT->setVisible(KwotaGlowna->IsAnyGroup());
-    // 8
+    // The VAT lines are typed only in the VAT group; "OO" belongs to sales.
     const bool vatGroup = KwotaGlowna->IsVatGroup();
     LinieVAT->SetLinesEnabled(vatGroup);
     LinieVAT->StawkaOO->setVisible(type == 1);
     if (vatGroup)
         LinieVAT->Suma->EnableStandardRateLines();
-    // 9
+    // The tabs the VAT type needs: the VAT lines (not for a margin sale), the VAT register and the
+    // VAT positions.
     const bool marginSale = VATMarza->IsMarginSale();
     auto showTab = [this](QWidget* page, bool show) {
         const int index = Zakladki->indexOf(page);
@@ -188,14 +190,15 @@ void TFZapisKPVat::TypVATChange(QObject* /*sender*/)
     showTab(TabVAT, vatGroup && !marginSale);
     showTab(TabRejestrVAT, vatGroup || KwotaGlowna->IsOtherGroup() || (type == 0 && variant > 0));
     showTab(TabPozycjeVAT, type == 10);
-    // 10
+    // The receipt date belongs to purchases; under cash VAT it follows the settlement.
     const bool receiptShown = Purchase(type);
     EDataOtrzymania->setVisible(receiptShown);
     EDataOtrzymania->setEnabled(receiptShown || smallTaxpayer || !CMP->isChecked());
     LDataOtrzymania->setVisible(receiptShown);
-    // 11
+    // The not-settled default of the new VAT type.
     UpdateNotSettledDefault();
-    // 12
+    // The tax point: shown where the VAT type has one (a small taxpayer's sale has none); a small
+    // taxpayer's sale is always settled.
     bool vatDateShown = false;
     if (SelfChargedPurchase(type))
         vatDateShown = true;
@@ -214,23 +217,24 @@ void TFZapisKPVat::TypVATChange(QObject* /*sender*/)
     } else if (Rozliczenie->NieRozliczanyCheckbox) {
         Rozliczenie->NieRozliczanyCheckbox->setEnabled(true);
     }
-    // 13
+    // Cash VAT belongs to purchases; the margin scheme to domestic sales and purchases.
     CMP->setEnabled(Purchase(type));
     VATMarza->setEnabled(type == 1 || type == 4);
     if (!OneOf(type, {1, 4, -1}))
         VATMarza->SetActive(false);
-    // 14
+    // The service's description and the 90-day rule of a domestic purchase.
     EOpisUslugi->setEnabled(TypVAT->GetServices());
     B90->setVisible(type == 4);
     LCtrl9->setVisible(type == 4);
-    // 15
+    // The deduction controls; a deduction month needed with the register tab off starts at the
+    // first month offered.
     ShowDeductionControls();
     if (CMiesiacOdliczeniaFr->isVisibleTo(this) && CMiesiacOdliczeniaFr->isEnabled() &&
         !Zakladki->isTabEnabled(Zakladki->indexOf(TabRejestrVAT)) && CMiesiacOdliczeniaFr->GetDate().IsEmpty())
         CMiesiacOdliczeniaFr->SetDate(CMiesiacOdliczeniaFr->FirstMonth);
-    // 16
+    // Which VAT lines may take amounts.
     UpdateVatLineAvailability();
-    // 17
+    // The kind of the settlement amount by the VAT type, unless typed by hand.
     KwotaRozrachunku->SetKindEnabled(type != 10);
     const bool typedByHand =
         KwotaRozrachunku->GetKind() == TWyborKwotyIJejRodzajuNBI::Inna && !KwotaRozrachunku->isHidden();
@@ -242,7 +246,7 @@ void TFZapisKPVat::TypVATChange(QObject* /*sender*/)
         else if (type >= 0 && type <= 11)
             KwotaRozrachunku->SetKind(TWyborKwotyIJejRodzajuNBI::Netto);
     }
-    // 18
+    // The event's note while the event is fixed; the art. 89a group for documents with VAT.
     BInfoZdarzenie->setVisible(!BZdarzenie->isEnabled());
     gbVAT150->setVisible(type != 0);
 }
@@ -250,17 +254,18 @@ void TFZapisKPVat::TypVATChange(QObject* /*sender*/)
 void TFZapisKPVat::CKolumnaChange(QObject* /*sender*/)
 {
     const int kind = TAktualnaFirma::IdRodzaju;
-    // 1
+    // WSTO is allowed for flat-rate companies and any ledger column but purchases of goods.
     TypVAT->SetWstoAllowed(kind == 3 || (kind == 1 && GetLedgerColumn() != 10));
-    // 2
+    // A column the chooser cannot show is reported before anything is saved.
     State.PreviousColumnIndex = CKolumna->currentIndex();
     if (CKolumna->currentIndex() < 0)
         MsgBoxAlert(QStringLiteral("Zapis nie ma przypisanej kolumny, bądź kolumna ta jest nieprawidłowa! Przed "
                                    "zapisaniem wybierz właściwą kolumnę!"));
-    // 3
+    // While the chooser is being filled, nothing follows the column.
     if (State.ColumnsListReady)
         return;
-    // 4
+    // The direction the column gives: revenue columns are sales, cost columns purchases; a car's
+    // entry is a purchase.
     const QString text = CKolumna->currentText();
     quint8 direction = State.Direction;
     if (State.CarId != 0) {
@@ -287,19 +292,19 @@ void TFZapisKPVat::CKolumnaChange(QObject* /*sender*/)
     }
     State.LinesDirection = State.Direction;
     SetDirection(direction);
-    // 5
+    // Gross booking belongs to purchases.
     BBrutto->setEnabled(direction == 2);
     if (direction == 1)
         BNetto->setChecked(true);
-    // 6
+    // The art. 24d and art. 26i exclusions belong to costs.
     cbNiePodlega24d->setVisible(kind == 1 && direction == 2 && GetBookingDate() < QDate(2016, 1, 1));
     ShowArt26i();
-    // 7
+    // Deduction controls, cash VAT and the VAT lines of the new direction.
     ShowDeductionControls();
     CMPClick(nullptr);
     if (GetVatType() != 10)
         RefreshVatLinesForDate(false);
-    // 8
+    // The columns tab: the amounts of a multi-column item or of several flat rates.
     const int tab = Zakladki->indexOf(TabKolumny);
     const std::array<TPBNumEdit*, 11> all{EK7, EK8, EK10, EK11, EK12, EK13, EK14, EK16, EK17, EK18, EK19};
     auto enable = [](std::initializer_list<TPBNumEdit*> edits, bool enabled) {
@@ -346,23 +351,23 @@ void TFZapisKPVat::CKolumnaChange(QObject* /*sender*/)
         }
         KwotaDoKsiegiEdit->setEnabled(true);
     }
-    // 9
+    // A receipt more than 89 days after booking with no deduction month takes the booking date.
     if (CMiesiacOdliczeniaFr->isVisibleTo(this) && CMiesiacOdliczeniaFr->isEnabled() &&
         CMiesiacOdliczeniaFr->GetDate().IsEmpty() && GetReceiptDate() > GetBookingDate().addDays(89)) {
         SetReceiptDate(GetBookingDate());
         CMiesiacOdliczeniaFr->SetDate(CMiesiacOdliczeniaFr->FirstMonth);
     }
-    // 10
+    // A sale of a small taxpayer is a cash VAT invoice.
     readSettlementOfDate(GetIssueDate());
     if (direction == 1)
         CMP->setChecked(State.SmallTaxpayer);
-    // 12
+    // The VAT lines of the direction and the art. 24d write-off date.
     FilterVatLines();
     UpdateWriteOffDate();
-    // 13
+    // "Zaawansowane" while a car's expense may be split.
     KwotaGlowna->ShowAdvancedButton(CarCostsAllowed());
     KwotaGlowna->SetAdvancedButtonEnabled(true);
-    // 14
+    // The research description belongs to column 17.
     EOpisBadRozw->setVisible(GetLedgerColumn() == 17);
     EOpisBadRozw2->setEnabled(EK17->isEnabled());
     cbBRParagrafy2->setEnabled(EK17->isEnabled());
@@ -387,13 +392,13 @@ void TFZapisKPVat::KwotaGlownaWSTOChange(QObject* sender)
 
 void TFZapisKPVat::VATMarzaChange(QObject* sender)
 {
-    // 1
+    // The VAT type's controls and the VAT lines follow the margin scheme.
     TypVATChange(sender);
     UpdateVatLineAvailability();
-    // 2
+    // A margin sale books no ledger amount taken from the VAT line.
     const bool marginSale = VATMarza->IsMarginSale();
     CPobieraj->setChecked(!marginSale);
-    // 3
+    // A margin sale is no advance and books the company's way; its VAT is worked out of the margin.
     if (marginSale) {
         cbZaliczka->setChecked(false);
         if (VATMarza->KsiegujZ == 255 && TAktualnaFirma::SposobKsiegowaniaMarzy != 0)
@@ -403,7 +408,7 @@ void TFZapisKPVat::VATMarzaChange(QObject* sender)
         LinieVAT->Suma->SetFromGross(false);
         KwotaGlowna->VAT->SetFromGross(false);
     }
-    // 4: the company's margin procedure code goes with the scheme. Switching it on adds the code,
+    // The company's margin procedure code goes with the scheme. Switching it on adds the code,
     // as the VAT register's entry form does.
     const QString code = TAktualnaFirma::KodProceduryMarzy;
     if (State.Direction == 1 && !code.isEmpty() && code != QStringLiteral("----")) {
@@ -422,7 +427,7 @@ void TFZapisKPVat::RecalculateMargin()
 {
     const double marginBase = VATMarza->Wynik->GetKwotaWWalucieBazowej();
     const double marginForeign = VATMarza->Wynik->GetKwotaWWalucieObcej();
-    // 1
+    // The net of the margin at the main rate.
     TStawkaVATPL* rate = KwotaGlowna->GetVatRate();
     double netBase = 0;
     double netForeign = 0;
@@ -430,7 +435,7 @@ void TFZapisKPVat::RecalculateMargin()
         netBase = TAlgoTools::Round(marginBase / rate->Mnoznik, 0.01);
         netForeign = TAlgoTools::Round(marginForeign / rate->Mnoznik, 0.01);
     }
-    // 2
+    // The main VAT line takes the margin as its gross, without the VAT lines following each step.
     const bool guard = State.LinesGuard;
     State.LinesGuard = true;
     LinieVAT->Suma->SetFromGross(true);
@@ -438,11 +443,11 @@ void TFZapisKPVat::RecalculateMargin()
     KwotaGlowna->VAT->SetAllAmounts(netBase, TAlgoTools::Round(marginBase - netBase, 0.01), marginBase, netForeign,
                                     TAlgoTools::Round(marginForeign - netForeign, 0.01), marginForeign);
     State.LinesGuard = guard;
-    // 3
+    // A margin at the exempt rate has no rate; the VAT lines take the main line.
     if (rate && rate->Indeks == 1)
         KwotaGlowna->SetVatRate(nullptr);
     CopyMainLineToLines();
-    // 4
+    // The ledger amount by the margin's booking choice.
     TLiniaVATPelna* line = KwotaGlowna->VAT;
     if (VATMarza->KsiegujZ == 1)
         SetBookAmount(line->GetNettoWWalucieObcej(), line->GetNettoWWalucieBazowej());
@@ -823,16 +828,16 @@ int TFZapisKPVat::FindCorrectedEntry()
 bool TFZapisKPVat::CheckRentalFlatRate(double& limit, double& sum)
 {
     const int year = MiesiacAktualny.Rok;
-    // 1, 2
+    // Only from 2010 to 2017, and not for an item over the limit.
     if (year >= 2010 && year <= 2017)
         return false;
     const QString item = CKolumna->currentText();
     if (year > 2017 && item.contains(QStringLiteral(">100")))
         return false;
-    // 3: only rental taxed at a flat rate ("RN" in the working month's year).
+    // Only rental taxed at a flat rate ("RN" in the working month's year).
     if (Dormos::IdRodzaju(db(), TAktualnaFirma::ID, QStringLiteral("RN"), QDate(year, MiesiacAktualny.Miesiac, 1)) != 1)
         return false;
-    // 4
+    // Rental taxed at a flat rate is booked at 8.5 % or 12.5 % only.
     const std::array<TPBNumEdit*, 9> rates{EK7, EK8, EK10, EK11, EK12, EK14, EK17, EK18, EK19};
     for (std::size_t i = 0; i < rates.size(); ++i) {
         const Stawka& rate = TStawkiRyczaltu::Stawki[i];
@@ -842,7 +847,7 @@ bool TFZapisKPVat::CheckRentalFlatRate(double& limit, double& sum)
             throw EQuenta(
                 QStringLiteral("Najem opodatkowany ryczałtem może mieć zapisy wyłącznie w stawkach 8.5% lub 12.5%"));
     }
-    // 5: the rest of the booking date's year.
+    // The rest of the booking date's year.
     const int bookingYear = GetBookingDate().year();
     sum += db().Scalar(QStringLiteral("select coalesce(sum(KWOTA_ZAPISU), 0) from KP_ZAPIS where ID_FIRMY = :firma and "
                                       "DATA_ZAPISU >= :od and DATA_ZAPISU < :do and ID <> :id"),
@@ -851,7 +856,8 @@ bool TFZapisKPVat::CheckRentalFlatRate(double& limit, double& sum)
                         {QStringLiteral("do"), QDate(bookingYear + 1, 1, 1).toString(Qt::ISODate)},
                         {QStringLiteral("id"), GetObjectID()}})
                .toDouble();
-    // 6
+    // The year's limit: 4,000 euro at the year's rate before 2010, then 100,000 zł (doubled when the
+    // company says so).
     if (year < 2010) {
         const QVariant euro = db().Scalar(QStringLiteral("select KURS_EUR * 4000 from KP_ST_WARTOSC where ROK = :rok"),
                                           {{QStringLiteral("rok"), year}});
@@ -859,7 +865,7 @@ bool TFZapisKPVat::CheckRentalFlatRate(double& limit, double& sum)
     } else {
         limit = TPodatkiFirmy::GetPodwojnyLimit85() ? 200000 : 100000;
     }
-    // 7
+    // Passed unless the item is the tax-free one.
     return sum > limit && !item.contains(QStringLiteral("Wolny"));
 }
 

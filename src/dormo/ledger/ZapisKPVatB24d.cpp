@@ -88,10 +88,10 @@ void TFZapisKPVatB::PokazOperacje24d()
 void TFZapisKPVatB::WyksiegujPrzeterminowane()
 {
     const int company = TAktualnaFirma::ID;
-    // 1
+    // The right to art. 24d operations.
     if (!CheckAccess(kRight24d, true, company))
         return;
-    // 2
+    // Art. 24d operations start in 2013.
     if (MiesiacAktualny.Rok <= 2012) {
         MsgBox(QStringLiteral("Operacje związane z art. 24d PDOF możliwe są do wykonania od stycznia 2013 roku."),
                QStringLiteral("Informacja"), MB_ICONINFORMATION);
@@ -100,7 +100,7 @@ void TFZapisKPVatB::WyksiegujPrzeterminowane()
     TADOCommand* command = Command ? Command : DataM->EditCommand;
     TADOConnection& connection = *command->Connection();
     const QDate month(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1);
-    // 4, 5 The control's first month.
+    // The control's first month.
     const QDate start = dormo::database::PoczatekKontroli24d(connection, company);
     if (start >= QDate(2100, 1, 1)) {
         MsgBox(QStringLiteral("Automatyczna kontrola operacji związanych z art. 24d PDOF ustawiony została wyłączona, "
@@ -122,22 +122,22 @@ void TFZapisKPVatB::WyksiegujPrzeterminowane()
                QStringLiteral("Informacja"), MB_ICONINFORMATION);
         return;
     }
-    // 6 The business events the documents post with.
+    // The business events the documents post with.
     for (int kind : {10, 11})
         if (Dormos::PobierzIdZdarzeniaDomyslnego(kind) == 0) {
             Dormos::ZglosBrakZdarzeniaKsiegowania(kind);
             return;
         }
-    // 7 The month's depreciation comes first: planned instalments of assets in use still waiting.
+    // The month's depreciation comes first: planned instalments of assets in use still waiting.
     const QDate last = month.addMonths(1).addDays(-1);
     if (dormo::database::KP_SumaRatSrodkowWMiesiacu(connection, company, month, false) > 0 &&
         MsgBox(QStringLiteral("W bieżącym miesiącu nie dokonano jeszcze amortyzacji środków trwałych, co jest konieczne "
                               "przed wykonaniem operacji wynikających z art 24d PDOF.\nCzy kontynuować?"),
                QStringLiteral("Pytanie"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    // 9 The state is computed from the entries when asked, so there is nothing to bring up to date
+    // The state is computed from the entries when asked, so there is nothing to bring up to date
     // first and the company's row is left as it is.
     Dormos::WyksiegujZapisy24dPDOF(command, last);
-    // 10
+    // The ledger and the VAT register lists show the new entries.
     DataM->RefreshBrowsers(true, {8, 102});
 }

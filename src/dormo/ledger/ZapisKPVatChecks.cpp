@@ -711,68 +711,68 @@ template <Outcome (*Check)(const PartyView&)> Outcome party(const EntryView& v) 
 // The checks in the order the entry is judged.
 using CheckFn = Outcome (*)(const EntryView&);
 const CheckFn kChecks[] = {
-    suspension,                    // 1
-    party<MarginSaleCode>,         // 2
-    party<ForeignCodes>,           // 3
-    party<ContractorCodes>,        // 4
-    invoiceToReceipts,             // 5
-    marginPurchaseRate,            // 6
-    party<ExchangeRates>,          // 7
-    deductionMonthNotice,          // 8
-    vatDateNotice,                 // 9
-    vatTypeElevenBeforeJuly2015,   // 10
-    reverseCharge,                 // 11
-    party<PurchaseWithoutContractor>, // 12
-    formOfActivity,                // 13
-    researchColumnStart,           // 14
-    researchPurpose,               // 15
-    researchDescription,           // 16
-    settledAdvanceUnticked,        // 17
-    advanceInOneColumn,            // 18
-    party<WriteOffAmountChanged>,  // 19
-    party<AdvanceWithoutContractor>, // 20
-    party<OtherSettlementKind>,    // 21
-    rentalOverLimit,               // 22
-    party<SellerData>,             // 23
-    lockedPeriods,                 // 24
-    columnChosen,                  // 25
-    rateChosen,                    // 26
-    zeroValue,                     // 27
-    zeroSettlementWhileSettled,    // 28
-    columnsAgainstNet,             // 29
-    goodsAndCostsTogether,         // 30
-    party<NotSettledOnSettledDocument>, // 31
-    party<ValueWithWriteOffs>,     // 32
-    party<ImmediateSettlementChanged>, // 33
-    party<SettledDocumentChanged>, // 34
-    outsideWorkingMonth,           // 35
-    identifierCollision,           // 36
-    documentNumber,                // 37
-    serviceName,                   // 38
-    duplicateNumber,               // 39
-    zeroLedgerAmount,              // 40
-    zeroSettlement,                // 41
-    party<SmallTaxpayerSettlement>, // 42
-    party<SmallTaxpayerSale>,      // 43
-    party<NoSmallTaxpayerSale>,    // 44
-    party<IntraCommunityParty>,    // 45
-    correctedDocument,             // 46
-    party<StoreTypedRates>,        // 47
-    party<CorrectionNotSettled>,   // 48
-    correctionWithoutOriginal,     // 49
-    deductionKindAllowed,          // 50
-    archivedCars,                  // 51
-    advanceAmount,                 // 52
-    vatGroupMembers,               // 53
-    ksefKeyData,                   // 54
-    party<CashPitRelatedParty>,    // 55
-    party<CashPitRequired>,        // 56
-    party<CashPitCompany>,         // 57
-    party<CashPitNotAllowed>,      // 58
-    ksefValid,                     // 59
-    ksefTaken,                     // 60
-    ksefWithMarker,                // 61
-    ksefObligation,                // 62
+    suspension,
+    party<MarginSaleCode>,
+    party<ForeignCodes>,
+    party<ContractorCodes>,
+    invoiceToReceipts,
+    marginPurchaseRate,
+    party<ExchangeRates>,
+    deductionMonthNotice,
+    vatDateNotice,
+    vatTypeElevenBeforeJuly2015,
+    reverseCharge,
+    party<PurchaseWithoutContractor>,
+    formOfActivity,
+    researchColumnStart,
+    researchPurpose,
+    researchDescription,
+    settledAdvanceUnticked,
+    advanceInOneColumn,
+    party<WriteOffAmountChanged>,
+    party<AdvanceWithoutContractor>,
+    party<OtherSettlementKind>,
+    rentalOverLimit,
+    party<SellerData>,
+    lockedPeriods,
+    columnChosen,
+    rateChosen,
+    zeroValue,
+    zeroSettlementWhileSettled,
+    columnsAgainstNet,
+    goodsAndCostsTogether,
+    party<NotSettledOnSettledDocument>,
+    party<ValueWithWriteOffs>,
+    party<ImmediateSettlementChanged>,
+    party<SettledDocumentChanged>,
+    outsideWorkingMonth,
+    identifierCollision,
+    documentNumber,
+    serviceName,
+    duplicateNumber,
+    zeroLedgerAmount,
+    zeroSettlement,
+    party<SmallTaxpayerSettlement>,
+    party<SmallTaxpayerSale>,
+    party<NoSmallTaxpayerSale>,
+    party<IntraCommunityParty>,
+    correctedDocument,
+    party<StoreTypedRates>,
+    party<CorrectionNotSettled>,
+    correctionWithoutOriginal,
+    deductionKindAllowed,
+    archivedCars,
+    advanceAmount,
+    vatGroupMembers,
+    ksefKeyData,
+    party<CashPitRelatedParty>,
+    party<CashPitRequired>,
+    party<CashPitCompany>,
+    party<CashPitNotAllowed>,
+    ksefValid,
+    ksefTaken,
+    ksefWithMarker,
+    ksefObligation,
 };
 
 bool tabShown(QTabWidget* tabs, QWidget* tab)

@@ -180,28 +180,28 @@ inline const QString kKSeFKeyDataQuestion =
     QStringLiteral("Ten dokument został zaimportowany, a teraz zmieniono jego kluczowe dane!\nCzy na pewno chcesz zapisać?");
 
 // The checks, named by what they guard.
-Outcome MarginSaleCode(const PartyView& v);               // 2
-Outcome ForeignCodes(const PartyView& v);                 // 3
-Outcome ContractorCodes(const PartyView& v);              // 4
-Outcome ExchangeRates(const PartyView& v);                // 7
-Outcome PurchaseWithoutContractor(const PartyView& v);    // 12
-Outcome WriteOffAmountChanged(const PartyView& v);        // 19
-Outcome AdvanceWithoutContractor(const PartyView& v);     // 20
-Outcome OtherSettlementKind(const PartyView& v);          // 21
-Outcome SellerData(const PartyView& v);                   // 23
-Outcome NotSettledOnSettledDocument(const PartyView& v);  // 31
-Outcome ValueWithWriteOffs(const PartyView& v);           // 32
-Outcome ImmediateSettlementChanged(const PartyView& v);   // 33
-Outcome SettledDocumentChanged(const PartyView& v);       // 34
-Outcome SmallTaxpayerSettlement(const PartyView& v);      // 42
-Outcome SmallTaxpayerSale(const PartyView& v);            // 43
-Outcome NoSmallTaxpayerSale(const PartyView& v);          // 44
-Outcome IntraCommunityParty(const PartyView& v);          // 45
-Outcome StoreTypedRates(const PartyView& v);              // 47
-Outcome CorrectionNotSettled(const PartyView& v);         // 48
-Outcome CashPitRelatedParty(const PartyView& v);          // 55
-Outcome CashPitRequired(const PartyView& v);              // 56
-Outcome CashPitCompany(const PartyView& v);               // 57
-Outcome CashPitNotAllowed(const PartyView& v);            // 58
+Outcome MarginSaleCode(const PartyView& v);
+Outcome ForeignCodes(const PartyView& v);
+Outcome ContractorCodes(const PartyView& v);
+Outcome ExchangeRates(const PartyView& v);
+Outcome PurchaseWithoutContractor(const PartyView& v);
+Outcome WriteOffAmountChanged(const PartyView& v);
+Outcome AdvanceWithoutContractor(const PartyView& v);
+Outcome OtherSettlementKind(const PartyView& v);
+Outcome SellerData(const PartyView& v);
+Outcome NotSettledOnSettledDocument(const PartyView& v);
+Outcome ValueWithWriteOffs(const PartyView& v);
+Outcome ImmediateSettlementChanged(const PartyView& v);
+Outcome SettledDocumentChanged(const PartyView& v);
+Outcome SmallTaxpayerSettlement(const PartyView& v);
+Outcome SmallTaxpayerSale(const PartyView& v);
+Outcome NoSmallTaxpayerSale(const PartyView& v);
+Outcome IntraCommunityParty(const PartyView& v);
+Outcome StoreTypedRates(const PartyView& v);
+Outcome CorrectionNotSettled(const PartyView& v);
+Outcome CashPitRelatedParty(const PartyView& v);
+Outcome CashPitRequired(const PartyView& v);
+Outcome CashPitCompany(const PartyView& v);
+Outcome CashPitNotAllowed(const PartyView& v);
 
 } // namespace EntryChecks

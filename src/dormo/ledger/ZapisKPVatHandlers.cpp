@@ -398,10 +398,10 @@ void TFZapisKPVat::FormClose(TCloseAction& action)
 
 bool TFZapisKPVat::ShowVatDates()
 {
-    // 1
+    // Whether the company settles as a small taxpayer at the issue date.
     const bool mp = vatPeriodAt(GetIssueDate()).MalyPodatnik;
     const int type = GetVatType();
-    // 2
+    // A document without VAT shows no VAT dates.
     if (type < 1 || type > 11)
         return false;
     QCheckBox* notSettled = Rozliczenie->NieRozliczanyCheckbox;
@@ -409,7 +409,7 @@ bool TFZapisKPVat::ShowVatDates()
     bool vatDateShown = false;
     bool purchase = false;
     if (type == 1 || type == 2 || type == 3 || type == 8 || type == 10) {
-        // 3
+        // Sales: a small taxpayer's sale is always settled and has no tax point of its own.
         if (notSettled) {
             if (mp && type == 1)
                 Rozliczenie->SetNotSettled(false);
@@ -417,7 +417,7 @@ bool TFZapisKPVat::ShowVatDates()
         }
         vatDateShown = !(mp && (type == 1 || type == 10));
     } else {
-        // 4, 5
+        // Purchases: the receipt date; the domestic purchase (type 4) has no tax point.
         if (notSettled)
             notSettled->setEnabled(true);
         receiptShown = true;
@@ -428,7 +428,8 @@ bool TFZapisKPVat::ShowVatDates()
     EDataNaliczeniaVAT->setVisible(vatDateShown);
     LCtrl9->setVisible(type == 4);
     B90->setVisible(type == 4);
-    // 6
+    // Under cash VAT the receipt date follows the settlement; before 2014 the tax point is always
+    // determined.
     EDataOtrzymania->setEnabled(receiptShown || mp || !CMP->isChecked());
     const bool before2014 = GetIssueDate() < QDate(2014, 1, 1);
     cbDataNaliczeniaVAT->setVisible(vatDateShown && !before2014);
@@ -437,25 +438,25 @@ bool TFZapisKPVat::ShowVatDates()
     showTaxPointCaption(vatDateShown, mp);
     LDataOtrzymania->setVisible(receiptShown);
     CMP->setEnabled(purchase);
-    // 7
+    // The VAT dates are shown.
     return true;
 }
 
 void TFZapisKPVat::ShowDeductionControls()
 {
-    // 1
+    // Whether the company settles as a small taxpayer at the issue date.
     const bool mp = vatPeriodAt(GetIssueDate()).MalyPodatnik;
     const int type = GetVatType();
     bool month = false;
     bool panel = false;
     bool combo = false;
     if (type == 4) {
-        // 2
+        // A domestic purchase: a deduction month, or under cash VAT the deduction by settlement.
         month = !mp && !CMP->isChecked();
         panel = !month;
         combo = true;
     } else if (type == 5 || type == 6 || type == 7 || type == 9 || type == 11) {
-        // 3
+        // Purchases whose tax the buyer assesses: a deduction month.
         month = true;
         combo = true;
     }
@@ -466,13 +467,13 @@ void TFZapisKPVat::ShowDeductionControls()
         xlInformacja->hide();
     if (combo && COdliczenieVAT->currentIndex() < 0 && COdliczenieVAT->count() > 0)
         COdliczenieVAT->setCurrentIndex(0);
-    // 5
+    // The deduction codes 400 to 402 have neither month nor settlement.
     const TInfoOdliczeniaVAT chosen = InfoOdliczeniaVATPozycji(COdliczenieVAT, COdliczenieVAT->currentIndex());
     if (chosen.KodOdlVAT >= 400 && chosen.KodOdlVAT <= 402) {
         month = false;
         panel = false;
     }
-    // 6
+    // Show what was decided.
     pnOdliczenieWgRozrach->setVisible(panel);
     CMiesiacOdliczeniaFr->setVisible(month);
     LMiesiacOdliczenia->setVisible(month);

@@ -161,13 +161,13 @@ void TFZapisKPVat::CheckSingleColumn() const
 
 void TFZapisKPVat::cbZaliczkaClick(QObject* /*sender*/)
 {
-    // 1: the two boxes exclude each other without running each other's handler.
+    // The two boxes exclude each other without running each other's handler.
     {
         const QSignalBlocker quiet(cbKoncowa);
         cbKoncowa->setChecked(false);
     }
     if (cbZaliczka->isChecked()) {
-        // 2
+        // An advance books no ledger amount; it takes the main amount and its remark.
         CPobieraj->setChecked(false);
         KwotaDoKsiegiEdit->Clear();
         EUwagi->setText(AdvanceRemark());
@@ -185,14 +185,14 @@ void TFZapisKPVat::cbZaliczkaClick(QObject* /*sender*/)
         // The remark names the amount the advance took.
         EUwagi->setText(AdvanceRemark());
     } else {
-        // 3
+        // No advance: the ledger amount is taken from the main amount again and the advance's remark goes.
         CPobieraj->setChecked(true);
         if (EUwagi->text().contains(QStringLiteral("Zaliczka")))
             EUwagi->setText(AdvanceRemark());
         ZaliczkaEdit->setEnabled(false);
         ZaliczkaEdit->Clear();
     }
-    // 4
+    // An advance must stay in one column.
     LZaliczka->setEnabled(ZaliczkaEdit->isEnabled());
     CheckSingleColumn();
 }

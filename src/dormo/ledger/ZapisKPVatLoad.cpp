@@ -47,6 +47,7 @@
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/VatPart.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
@@ -77,6 +78,9 @@ QString loadedRateCode(const QString& stored, const QDate& issued)
 }
 
 } // namespace
+
+using dormo::vatentry::VatPart;
+using dormo::vatentry::VatDateMayBeUndetermined;
 
 // ---- reading the record --------------------------------------------------------------------
 
@@ -318,20 +322,51 @@ void TFZapisKPVat::loadNew()
 void TFZapisKPVat::loadRow()
 {
     const bool edit = Mode == 2;
-    const int rowId = rowInt("ID");
-    if (edit)
+    const VatPart part = VatPart::Read(*RowData);
+    if (edit) {
         KSeF->LoadFromFields(*RowData);
+        part.RememberStored(State.AsLoaded);
+    }
+    confirmFlatRateYear(part.Id);
+    if (!startFromRow(part.Id))
+        return;
+    loadStoredDates(part, edit);
+    loadVatType(part);
+    loadAdvance();
+    loadParty(part);
+    loadCurrency(part, edit);
+    loadMainAmounts(edit);
+    loadSplitPaymentAndCodes(part, edit);
+    if (State.CopyMode) {
+        // The source's classifications go to the copy right after its row is saved.
+        State.ClassificationSourceId = part.Id;
+        State.SettlingInternalDocId = 0;
+    }
+    loadNumbersAndExclusions(part, edit);
+    loadSettlement(part, edit);
+    loadColumns(part);
+    loadCorrectionAndMargin(part);
+    loadReceipts(part, edit);
+    loadLedgerAmountAndRemarks(part, edit);
+}
+
+void TFZapisKPVat::confirmFlatRateYear(int rowId)
+{
     // A flat-rate entry whose revenue date lies on the other side of the end of 2020 than the working
     // month (the flat rates changed then): the user may stop here.
-    if (TAktualnaFirma::IdRodzaju == 3) {
-        const QDate revenue = RowIsoDate(db().Scalar(
-            QStringLiteral("select DATA_UZYSKANIA_PRZYCHODU from KP_ZAPIS where DATA_UZYSKANIA_PRZYCHODU is not null "
-                           "and ID = :id"),
-            {{QStringLiteral("id"), rowId}}));
-        if (revenue.isValid() && (revenue.year() <= 2020) != (MiesiacAktualny.Rok <= 2020) &&
-            ShowOptionalMessage(14) == OptionalAnswerCancel)
-            throw EQuenta();
-    }
+    if (TAktualnaFirma::IdRodzaju != 3)
+        return;
+    const QDate revenue = RowIsoDate(db().Scalar(
+        QStringLiteral("select DATA_UZYSKANIA_PRZYCHODU from KP_ZAPIS where DATA_UZYSKANIA_PRZYCHODU is not null "
+                       "and ID = :id"),
+        {{QStringLiteral("id"), rowId}}));
+    if (revenue.isValid() && (revenue.year() <= 2020) != (MiesiacAktualny.Rok <= 2020) &&
+        ShowOptionalMessage(14) == OptionalAnswerCancel)
+        throw EQuenta();
+}
+
+bool TFZapisKPVat::startFromRow(int rowId)
+{
     // A copy remembers its source row and starts without a research description; an edit takes
     // the row's id.
     State.TermFromContractor = ProgramOptions::TerminZKontrahenta != 0;
@@ -344,7 +379,7 @@ void TFZapisKPVat::loadRow()
     // The carried-forward summary of the period before the company came: nothing to copy. A row of
     // the buffer shows its mark; OK saves a posted row only for a user with direct operations.
     if (!rowBool("RENUMERUJ"))
-        return;
+        return false;
     const bool buffered = rowInt("ID_Firmy") < 0;
     const bool direct = TAktualnyUzytkownik::OperacjeBezposrednie;
     imBuforowana->setVisible(buffered || (State.CopyMode && !direct));
@@ -355,62 +390,70 @@ void TFZapisKPVat::loadRow()
     // Whether VAT positions of a register refer to the entry: they fix its VAT type and column.
     readReferences();
     State.HasPositions = State.ReferencedByPositions;
-    // Dates: an edit (and a copy, when the user's preference copies dates) takes the stored dates,
-    // the VAT date and the deduction month; another copy keeps the working dates.
     SetDirection(quint8(rowInt("KIERUNEK") == 2 ? 2 : 1));
-    // The dates set off their handlers; the VAT lines are filtered once after the last of them.
+    return true;
+}
+
+void TFZapisKPVat::loadStoredDates(const VatPart& part, bool edit)
+{
+    // Dates: an edit (and a copy, when the user's preference copies dates) takes the stored dates,
+    // the VAT date and the deduction month; another copy keeps the working dates. The dates set
+    // off their handlers; the VAT lines are filtered once after the last of them.
+    const qint16 deductionCode = part.DeductionCode.value_or(0);
     FilterVatLinesOnceAfter([&] {
         if (edit || UserPreferences::DodanieKopiujeDaty) {
-            CMP->setChecked(rowBool("MP"));
-            const QDate issued = rowDate("DATA_WYSTAWIENIA_FAKTURY");
-            SetIssueDate(issued);
+            CMP->setChecked(part.CashVat);
+            SetIssueDate(part.Issued);
             State.LoadYear = MiesiacAktualny.Rok;
-            SetBookingDate(rowDate("Data_Zapisu"));
+            SetBookingDate(part.Booking);
             if (!rowNull("Data_Uzyskania_Przychodu"))
                 setPicker(EDataUzyskaniaPrzychodu, rowDate("Data_Uzyskania_Przychodu"));
-            setPicker(EDataWystawieniaDoPodrzednych, issued);
-            const QDate vatDate = rowNull("Data_Naliczenia_VAT") ? issued : rowDate("Data_Naliczenia_VAT");
+            setPicker(EDataWystawieniaDoPodrzednych, part.Issued);
+            const QDate vatDate = part.VatDateStored ? part.VatDate : part.Issued;
             SetVatDate(vatDate);
-            if (vatDate.isValid() && issued.isValid() && vatDate != issued)
+            if (vatDate.isValid() && part.Issued.isValid() && vatDate != part.Issued)
                 SetTag(EDataNaliczeniaVAT, 1);
-            if (issued.isValid() && issued < QDate(2014, 1, 1)) {
+            if (!VatDateMayBeUndetermined(part.Issued)) {
                 cbDataNaliczeniaVAT->hide();
                 cbDataNaliczeniaVAT->setChecked(true);
             } else {
                 cbDataNaliczeniaVAT->show();
                 EDataNaliczeniaVAT->raise();
-                cbDataNaliczeniaVAT->setChecked(!rowNull("Data_Naliczenia_VAT"));
+                cbDataNaliczeniaVAT->setChecked(part.VatDateStored);
             }
             cbDataNaliczeniaVATClick();
-            SetReceiptDate(rowDate("Data_Odbioru_Faktury"));
-            Rozliczenie->SetPaymentDate(TDateTime(rowNull("Data_Platnosci") ? issued : rowDate("Data_Platnosci")));
-            WybierzKodOdliczeniaVAT(COdliczenieVAT, qint16(rowInt("KodOdliczeniaVAT")));
-            if (!rowNull("Miesiac_Odliczenia_VAT")) {
+            SetReceiptDate(part.Received);
+            Rozliczenie->SetPaymentDate(TDateTime(part.PaymentDateStored ? part.PaymentDate : part.Issued));
+            WybierzKodOdliczeniaVAT(COdliczenieVAT, deductionCode);
+            if (part.DeductionMonthStored) {
                 // The frame gives its month only while its box is ticked: an edit keeps the stored month.
                 CMiesiacOdliczeniaFr->cbOkreslony->setChecked(true);
                 CMiesiacOdliczeniaFr->cbOkreslonyClick();
-                CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(rowDate("Data_Odbioru_Faktury")));
-                CMiesiacOdliczeniaFr->SetDate(TDateTime(rowDate("Miesiac_Odliczenia_VAT")));
+                CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(part.Received));
+                CMiesiacOdliczeniaFr->SetDate(TDateTime(part.DeductionMonth));
             } else {
                 CMiesiacOdliczeniaFr->SetDate(TDateTime());
             }
         } else {
-            WybierzKodOdliczeniaVAT(COdliczenieVAT, qint16(rowInt("KodOdliczeniaVAT")));
+            WybierzKodOdliczeniaVAT(COdliczenieVAT, deductionCode);
             cbDataNaliczeniaVAT->setChecked(true);
             cbDataNaliczeniaVATClick();
             CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(GetBookingDate()));
             CMiesiacOdliczeniaFr->SetDate(TDateTime(GetBookingDate()));
         }
     });
-    // VAT type and its options.
-    RGOdliczenieVATRodzajWspolczynnika->setCurrentIndex(std::max(0, rowInt("RodzajWspolczynnika")));
+}
+
+void TFZapisKPVat::loadVatType(const VatPart& part)
+{
+    // VAT type and its options; VAT positions referring to the entry fix its type.
+    RGOdliczenieVATRodzajWspolczynnika->setCurrentIndex(part.CoefficientKind);
     TypVAT->SetVatTypeEnabled(TAktualnaFirma::PlatnikVAT && !State.HasPositions);
-    TypVAT->SetVatType(rowNull("Typ_VAT") ? 0 : rowInt("Typ_VAT"));
-    TypVAT->SetTriangular(rowBool("Trojstronna"));
-    TypVAT->SetArt28Art100(rowBool("Art28Art100"));
-    TypVAT->SetServices(rowBool("Uslugi"));
-    TypVAT->SetWstoVariant(rowNull("WARIANT_WSTO") ? -1 : rowInt("WARIANT_WSTO"));
-    TypVAT->SetOssType(rowNull("TYP_OSS") ? -1 : rowInt("TYP_OSS"));
+    dormo::vatentry::ShowVatType(part, *TypVAT);
+}
+
+void TFZapisKPVat::loadAdvance()
+{
     // Advances: a copy starts without one; an edit shows its advance's amounts and status.
     Zakladki->setTabVisible(Zakladki->indexOf(tsZaliczka), false);
     tsZaliczka->setEnabled(false);
@@ -423,11 +466,12 @@ void TFZapisKPVat::loadRow()
         ZaliczkaEdit->SetAmounts(rowFloat("ZALICZKA_WAL"), rowFloat("ZALICZKA"));
         LoadAdvanceStatus();
     }
-    // Counterparty.
-    const QString partyKind = rowText("Typ_Kontrahenta").trimmed();
-    FrKontrahent->SetParty(rowInt("ID_Kontrahenta"), partyKind.isEmpty() ? 'K' : partyKind.at(0).toLatin1(),
-                           rowText("Kontrahent_Nip").trimmed(), rowText("Kontrahent_Nazwa"),
-                           rowText("Kontrahent_Adres"), rowText("KONTRAHENT_KOD_KRAJU"));
+}
+
+void TFZapisKPVat::loadParty(const VatPart& part)
+{
+    FrKontrahent->SetParty(part.PartyId, part.PartyKind, part.PartyNip, part.PartyName, part.PartyAddress,
+                           part.PartyCountry);
     // A copy follows the cash method at its own booking date, unless the contractor is related to the company.
     if (State.CopyMode)
         cbPITKasowy->setChecked(Dormos::CzyPITKasowy(TAktualnaFirma::ID, GetBookingDate()) &&
@@ -435,21 +479,28 @@ void TFZapisKPVat::loadRow()
                                     FrKontrahent->PartyKind == 'K' ? FrKontrahent->PartyId : 0, GetBookingDate()));
     else
         cbPITKasowy->setChecked(rowBool("PITKasowy"));
+}
+
+void TFZapisKPVat::loadCurrency(const VatPart& part, bool edit)
+{
     // Currency, with the settlement rate of an edit.
-    const QString currency = rowText("SYM_WALUTY").trimmed();
-    if (!currency.isEmpty()) {
-        KursyWalut->SetCurrency(currency);
-        if (edit && Rozliczenie->Kurs) {
-            Rozliczenie->Kurs->SetRate(rowFloat("KURS_ROZLICZENIA"));
-            Rozliczenie->Kurs->SetMultiplier(std::max(1, rowInt("PRZELICZNIK_KURSU_ROZLICZENIA")));
-        }
-        // An edited entry keeps the income-tax and VAT rates it was booked at, whatever the rate
-        // tables hold for their days now; a copy takes the rates of its own dates.
-        if (edit)
-            KursyWalut->LoadStoredRates({"KURS_PD", "PRZELICZNIK_KURSU_PD", "DATA_KURSU_PD", "STATUS_KURSU_PD"},
-                                        {"KURS_VAT", "PRZELICZNIK_KURSU_VAT", "DATA_KURSU_VAT", "STATUS_KURSU_VAT"},
-                                        [this](const char* name) { return rowValue(name); }, GetBookingDate());
+    if (part.Currency.isEmpty())
+        return;
+    KursyWalut->SetCurrency(part.Currency);
+    if (edit && Rozliczenie->Kurs) {
+        Rozliczenie->Kurs->SetRate(part.SettlementRate);
+        Rozliczenie->Kurs->SetMultiplier(part.SettlementRateMultiplier);
     }
+    // An edited entry keeps the income-tax and VAT rates it was booked at, whatever the rate
+    // tables hold for their days now; a copy takes the rates of its own dates.
+    if (edit)
+        KursyWalut->LoadStoredRates({"KURS_PD", "PRZELICZNIK_KURSU_PD", "DATA_KURSU_PD", "STATUS_KURSU_PD"},
+                                    {"KURS_VAT", "PRZELICZNIK_KURSU_VAT", "DATA_KURSU_VAT", "STATUS_KURSU_VAT"},
+                                    [this](const char* name) { return rowValue(name); }, GetBookingDate());
+}
+
+void TFZapisKPVat::loadMainAmounts(bool edit)
+{
     // Rates and amounts: an edit shows its amounts in the group its rate code belongs to (another
     // group, without VAT, or a rate); a copy takes the rate alone.
     const QString code = loadedRateCode(rowText("Kod_Stawki"), rowDate("DATA_WYSTAWIENIA_FAKTURY"));
@@ -459,60 +510,49 @@ void TFZapisKPVat::loadRow()
         KwotaGlowna->ShowWithoutVatGroup(group == 1);
         KwotaGlowna->ShowOtherGroup(group == 2);
     };
-    if (edit) {
-        if (code == QStringLiteral("0E") || (code == QStringLiteral("NP") && rowBool("Uslugi"))) {
-            // The group is shown first: a group shown takes the amounts of the one hidden.
-            showGroup(2);
-            KwotaGlowna->Inna->SetAmounts(rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Netto"));
-        } else if (code.isEmpty() || code == QStringLiteral("?") || rowBool("Bez_VAT")) {
-            showGroup(1);
-            KwotaGlowna->BezVAT->SetAmounts(rowFloat("KWOTA_ZAPISU_WAL"), rowFloat("KWOTA_ZAPISU"));
-        } else if (code != QStringLiteral("*")) {
-            showGroup(0);
-            State.LinesGuard = true;
-            FilterVatLines();
-            SetMainRate(code);
-            KwotaGlowna->VAT->SetAmounts(rowFloat("Wartosc_Netto"), rowFloat("Wartosc_Vat"),
-                                         rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Vat_Wal"));
-            State.LinesGuard = false;
-        }
-    } else {
+    if (!edit) {
         LinieVAT->Clear();
         if (code.isEmpty() || code == QStringLiteral("*"))
             KwotaGlowna->SetVatRate(StawkiVATPL.StawkaZKolumn(*RowData));
         else
             SetMainRate(code);
+        return;
     }
+    if (code == QStringLiteral("0E") || (code == QStringLiteral("NP") && rowBool("Uslugi"))) {
+        // The group is shown first: a group shown takes the amounts of the one hidden.
+        showGroup(2);
+        KwotaGlowna->Inna->SetAmounts(rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Netto"));
+    } else if (code.isEmpty() || code == QStringLiteral("?") || rowBool("Bez_VAT")) {
+        showGroup(1);
+        KwotaGlowna->BezVAT->SetAmounts(rowFloat("KWOTA_ZAPISU_WAL"), rowFloat("KWOTA_ZAPISU"));
+    } else if (code != QStringLiteral("*")) {
+        showGroup(0);
+        State.LinesGuard = true;
+        FilterVatLines();
+        SetMainRate(code);
+        KwotaGlowna->VAT->SetAmounts(rowFloat("Wartosc_Netto"), rowFloat("Wartosc_Vat"),
+                                     rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Vat_Wal"));
+        State.LinesGuard = false;
+    }
+}
+
+void TFZapisKPVat::loadSplitPaymentAndCodes(const VatPart& part, bool edit)
+{
     // Split payment, and when an edited entry was added.
-    if (edit) {
-        MPP->SetKind(rowInt("MPP_Rodzaj"));
-        MPP->SetVatAmount(rowFloat("MPP_KwotaVAT"));
-        MPP->SetMandatoryVatAmount(rowFloat("MPP_KwotaDobrowolna"));
-    } else {
-        MPP->Init();
-    }
-    if (edit) {
-        const QVariant added = rowValue("DataDodaniaZapisu");
-        const QDateTime moment = added.typeId() == QMetaType::QDateTime
-                                     ? added.toDateTime()
-                                     : QDateTime::fromString(added.toString(), Qt::ISODate);
-        DataDodaniaZapisuLabel->setText(added.isNull() || !moment.isValid()
-                                            ? QString()
-                                            : QStringLiteral("Data dodania zapisu: ") +
-                                                  moment.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
-    }
+    dormo::vatentry::ShowSplitPayment(part, *MPP, edit);
+    if (edit)
+        DataDodaniaZapisuLabel->setText(part.AddedCaption);
     // Transaction codes: the row's own for an edit (and a copy, when the options copy them),
     // otherwise the counterparty's.
     if (edit || ProgramOptions::KopiujKodyRTH != 0)
-        UstalRodzTransHandl->SetKody(rowText("RODZAJ_TRANSAKCJI_HANDLOWEJ").trimmed());
+        UstalRodzTransHandl->SetKody(part.TransactionCodes);
     else
         UstalRodzTransHandl->SetKody(FrKontrahent->TransactionCodes);
-    UstalRodzTransHandl->Zweryfikowano = rowBool("ZWERYF_RODZ_TRANS_HAND");
-    if (State.CopyMode) {
-        // The source's classifications go to the copy right after its row is saved.
-        State.ClassificationSourceId = rowId;
-        State.SettlingInternalDocId = 0;
-    }
+    UstalRodzTransHandl->Zweryfikowano = part.CodesVerified;
+}
+
+void TFZapisKPVat::loadNumbersAndExclusions(const VatPart& part, bool edit)
+{
     // An edit's caption, ledger and register numbers, exclusions, status, print flags, car and
     // art. 89a source; a copy starts unnumbered, with status 0.
     if (edit) {
@@ -528,14 +568,14 @@ void TFZapisKPVat::loadRow()
         State.VatRegisterId = rowInt("ID_REJESTRU_VAT");
         cbNiePodlega24d->setChecked(rowBool("NiePodlega24d"));
         cbNiePodlega26i->setChecked(LoadArt26i());
-        cbArt17bVAT->setChecked(rowBool("Art17bVAT"));
+        cbArt17bVAT->setChecked(part.Art17b);
         State.Status = rowInt("STATUS");
         cbNieDrukujUwagi->setChecked(rowBool("NieDrukujUwag"));
-        cbNieDrukujUwagiVAT->setChecked(rowBool("NieDrukujUwagVAT"));
+        cbNieDrukujUwagiVAT->setChecked(part.NoVatRemarksPrint);
         State.SettlingInternalDocId = rowInt("IDDWRozliczajacego");
-        State.CarId = rowInt("ID_Samochodu");
-        SetVat150Source(rowInt("IDVAT150"));
-        cbNieDotyczyArt89->setChecked(rowInt("NieDotyczyVAT150") != 0);
+        State.CarId = part.CarId;
+        SetVat150Source(part.Vat150SourceId);
+        cbNieDotyczyArt89->setChecked(part.Vat150NotApplicable);
         cbNiePodlegaZUS->setChecked(rowBool("NiePodlegaZUS"));
         if (!rowNull("RodzajBadRozw"))
             SelectResearchKind(cbBRParagrafy, rowInt("RodzajBadRozw"));
@@ -549,30 +589,38 @@ void TFZapisKPVat::loadRow()
     BInfoKsiega->setVisible(!CKolumna->isEnabled());
     BZdarzenie->setEnabled(!State.HasPositions);
     GDokument2->setEnabled(!State.HasPositions);
+}
+
+void TFZapisKPVat::loadSettlement(const VatPart& part, bool edit)
+{
     // Settlement: its amount (or the one given for booking the entry again) and whether it is
     // settled; cash VAT, art. 17 kinds, tax free and fuel.
     const double again = GetParameter(QStringLiteral("PowtorneKsiegowanieLP")).toDouble();
     if (again != 0)
         KwotaRozrachunku->Kwota->SetAmounts(0, again);
     else
-        KwotaRozrachunku->Kwota->SetAmounts(rowFloat("WARTOSC_WAL"), rowFloat("WARTOSC"));
-    Rozliczenie->SetNotSettled(rowBool("Nie_Rozliczaj"));
+        KwotaRozrachunku->Kwota->SetAmounts(part.SettlementForeign, part.Settlement);
+    Rozliczenie->SetNotSettled(part.NotSettled);
     RozliczenieRozliczanyChange(this);
     State.SettlementLoaded = true;
-    CMP->setChecked(rowBool("MP"));
-    KwotaGlowna->SetArt17Services(rowBool("NDK_TowUsl"));
-    KwotaGlowna->SetArt17Goods(!rowBool("NDK_TowUsl"));
-    KwotaGlowna->SetTaxFree(rowInt("Tax_Free") == 1);
+    CMP->setChecked(part.CashVat);
+    KwotaGlowna->SetArt17Services(part.Art17Services);
+    KwotaGlowna->SetArt17Goods(!part.Art17Services);
+    KwotaGlowna->SetTaxFree(part.TaxFree);
     CZakupPaliwa->setChecked(rowInt("Zakup_Paliwa") != 0);
     // The document number of a copy follows the copied row's own direction.
     const bool keepNumber = edit || (State.Direction == 1 && UserPreferences::DodanieKopiujeNrDokSprzedazy) ||
                             (State.Direction == 2 && UserPreferences::DodanieKopiujeNrDokZakupu);
-    ENumerDowodu->setText(keepNumber ? rowText("Nr_Dokumentu").trimmed() : QString());
+    ENumerDowodu->setText(keepNumber ? part.DocumentNumber : QString());
+}
+
+void TFZapisKPVat::loadColumns(const VatPart& part)
+{
     // Corrected entry, description, subject and column: an entry spread over several columns (over
     // several rates, of a flat-rate company) shows each amount on the columns tab.
-    SetCorrectedEntryId(rowInt("ID_Pierwotnego"));
+    SetCorrectedEntryId(part.CorrectedEntryId);
     EOpis->setText(rowText("Opis_Zdarzenia").trimmed());
-    EPrzedmiotOpodatkowania->setText(rowText("PrzedmiotOpodatkowania").trimmed());
+    EPrzedmiotOpodatkowania->setText(part.Subject);
     if (!State.CarCostEntry) {
         const int column = rowInt("Kolumna");
         if (rowNull("Kolumna2") || State.CopyMode) {
@@ -605,16 +653,20 @@ void TFZapisKPVat::loadRow()
     }
     // The column decides the direction, the VAT dates and the deduction controls, as when the user chose it.
     CKolumnaChange(CKolumna);
-    if (edit)
-        State.CopiedCarId = rowInt("ID_Samochodu");
+    if (Mode == 2)
+        State.CopiedCarId = part.CarId;
+}
+
+void TFZapisKPVat::loadCorrectionAndMargin(const VatPart& part)
+{
     // Correction and its original document's number (a copy is no correction), and the margin
     // scheme with the amounts of a sale.
     if (State.CopyMode) {
         SetCorrection(false);
         SetCorrectedDocNumber(QString());
     } else {
-        SetCorrection(rowInt("Korekta") == 1);
-        SetCorrectedDocNumber(rowText("Nr_Dokumentu_Pierwotnego").trimmed());
+        SetCorrection(part.Correction == 1);
+        SetCorrectedDocNumber(part.CorrectedDocNumber);
     }
     VATMarza->SetActive(rowBool("Marza"));
     if (State.Direction == 1) {
@@ -624,16 +676,24 @@ void TFZapisKPVat::loadRow()
         }
         VATMarza->SetBookFrom(rowInt("SPOSOB_KSIEGOWANIA_MARZY"));
     }
+}
+
+void TFZapisKPVat::loadReceipts(const VatPart& part, bool edit)
+{
     // Receipt flags: an edit's own, a copy's only when the options copy the codes.
     const bool receipts = edit || ProgramOptions::KopiujKodyRTH != 0;
-    wfcbParagonRO->setChecked(receipts && rowBool("Fiskalny"));
-    wfcbNiefiskalny->setChecked(receipts && rowBool("NIEFiskalny"));
-    wfcbFakturaDoParagonu->setChecked(receipts && rowInt("CZY_FV_DO_PAR") != 0);
+    wfcbParagonRO->setChecked(receipts && part.Fiscal);
+    wfcbNiefiskalny->setChecked(receipts && part.NonFiscal);
+    wfcbFakturaDoParagonu->setChecked(receipts && part.InvoiceToReceipts);
     wfcbParagonRODoPodrzednych->setChecked(wfcbParagonRO->isChecked());
     wfcbNiefiskalnyDoPodrzednych->setChecked(wfcbNiefiskalny->isChecked());
     wfcbFakturaDoParagonuDoPodrzednych->setChecked(wfcbFakturaDoParagonu->isChecked());
     // The codes decide the receipt boxes ("RO WEW" leaves them all unticked).
     UstalRodzTransHandlAfterSelect();
+}
+
+void TFZapisKPVat::loadLedgerAmountAndRemarks(const VatPart& part, bool edit)
+{
     // Net or gross, the ledger amount (an advance invoice's is its advance) and the remarks of an
     // edit; a copy of a purchase deducted by code 4 keeps net or gross, and its settlement starts
     // empty.
@@ -647,8 +707,8 @@ void TFZapisKPVat::loadRow()
         } else
             SetBookAmount(rowFloat("Kwota_Zapisu_WAL"), rowFloat("Kwota_Zapisu"));
         EUwagi->setText(rowText("Uwagi"));
-        EUwagiVAT->setText(rowText("UwagiVAT"));
-        EOpisUslugi->setText(rowText("OpisUslugi"));
+        EUwagiVAT->setText(part.VatRemarks);
+        EOpisUslugi->setText(part.ServiceDescription);
     } else {
         if (State.Direction == 2 && PobierzOdliczenieVAT(COdliczenieVAT) == 4)
             SetNetGross(rowInt("NettoBrutto"));
@@ -690,21 +750,12 @@ void TFZapisKPVat::finishLoading()
         LoadChildTotals();
         LoadChildSettlementTotals();
         s.VatType = qint8(GetVatType());
-        s.SettlementAmount = KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej();
-        s.SettlementAmountWal = KwotaRozrachunku->Kwota->GetKwotaWWalucieObcej();
-        s.PartyKind = QString(QChar::fromLatin1(FrKontrahent->PartyKind));
-        s.PartyId = FrKontrahent->PartyId;
-        s.PaymentDate = Rozliczenie->GetPaymentDate().Date();
-        s.SettlementRate = Rozliczenie->Kurs ? Rozliczenie->Kurs->GetRate() : 0;
-        s.SettlementRateMultiplier = Rozliczenie->Kurs ? Rozliczenie->Kurs->GetMultiplier() : 0;
-        s.KSeFModified = rowBool("KSeF_Modyfikowany");
-        s.NetValue = rowFloat("Wartosc_Netto");
-        s.VatValue = rowFloat("Wartosc_Vat");
+        dormo::vatentry::RememberSettlement(s, *Rozliczenie, *KwotaRozrachunku->Kwota, FrKontrahent->PartyKind,
+                                           FrKontrahent->PartyId);
+        // The stored KSeF mark, net, VAT and deduction month were kept by loadRow.
         s.BookingDate = GetBookingDate();
         s.VatDate = GetVatDate();
         s.ReceiptDate = GetReceiptDate();
-        const QDate month = rowDate("Miesiac_Odliczenia_VAT");
-        s.DeductionMonth = month.isValid() ? QDate(month.year(), month.month(), 1) : QDate();
     } else {
         State.AsLoaded.BookingDate = {};
         State.AsLoaded.VatDate = {};

@@ -308,7 +308,7 @@ void TFZapisKPVat::ApplyEvent(int eventId, QObject* /*sender*/, bool keepParty)
         return;
     auto value = [&row](int column) { return row->Value(column); };
     State.PrefillEventId = eventId;
-    // 4 description and subject of taxation.
+    // Description and subject of taxation.
     const QString description = value(0).toString().trimmed();
     const int subjectFrom = value(1).toInt();
     State.SubjectFollowsDescription = false;
@@ -318,7 +318,7 @@ void TFZapisKPVat::ApplyEvent(int eventId, QObject* /*sender*/, bool keepParty)
     else
         EPrzedmiotOpodatkowania->setText(description);
     State.SubjectFollowsDescription = subjectFrom == 2;
-    // 5 rate and column.
+    // Rate and column.
     const QString rate = value(3).toString().trimmed();
     const int vatType = value(5).toInt();
     const bool correction = value(6).toInt() != 0;
@@ -332,7 +332,7 @@ void TFZapisKPVat::ApplyEvent(int eventId, QObject* /*sender*/, bool keepParty)
         CKolumnaChange(CKolumna);
     };
     chooseColumn();
-    // 6
+    // A new entry takes the event's VAT type, correction and deduction code.
     if (Mode == 1) {
         if (IsVatTypeEnabled()) {
             TypVAT->SetVatType(vatType);
@@ -342,9 +342,9 @@ void TFZapisKPVat::ApplyEvent(int eventId, QObject* /*sender*/, bool keepParty)
         SetCorrection(correction);
         WybierzKodOdliczeniaVAT(COdliczenieVAT, qint16(deduction));
     }
-    // 7
+    // The column again, now that the VAT type is set.
     chooseColumn();
-    // 8 an edited entry keeps the rate its amounts were loaded with.
+    // An edited entry keeps the rate its amounts were loaded with.
     if (vatType > 0) {
         if (!State.AmountsChanged)
             SetMainRate(rate);
@@ -354,17 +354,17 @@ void TFZapisKPVat::ApplyEvent(int eventId, QObject* /*sender*/, bool keepParty)
     } else if (IsVatTypeEnabled()) {
         TypVAT->SetVatType(0);
     }
-    // 9 settlement.
+    // Settlement.
     Rozliczenie->SetNotSettled(value(9).toInt() != 0);
     Rozliczenie->SetDaysToPay(value(10).toInt());
-    // 10 the counterparty's codes, then the event's.
+    // The counterparty's codes, then the event's.
     UstalRodzTransHandl->PolaczKody(FrKontrahent->TransactionCodes, value(11).toString());
-    // 11
+    // Triangular trade and the currency of the event.
     if (IsVatTypeEnabled())
         TypVAT->SetTriangular(value(12).toInt() != 0);
     if (KursyWalut->GetCurrencyEnabled() && !value(13).toString().trimmed().isEmpty())
         KursyWalut->SetCurrency(value(13).toString().trimmed());
-    // 12 the event's classifications replace the entry's, on the form's command so a cancelled
+    // The event's classifications replace the entry's, on the form's command so a cancelled
     // entry takes them back.
     // A new entry has no row for its links yet: they are copied right after it is saved.
     if (TAktualnaFirma::IdRodzaju != 3) {
@@ -378,7 +378,7 @@ void TFZapisKPVat::ApplyEvent(int eventId, QObject* /*sender*/, bool keepParty)
                 FrKlasyfikacje->Reload();
         }
     }
-    // 13
+    // The event's counterparty, unless the entry keeps its own, with its payment term.
     const int party = value(14).toInt();
     const QString partyKind = value(15).toString();
     if (!keepParty && party != 0) {
@@ -391,7 +391,7 @@ void TFZapisKPVat::ApplyEvent(int eventId, QObject* /*sender*/, bool keepParty)
         FrKontrahent->DefaultEventId = 0;
         ApplyContractorTerm(false);
     }
-    // 14
+    // The input focus goes to the counterparty.
     if (FrKontrahent->ENip->isEnabled())
         FrKontrahent->ENip->setFocus();
     else

@@ -32,6 +32,7 @@
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/VatPart.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
@@ -88,6 +89,40 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     Dormos::TWierszZapisu row;
     const quint8 direction = GetDirection();
 
+    writeHeader(row, company, toBuffer, direction);
+    const SavedAmounts amounts = writeMainAmounts(row);
+    // Counterparty and description.
+    Dormos::UstawKontrahenta(row, *FrKontrahent);
+    row.Ustaw(QStringLiteral("OPIS_ZDARZENIA"), EOpis->text());
+    row.Ustaw(QStringLiteral("PrzedmiotOpodatkowania"), EPrzedmiotOpodatkowania->text());
+    row.Ustaw(QStringLiteral("Tax_Free"), KwotaGlowna->GetTaxFree() ? 1 : 0);
+    const int kierunek = writeDirection(row);
+    // VAT register and classification.
+    const int column = GetLedgerColumn();
+    const int registerId = ChooseVatRegister(*connection, company, kierunek, column);
+    row.Ustaw(QStringLiteral("ID_REJESTRU_VAT"), registerId);
+    if (registerId >= 1)
+        row.Ustaw(QStringLiteral("IDDWRozliczajacego"), 0);
+    Dormos::UstawTypVAT(row, *TypVAT, EOpisUslugi->text());
+    const SavedDates dates = writeDates(row);
+    writeDocument(row, direction);
+    writeNumbers(row, *connection, company, registerId, kierunek, dates, toBuffer);
+    writeLedgerAmountAndColumns(row, column);
+    writeSettlementAndRates(row, amounts);
+    writeOtherValues(row, dates.Booking);
+
+    if (Mode == 1)
+        row.Wstaw(*connection);
+    else
+        row.Popraw(*connection);
+    StoreArt26i(*connection);
+    afterRowWritten(*connection, company, toBuffer, dates.Issued);
+}
+
+void TFZapisKPVat::writeHeader(Dormos::TWierszZapisu& row, int company, bool toBuffer, quint8 direction)
+{
+    // The id, the company (negative in the buffer), receipts, car, cash VAT, status, margin,
+    // print flags, exclusions, remarks and the advance.
     row.Ustaw(QStringLiteral("ID"), GetObjectID());
     row.Ustaw(QStringLiteral("ID_FIRMY"), toBuffer ? -company : company);
     row.Ustaw(QStringLiteral("FISKALNY"), direction == 1 && wfcbParagonRO->isChecked());
@@ -119,7 +154,10 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("ZALICZKA_WAL"), advance ? ZaliczkaEdit->GetKwotaWWalucieObcej() : 0.0);
     row.Ustaw(QStringLiteral("Status_zaliczki"), State.AdvanceStatus);
     row.Ustaw(QStringLiteral("IDFryKoncowej"), State.FinalInvoiceId);
+}
 
+TFZapisKPVat::SavedAmounts TFZapisKPVat::writeMainAmounts(Dormos::TWierszZapisu& row)
+{
     // Per-rate columns: every rate line with an amount, for the VAT types that have rates; the
     // types 2, 3 and 8 book their amount at "0 % exp".
     const bool rateLines = Dormos::UstawKwotyStawekTypu(
@@ -127,7 +165,7 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
         [this](TParameters& lines) { LinieVAT->Suma->WriteToParameters(lines); });
 
     // The main amount by the group the form shows.
-    double net = 0, vat = 0, netForeign = 0, vatForeign = 0;
+    SavedAmounts a;
     if (KwotaGlowna->IsVatGroup()) {
         TStawkaVATPL* rate = KwotaGlowna->GetVatRate();
         if (!rate)
@@ -136,42 +174,39 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
         if (rate->Indeks == 7)
             if (TStawkaVATPL* five = StawkiVATPL.ZnajdzPoIndeksie(8))
                 rate = five;
-        net = KwotaGlowna->VAT->GetNettoWWalucieBazowej();
-        vat = KwotaGlowna->VAT->GetVATWWalucieBazowej();
-        netForeign = KwotaGlowna->VAT->GetNettoWWalucieObcej();
-        vatForeign = KwotaGlowna->VAT->GetVATWWalucieObcej();
+        a.Net = KwotaGlowna->VAT->GetNettoWWalucieBazowej();
+        a.Vat = KwotaGlowna->VAT->GetVATWWalucieBazowej();
+        a.NetForeign = KwotaGlowna->VAT->GetNettoWWalucieObcej();
+        a.VatForeign = KwotaGlowna->VAT->GetVATWWalucieObcej();
         QString code = rate->Nazwa;
         row.Ustaw(QStringLiteral("KOD_STAWKI"), code.remove(u'%').remove(u' '));
         // The per-rate columns come from the rate lines (below); a main line the lines never
         // took over writes its own rate.
         if (GetVatType() != 10 && !rateLines)
-            row.UstawKwotyStawki(rate->Kolumna, net, vat, netForeign, vatForeign);
+            row.UstawKwotyStawki(rate->Kolumna, a.Net, a.Vat, a.NetForeign, a.VatForeign);
         row.Ustaw(QStringLiteral("Przeliczaj"), 1);
     } else if (KwotaGlowna->IsWithoutVatGroup()) {
-        net = KwotaGlowna->BezVAT->GetKwotaWWalucieBazowej();
-        netForeign = KwotaGlowna->BezVAT->GetKwotaWWalucieObcej();
+        a.Net = KwotaGlowna->BezVAT->GetKwotaWWalucieBazowej();
+        a.NetForeign = KwotaGlowna->BezVAT->GetKwotaWWalucieObcej();
         row.Ustaw(QStringLiteral("KOD_STAWKI"), QStringLiteral("?"));
         row.Ustaw(QStringLiteral("Przeliczaj"), 1);
     } else if (KwotaGlowna->IsOtherGroup()) {
-        net = KwotaGlowna->Inna->GetKwotaWWalucieBazowej();
-        netForeign = KwotaGlowna->Inna->GetKwotaWWalucieObcej();
+        a.Net = KwotaGlowna->Inna->GetKwotaWWalucieBazowej();
+        a.NetForeign = KwotaGlowna->Inna->GetKwotaWWalucieObcej();
         row.Ustaw(QStringLiteral("KOD_STAWKI"), QStringLiteral("0E"));
         row.Ustaw(QStringLiteral("Przeliczaj"), 1);
     }
     const bool typeTen = GetVatType() == 10;
-    row.Ustaw(QStringLiteral("WARTOSC_NETTO"), typeTen ? 0.0 : net);
-    row.Ustaw(QStringLiteral("WARTOSC_VAT"), typeTen ? 0.0 : vat);
-    row.Ustaw(QStringLiteral("WARTOSC_NETTO_WAL"), typeTen ? 0.0 : netForeign);
-    row.Ustaw(QStringLiteral("WARTOSC_VAT_WAL"), typeTen ? 0.0 : vatForeign);
+    row.Ustaw(QStringLiteral("WARTOSC_NETTO"), typeTen ? 0.0 : a.Net);
+    row.Ustaw(QStringLiteral("WARTOSC_VAT"), typeTen ? 0.0 : a.Vat);
+    row.Ustaw(QStringLiteral("WARTOSC_NETTO_WAL"), typeTen ? 0.0 : a.NetForeign);
+    row.Ustaw(QStringLiteral("WARTOSC_VAT_WAL"), typeTen ? 0.0 : a.VatForeign);
+    return a;
+}
 
-    // Counterparty and description.
-    Dormos::UstawKontrahenta(row, *FrKontrahent);
-    row.Ustaw(QStringLiteral("OPIS_ZDARZENIA"), EOpis->text());
-    row.Ustaw(QStringLiteral("PrzedmiotOpodatkowania"), EPrzedmiotOpodatkowania->text());
-    row.Ustaw(QStringLiteral("Tax_Free"), KwotaGlowna->GetTaxFree() ? 1 : 0);
-
-    // Direction and column.
-    const int column = GetLedgerColumn();
+int TFZapisKPVat::writeDirection(Dormos::TWierszZapisu& row)
+{
+    // The direction by the chosen column: revenue columns are sales; a car's entry is a purchase.
     int kierunek = 2;
     if (State.CarId == 0) {
         const int index = CKolumna->currentIndex();
@@ -183,16 +218,13 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
             kierunek = 1;
     }
     row.Ustaw(QStringLiteral("KIERUNEK"), kierunek);
+    return kierunek;
+}
 
-    // VAT register and classification.
-    const int registerId = ChooseVatRegister(*connection, company, kierunek, column);
-    row.Ustaw(QStringLiteral("ID_REJESTRU_VAT"), registerId);
-    if (registerId >= 1)
-        row.Ustaw(QStringLiteral("IDDWRozliczajacego"), 0);
-    Dormos::UstawTypVAT(row, *TypVAT, EOpisUslugi->text());
-
-    // Dates. Under cash accounting the receipt date follows the settlement: 90 days after booking
-    // while anything is left to pay, else the first payment (at most those 90 days).
+TFZapisKPVat::SavedDates TFZapisKPVat::writeDates(Dormos::TWierszZapisu& row)
+{
+    // Under cash accounting the receipt date follows the settlement: 90 days after booking while
+    // anything is left to pay, else the first payment (at most those 90 days).
     if (!EDataOtrzymania->isEnabled()) {
         const QDate limit = GetBookingDate().addDays(90);
         QDate receipt = limit;
@@ -204,26 +236,32 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
         if (receipt != GetReceiptDate())
             SetReceiptDate(receipt);
     }
-    const QDate booking = GetBookingDate();
-    const QDate issued = GetIssueDate();
-    const QDate vatDate = GetVatDate();
-    const bool vatDateSet =
-        !EDataNaliczeniaVAT->isHidden() && (cbDataNaliczeniaVAT->isChecked() || issued < QDate(2014, 1, 1));
+    SavedDates d;
+    d.Booking = GetBookingDate();
+    d.Issued = GetIssueDate();
+    d.VatDate = GetVatDate();
+    d.VatDateSet =
+        !EDataNaliczeniaVAT->isHidden() && (cbDataNaliczeniaVAT->isChecked() || d.Issued < QDate(2014, 1, 1));
     row.Ustaw(QStringLiteral("DATA_ODBIORU_FAKTURY"),
               Zakladki->isTabVisible(Zakladki->indexOf(TabPozycjeVAT)) ? EDataOtrzymaniaDoPodrzednych->date() : GetReceiptDate());
-    row.Ustaw(QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), issued);
-    row.Ustaw(QStringLiteral("DATA_NALICZENIA_VAT"), vatDateSet ? QVariant(vatDate) : QVariant());
-    row.Ustaw(QStringLiteral("DATA_ZAPISU"), booking);
+    row.Ustaw(QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), d.Issued);
+    row.Ustaw(QStringLiteral("DATA_NALICZENIA_VAT"), d.VatDateSet ? QVariant(d.VatDate) : QVariant());
+    row.Ustaw(QStringLiteral("DATA_ZAPISU"), d.Booking);
     row.Ustaw(QStringLiteral("Data_Uzyskania_Przychodu"), EDataUzyskaniaPrzychodu->date());
     row.Ustaw(QStringLiteral("nie_rozliczaj"), Rozliczenie->GetNotSettled());
     // The payment term is kept as its date: a settled document's term is what OK later guards.
     const QDate paymentDate = dateOf(Rozliczenie->GetPaymentDate());
     row.Ustaw(QStringLiteral("Data_Platnosci"), paymentDate.isValid() ? QVariant(paymentDate) : QVariant());
-    const QDate deductionMonth = dateOf(CMiesiacOdliczeniaFr->GetDate());
-    row.Ustaw(QStringLiteral("MIESIAC_ODLICZENIA_VAT"),
-              deductionMonth.isValid() ? QVariant(QDate(deductionMonth.year(), deductionMonth.month(), 1)) : QVariant());
+    d.DeductionMonth = dateOf(CMiesiacOdliczeniaFr->GetDate());
+    row.Ustaw(QStringLiteral("MIESIAC_ODLICZENIA_VAT"), d.DeductionMonth.isValid()
+                                                            ? QVariant(dormo::vatentry::FirstOfMonth(d.DeductionMonth))
+                                                            : QVariant());
+    return d;
+}
 
-    // Document.
+void TFZapisKPVat::writeDocument(Dormos::TWierszZapisu& row, quint8 direction)
+{
+    // The document's numbers, the corrected one, the art. 89a source and the deduction code.
     if (!State.Correction)
         SetCorrectedDocNumber(QString());
     row.Ustaw(QStringLiteral("NR_DOKUMENTU"), ENumerDowodu->text().trimmed());
@@ -233,12 +271,16 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("IDVAT150"), State.Vat150SourceId);
     row.Ustaw(QStringLiteral("NieDotyczyVAT150"), cbNieDotyczyArt89->isChecked());
     row.Ustaw(QStringLiteral("KodOdliczeniaVAT"), direction == 2 ? PobierzKodOdliczeniaVAT(COdliczenieVAT) : 0);
+}
 
+void TFZapisKPVat::writeNumbers(Dormos::TWierszZapisu& row, TADOConnection& connection, int company, int registerId,
+                                int kierunek, const SavedDates& dates, bool toBuffer)
+{
     // Numbers: the next ones of the company's ledger and of the register.
-    auto numbers = connection->ExecProc(
+    auto numbers = connection.ExecProc(
         QStringLiteral("KP_NrKsiegowaniaPobierz"),
-        {company, registerId, State.CarId, booking, vatDateSet ? QVariant(vatDate) : QVariant(),
-         EDataUzyskaniaPrzychodu->date(), deductionMonth.isValid() ? QVariant(deductionMonth) : QVariant()});
+        {company, registerId, State.CarId, dates.Booking, dates.VatDateSet ? QVariant(dates.VatDate) : QVariant(),
+         EDataUzyskaniaPrzychodu->date(), dates.DeductionMonth.isValid() ? QVariant(dates.DeductionMonth) : QVariant()});
     if (!numbers || numbers->AtEnd())
         throw Exception(QStringLiteral("Nie udało się ustalić numeru zapisu w księdze; zapis nie został zapisany."));
     const int nextLedger = numbers->Value(0).toInt();
@@ -247,7 +289,7 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     if (nextLedger <= 0)
         throw Exception(QStringLiteral("Nie udało się ustalić numeru zapisu w księdze; zapis nie został zapisany."));
     const bool inRegister = (cbDataNaliczeniaVAT->isChecked() && kierunek == 1) ||
-                            (deductionMonth.isValid() && kierunek == 2);
+                            (dates.DeductionMonth.isValid() && kierunek == 2);
     const int typed = ENumer->text().toInt();
     int registerNumber = State.RegisterNumber;
     int registerNumberTP = State.RegisterNumberTP;
@@ -256,7 +298,7 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
         if (!State.CarCostEntry)
             row.Ustaw(QStringLiteral("NR_ZAPISU_KSIEGI"), typed != 0 ? typed : nextLedger);
         registerNumber = inRegister ? nextRegister : 0;
-        registerNumberTP = (variant == 4 || variant == 5) && deductionMonth.isValid() ? nextSecond : 0;
+        registerNumberTP = (variant == 4 || variant == 5) && dates.DeductionMonth.isValid() ? nextSecond : 0;
     } else {
         if (!State.CarCostEntry)
             row.Ustaw(QStringLiteral("NR_ZAPISU_KSIEGI"), typed);
@@ -267,7 +309,10 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     }
     row.Ustaw(QStringLiteral("NR_ZAPISU_REJESTRU"), registerNumber);
     row.Ustaw(QStringLiteral("NR_ZAPISU_REJESTRU_TP"), registerNumberTP);
+}
 
+void TFZapisKPVat::writeLedgerAmountAndColumns(Dormos::TWierszZapisu& row, int column)
+{
     // Ledger amount: the net or gross of the VAT line when taken from it, else as typed.
     const double ledger = GetLedgerAmount(false), ledgerForeign = GetLedgerAmount(true);
     row.Ustaw(QStringLiteral("KWOTA_ZAPISU"), ledger);
@@ -318,14 +363,17 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     TStawkaVATPL* mainRate = KwotaGlowna->GetVatRate();
     row.Ustaw(QStringLiteral("NDK_TowUsl"), mainRate && mainRate->NazwaKrotka == QStringLiteral("OO") &&
                                                 GetVatType() == 1 && KwotaGlowna->IsArt17Services());
+}
 
+void TFZapisKPVat::writeSettlementAndRates(Dormos::TWierszZapisu& row, const SavedAmounts& amounts)
+{
     // Settlement amount: the frame's own, or the gross of the entry when the frame holds none.
     double settlement = KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej();
     double settlementForeign = KwotaRozrachunku->Kwota->GetKwotaWWalucieObcej();
     int settlementKind = KwotaRozrachunku->GetKind();
     if (settlement == 0 && settlementForeign == 0) {
-        settlement = net + vat;
-        settlementForeign = netForeign + vatForeign;
+        settlement = amounts.Net + amounts.Vat;
+        settlementForeign = amounts.NetForeign + amounts.VatForeign;
         settlementKind = 1;
     }
     row.Ustaw(QStringLiteral("Wartosc"), settlement);
@@ -347,7 +395,12 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
         row.Ustaw(QStringLiteral("DATA_KURSU_") + suffix, day.isValid() ? QVariant(day.date()) : QVariant());
         row.Ustaw(QStringLiteral("STATUS_KURSU_") + suffix, rate->GetCheckMode());
     }
-    // Split payment: the amounts only with a kind.
+}
+
+void TFZapisKPVat::writeOtherValues(Dormos::TWierszZapisu& row, const QDate& booking)
+{
+    // Split payment (the amounts only with a kind), the source object, transaction codes,
+    // exclusions, the cash method and the KSeF values.
     const int splitKind = std::max(0, MPP->GetKind());
     row.Ustaw(QStringLiteral("MPP_Rodzaj"), splitKind);
     row.Ustaw(QStringLiteral("MPP_KwotaVAT"), splitKind != 0 ? MPP->GetVatAmount() : 0.0);
@@ -362,27 +415,25 @@ void TFZapisKPVat::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("Art17bVAT"), cbArt17bVAT->isChecked());
     for (const auto& [ksefColumn, ksefValue] : KSeF->SaveToParameters())
         row.Ustaw(ksefColumn, ksefValue);
+}
 
-    if (Mode == 1)
-        row.Wstaw(*connection);
-    else
-        row.Popraw(*connection);
-    StoreArt26i(*connection);
-
+void TFZapisKPVat::afterRowWritten(TADOConnection& connection, int company, bool toBuffer, const QDate& issued)
+{
+    // The settlement, the remaining amount and the history of the saved row.
     const int id = GetObjectID();
-    EntryChecks::SaveSettlement(*this, *connection, id);
-    connection->ExecProc(QStringLiteral("KP_AktualizujPozostalo"), {id});
+    EntryChecks::SaveSettlement(*this, connection, id);
+    connection.ExecProc(QStringLiteral("KP_AktualizujPozostalo"), {id});
 
     if (DataM)
-        RecordDocumentSave(*connection, TFrHistoriaDokumentu::IsHistoryMonitored(Kind), Kind, Mode, id,
+        RecordDocumentSave(connection, TFrHistoriaDokumentu::IsHistoryMonitored(Kind), Kind, Mode, id,
                            ENumerDowodu->text(), company, toBuffer ? -1 : 1, QString(), nullptr);
     setPicker(EDataOtrzymaniaDoPodrzednych, GetReceiptDate());
     setPicker(EDataWystawieniaDoPodrzednych, issued);
     // An advance saved as such is free again for any final invoice that held it.
-    if (advance && !cbKoncowa->isChecked()) {
+    if (cbZaliczka->isChecked() && !cbKoncowa->isChecked()) {
         const QVariantMap self{{QStringLiteral("id"), id}};
-        connection->Exec(QStringLiteral("update KP_ZAPIS set STATUS_ZALICZKI = 2 where IDFryKoncowej = :id"), self);
-        connection->Exec(QStringLiteral("update KP_ZAPIS set IDFryKoncowej = 0 where IDFryKoncowej = :id"), self);
+        connection.Exec(QStringLiteral("update KP_ZAPIS set STATUS_ZALICZKI = 2 where IDFryKoncowej = :id"), self);
+        connection.Exec(QStringLiteral("update KP_ZAPIS set IDFryKoncowej = 0 where IDFryKoncowej = :id"), self);
     }
     State.SettlingInternalDocId = 0;
     State.Status = 0;

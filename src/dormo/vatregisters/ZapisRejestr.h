@@ -12,6 +12,7 @@
 
 #include "dormo/framework/FormatkaEdit.h"
 #include "dormo/vatcodes/ReceiptOptions.h"
+#include "dormo/vatentry/VatPart.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +27,9 @@ class QTableWidget;
 class QToolButton;
 namespace dormo::vatentry {
 class TKSeFEdycja;
+}
+namespace Dormos {
+class TWierszZapisu;
 }
 class TADOConnection;
 class TFrHistoriaDokumentu;
@@ -66,29 +70,6 @@ extern int OstatniWydzielonyZapisVAT;
 bool UstawAktualnyRejestrVAT(TADOConnection& connection, int registerId);
 // AktualnyRejestrVAT from the register of the entry with the id (bound); false when none.
 bool UstawRejestrZapisu(TADOConnection& connection, int entryId);
-
-// The values of an edited entry as loaded; the OK handler compares the form with them.
-struct TZapisRejestrBack
-{
-    int DniDoZaplaty = 0;
-    qint8 Kierunek = 0;
-    qint8 TypVAT = -1;
-    double KwotaRozrachunku = 0;
-    double KwotaRozrachunkuWal = 0;
-    double KwotaRozrachunku2 = 0;
-    double KwotaRozrachunkuWal2 = 0;
-    QString TypKontrahenta;
-    int IDKontrahenta = 0;
-    QDate DataPlatnosci;
-    QDate DataNaliczeniaVAT;
-    QDate DataOtrzymania;
-    QDate MiesiacOdliczenia;
-    double KursRozliczenia = 0;
-    int PrzelicznikKursuRozliczenia = 0;
-    bool KSeFModyfikowany = false;
-    double WartoscNetto = 0;
-    double WartoscVat = 0;
-};
 
 class TFZapisRejestr : public TFFormatkaEdit
 {
@@ -224,7 +205,7 @@ public:
     int FLoadedVatType = -1;
     int FLoadedOssType = -1;
     bool FLoaded = false;
-    TZapisRejestrBack FBack;
+    TZapisKPVatBack FBack;
     bool FToBuffer = false;
     bool FSplitDone = false;
     bool FCopyMode = false;
@@ -384,9 +365,29 @@ private:
     // The split of every VAT line by the deductible percentage: the form keeps p %, a new row the
     // rest; on any failure the lines are put back.
     void splitAmounts(double percent, bool carCosts);
+    // The steps of the save, in their order; each writes its columns of the entry's row.
+    int writeHeader(Dormos::TWierszZapisu& row);
+    void writeMainAmount(Dormos::TWierszZapisu& row, bool oss);
+    void writeDatesAndDocument(Dormos::TWierszZapisu& row);
+    int writeDeductionMonth(Dormos::TWierszZapisu& row);
+    void writeRegisterNumbers(Dormos::TWierszZapisu& row, TADOConnection& connection, int direction);
+    void writeOtherValues(Dormos::TWierszZapisu& row, int deductionCode);
+    void saveSettlement(TADOConnection& connection, int id);
     void loadNew();
     void loadRow();
     void finishLoading();
+    // The steps of loading a stored row, in their order.
+    void loadStoredDates(const dormo::vatentry::VatPart& part);
+    void loadVatType(const dormo::vatentry::VatPart& part);
+    void loadParty(const dormo::vatentry::VatPart& part);
+    void loadCurrency(const dormo::vatentry::VatPart& part);
+    void loadMainAmounts(const dormo::vatentry::VatPart& part, bool edit);
+    void loadMainAmountByRate(const QString& rateName);
+    void loadNumbers(const dormo::vatentry::VatPart& part, bool edit);
+    void loadCorrectionAndReceipts(const dormo::vatentry::VatPart& part);
+    void loadTextsAndDeduction(const dormo::vatentry::VatPart& part, bool edit);
+    void loadSettlementAmounts();
+    void loadSplitPaymentAndCodes(const dormo::vatentry::VatPart& part, bool edit);
     TADOConnection& db() const;
     QVariant rowValue(const char* field) const;
     QString rowText(const char* field) const;

@@ -126,7 +126,7 @@ public:
         return step;
     }
 
-    // 1
+    // A document dated in a suspension of the business: the user may go on.
     Outcome suspension()
     {
         const int direction = f.GetDirection();
@@ -136,9 +136,9 @@ public:
         return Step{Box::Question, QStringLiteral("Data dokumentu przypada na okres zawieszenia działalności.\nCzy "
                                                   "kontynuować zapisanie dokumentu?")};
     }
-    // 2 (a sale only: the ledger's check reads the direction)
+    // The margin procedure code of a margin sale (a sale only: the ledger's check reads the direction).
     Outcome marginCode() { return codes(EntryChecks::MarginSaleCode, true); }
-    // 3: a purchase also takes its contractor's codes.
+    // A purchase also takes its contractor's codes.
     Outcome contractorCodes()
     {
         const EntryChecks::PartyView v = party();
@@ -154,7 +154,7 @@ public:
         step.NoGoesOn = true;
         return step;
     }
-    // 4
+    // A margin purchase should be at the rate "NP".
     Outcome marginPurchaseRate()
     {
         const TStawkaVATPL* rate = f.KwotaGlowna->GetVatRate();
@@ -173,7 +173,7 @@ public:
             return std::nullopt;
         return Step{verdict->Kind, verdict->Text, 0, f.TabPodstawowe};
     }
-    // 6
+    // A purchase with neither a deduction month nor the deduction by settlement: an optional notice.
     Outcome deductionMonthNotice()
     {
         if (f.GetVatType() == 0 || !f.pnOdliczenieWgRozrach->isHidden() ||
@@ -185,7 +185,7 @@ public:
         step.Tab = f.TabPodstawowe;
         return step;
     }
-    // 7
+    // A document with VAT but an undetermined tax point: an optional notice.
     Outcome vatDateNotice()
     {
         if (f.GetVatType() == 0 || f.cbDataNaliczeniaVAT->isHidden() || f.cbDataNaliczeniaVAT->isChecked())
@@ -195,20 +195,20 @@ public:
         step.Tab = f.TabPodstawowe;
         return step;
     }
-    // 8: neither the new nor the stored date may lie in a locked month.
+    // Neither the new nor the stored date may lie in a locked month.
     Outcome lockedPeriods()
     {
         const auto day = [](const QDate& d) { return d.isValid() ? TDateTime(d) : TDateTime(); };
-        const TZapisRejestrBack was = f.Mode == 1 ? TZapisRejestrBack{} : f.FBack;
+        const TZapisKPVatBack was = f.Mode == 1 ? TZapisKPVatBack{} : f.FBack;
         try {
             if (f.GetDirection() == 1) {
-                CheckDateChangeAllowed(locked, day(f.GetDataNaliczeniaVAT()), day(was.DataNaliczeniaVAT));
+                CheckDateChangeAllowed(locked, day(f.GetDataNaliczeniaVAT()), day(was.VatDate));
             } else if (f.GetDirection() == 2) {
                 if (!f.CMP->isChecked())
-                    CheckDateChangeAllowed(locked, day(f.GetDataOtrzymania()), day(was.DataOtrzymania));
+                    CheckDateChangeAllowed(locked, day(f.GetDataOtrzymania()), day(was.ReceiptDate));
                 if (!f.FSmallTaxpayer) {
                     const TDateTime month = f.CMiesiacOdliczeniaFr->GetDate();
-                    CheckDateChangeAllowed(locked, month, day(was.MiesiacOdliczenia));
+                    CheckDateChangeAllowed(locked, month, day(was.DeductionMonth));
                 }
             }
         } catch (const EQuenta& e) {
@@ -216,7 +216,7 @@ public:
         }
         return std::nullopt;
     }
-    // 9, 10
+    // The VAT group needs its rate, the WSTO group its EU rate.
     Outcome rateChosen()
     {
         const int type = f.GetVatType();
@@ -228,7 +228,7 @@ public:
                         f.KwotaGlowna->WyborStawkiVATUE->StawkaVATComboBox};
         return std::nullopt;
     }
-    // 11
+    // A deduction month before the month of receipt is asked about.
     Outcome deductionBeforeReceipt()
     {
         if (f.GetDirection() != 2 || !f.CMiesiacOdliczeniaFr->cbOkreslony->isChecked() || f.CMP->isChecked())
@@ -240,14 +240,14 @@ public:
         return Step{Box::Question,
                     QStringLiteral("Data odliczenia jest wcześniejsza niż data otrzymania dokumentu.\nCzy kontynuować?")};
     }
-    // 12
+    // A VAT type must be chosen.
     Outcome vatTypeChosen()
     {
         if (f.GetVatType() != -1)
             return std::nullopt;
         return Step{Box::Refusal, QStringLiteral("Nie wybrano typu VAT"), 0, f.TabPodstawowe, f.TypVAT->FocusableControl()};
     }
-    // 13: the alert, then the contractors' list; the OK stops whatever the user chose there.
+    // The alert, then the contractors' list; the OK stops whatever the user chose there.
     Outcome partyToSettle()
     {
         if (f.FrKontrahent->GetPartyId() != 0 || f.RozliczenieZLista->GetNotSettled() || f.FOperacjaZPoziomuKsiegi != 0)
@@ -261,7 +261,7 @@ public:
         };
         return step;
     }
-    // 14
+    // Domestic reverse charge ("OO") is sold only to active VAT payers.
     Outcome reverseCharge()
     {
         const TStawkaVATPL* rate = f.KwotaGlowna->GetVatRate();
@@ -273,7 +273,7 @@ public:
                                    "\"OO\") \r\ndozwolona jest wyłącznie dla nabywców, będących czynnymi podatnikami "
                                    "VAT.\nCzy chcesz kontynuować?")};
     }
-    // 15
+    // The counterparty's name and address: a notice for a sale, a refusal for a purchase.
     Outcome sellerData()
     {
         if ((!f.FrKontrahent->ENazwa->text().trimmed().isEmpty() && !f.FrKontrahent->EAdres->text().trimmed().isEmpty()) ||
@@ -288,7 +288,7 @@ public:
         step.Now = [] { MsgBoxAlert(QStringLiteral("Dokument zakupu musi mieć wskazanego sprzedawcę")); };
         return step;
     }
-    // 16: the entry is the purchase of a fixed asset's operation and its net is no longer the one it
+    // The entry is the purchase of a fixed asset's operation and its net is no longer the one it
     // was opened with. "Tak" carries the new net into the asset when the entry is saved (inside
     // the save's transaction, so a save that fails changes nothing); either answer goes on.
     Outcome linkedAssetNet()
@@ -296,7 +296,7 @@ public:
         if (f.FRodzajOperacjiSTPowiazanego == 0 || f.FIDOperacjiSTPowiazanego == 0)
             return std::nullopt;
         const double net = TAlgoTools::Round(f.KwotaGlowna->VAT->GetNettoWWalucieBazowej(), 0.01);
-        if (net == TAlgoTools::Round(f.FBack.WartoscNetto, 0.01))
+        if (net == TAlgoTools::Round(f.FBack.NetValue, 0.01))
             return std::nullopt;
         const QString name = lookUp(QStringLiteral("nazwy środka trwałego"), [&] {
             return db.Scalar(QStringLiteral("select NAZWA from KP_SRODEK_TRWALY where ID = :id"),
@@ -321,7 +321,7 @@ public:
         };
         return step;
     }
-    // 17: "Nie" leaves the document out of settlement.
+    // "Nie" leaves the document out of settlement.
     Outcome zeroSettlement()
     {
         if (f.KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej() != 0 ||
@@ -333,7 +333,7 @@ public:
         step.OnNo = [this] { f.RozliczenieZLista->SetNotSettled(true); };
         return step;
     }
-    // 18: an edited entry that financial documents settle. The user decides what becomes of its
+    // An edited entry that financial documents settle. The user decides what becomes of its
     // settlement, or the changes its settlements rest on are refused.
     Outcome settledNotSettled() { return settled(EntryChecks::NotSettledOnSettledDocument); }
     Outcome settledChanged() { return settled(EntryChecks::ImmediateSettlementChanged); }
@@ -344,7 +344,7 @@ public:
         // "Usuń" or "Aktualizuj" given in this run ends the step.
         if (f.Mode != 2 || f.FSettlementDecision != 0)
             return std::nullopt;
-        const TZapisKPVatBack was = asLoaded();
+        const TZapisKPVatBack& was = f.FBack;
         EntryChecks::PartyView v = loadedParty(was);
         if (!settledByFinance)
             settledByFinance = lookUp(QStringLiteral("rozliczenia dokumentu dokumentami finansowymi"),
@@ -363,22 +363,6 @@ public:
         };
         return step;
     }
-    // The edited entry as loaded, as the ledger's checks of the settlement read it.
-    TZapisKPVatBack asLoaded() const
-    {
-        const TZapisRejestrBack& back = f.FBack;
-        TZapisKPVatBack was;
-        was.DaysToPay = back.DniDoZaplaty;
-        was.Direction = quint8(back.Kierunek);
-        was.SettlementAmount = back.KwotaRozrachunku;
-        was.SettlementAmountWal = back.KwotaRozrachunkuWal;
-        was.PartyKind = back.TypKontrahenta;
-        was.PartyId = back.IDKontrahenta;
-        was.PaymentDate = back.DataPlatnosci;
-        was.SettlementRate = back.KursRozliczenia;
-        was.SettlementRateMultiplier = back.PrzelicznikKursuRozliczenia;
-        return was;
-    }
     EntryChecks::PartyView loadedParty(const TZapisKPVatBack& was)
     {
         EntryChecks::PartyView v = party();
@@ -388,7 +372,7 @@ public:
         v.Id = f.GetObjectID();
         return v;
     }
-    // 19
+    // Another document of the company with the same number in the year.
     Outcome duplicateNumber()
     {
         if (f.FIDDokumentuNadrzednego != 0 || f.FSplitDone)
@@ -421,7 +405,7 @@ public:
                     QStringLiteral("Dokument o takim numerze już istnieje w systemie!\nCzy na pewno chcesz zapisać?"),
                     0, f.TabPodstawowe, f.ENumerDowodu};
     }
-    // 20: the box is unticked before the refusal.
+    // The box is unticked before the refusal.
     Outcome smallTaxpayerSettles()
     {
         if (!f.FSmallTaxpayer || !f.RozliczenieZLista->GetNotSettled() || f.FOperacjaZPoziomuKsiegi != 0)
@@ -432,7 +416,7 @@ public:
         step.Control = f.RozliczenieZLista->FocusableControl();
         return step;
     }
-    // 21, 22
+    // A small taxpayer's sale is a cash VAT invoice, any other company's is not.
     Outcome smallTaxpayerSale()
     {
         if (f.GetDirection() != 1)
@@ -443,7 +427,7 @@ public:
             return Step{Box::Refusal, QStringLiteral("Firma nie jest małym podatnikiem i dokument nie może być fakturą MP")};
         return std::nullopt;
     }
-    // 23
+    // A service abroad needs its name.
     Outcome serviceName()
     {
         if (!f.TypVAT->GetServices() || !f.EOpisUslugi->text().trimmed().isEmpty())
@@ -454,7 +438,7 @@ public:
         step.OnNo = [this] { f.pnNazwaUslugi->setVisible(true); };
         return step;
     }
-    // 24
+    // Intra-Community trade needs a counterparty with an EU tax number.
     Outcome intraCommunityParty()
     {
         const EntryChecks::Outcome verdict = EntryChecks::IntraCommunityParty(party());
@@ -462,7 +446,7 @@ public:
             return std::nullopt;
         return Step{Box::Refusal, verdict->Text, 0, f.TabPodstawowe, f.FrKontrahent};
     }
-    // 25
+    // A document dated outside the working month is asked about.
     Outcome outsideWorkingMonth()
     {
         QDate date;
@@ -484,7 +468,7 @@ public:
                         QStringLiteral(" spoza aktualnego miesiąca!\nCzy na pewno chcesz zapisać?"),
                     0, f.TabPodstawowe};
     }
-    // 26: the corrected entry is kept whatever was found.
+    // The corrected entry is kept whatever was found.
     Outcome originalDocument()
     {
         f.FIDPierwotnego = lookUp(QStringLiteral("dokumentu pierwotnego"), [&] { return f.FindOriginalDocument(); });
@@ -494,7 +478,7 @@ public:
                     QStringLiteral("Nie znaleziono dokumentu pierwotnego o takim numerze!\nCzy na pewno chcesz zapisać?"),
                     0, f.TabPodstawowe};
     }
-    // 27
+    // An OSS correction without its original document leaves the declaration incomplete.
     Outcome correctionWithoutOriginal()
     {
         if (!f.BKorekta->isChecked() || f.TypVAT->GetWstoVariant() <= 0 || f.FIDPierwotnego != 0)
@@ -502,7 +486,7 @@ public:
         return Step{Box::Question, QStringLiteral("Nie wskazano dokumentu pierwotnego - deklaracja VII-DO nie zostanie "
                                                   "wypełniona prawidłowo!\nCzy na pewno chcesz zapisać?")};
     }
-    // 28
+    // A purchase needs its deduction kind.
     Outcome deductionKind()
     {
         if (!purchaseType(f.GetVatType()) || PobierzKodOdliczeniaVAT(f.COdliczenieVAT) >= 0)
@@ -511,7 +495,7 @@ public:
         step.Now = [] { MsgBoxAlert(QStringLiteral("Nie wybrano typu odliczenia VAT")); };
         return step;
     }
-    // 29: an art. 89a correction of a sale names a document that is settled.
+    // An art. 89a correction of a sale names a document that is settled.
     Outcome sourceNotSettled()
     {
         if (f.cbNieDotyczyArt89->isChecked() || f.FIDVAT150 <= 0 || f.GetDataNaliczeniaVAT() < kYear2022 ||
@@ -531,7 +515,7 @@ public:
                                    "z powodu braku wymaganych danych."),
                     0, f.TabPodstawowe, f.edNrZrodlowego};
     }
-    // 30, 31: a position made from a ledger entry goes into the register its column and VAT kind fit;
+    // A position made from a ledger entry goes into the register its column and VAT kind fit;
     // without one the save stops (the chooser's alert, or the user's cancel, said why).
     Outcome subordinateRegister()
     {
@@ -543,14 +527,14 @@ public:
             return std::nullopt;
         return Step{Box::Stop};
     }
-    // 32
+    // Rates typed by hand may be kept in the rate tables.
     Outcome storeRates()
     {
         Step step{Box::Act};
         step.Now = [this] { f.KursyWalut->OfferToStoreRates(); };
         return step;
     }
-    // 33: VAT groups answer "no" until the company's VAT groups are kept.
+    // VAT groups answer "no" until the company's VAT groups are kept.
     Outcome vatGroup()
     {
         const TStawkaVATPL* rate = f.KwotaGlowna->GetVatRate();
@@ -562,23 +546,23 @@ public:
                                    "członkami takiej grupy nie powinny podlegać opodatkowaniu VAT!\nCzy na pewno chcesz "
                                    "zapisać?")};
     }
-    // 34: the key data of a document imported from KSeF changed; "Tak" is not asked again.
+    // The key data of a document imported from KSeF changed; "Tak" is not asked again.
     Outcome ksefKeyData()
     {
-        if (f.Mode != 2 || f.KSeF->GetZrodloDanych() == 0 || f.FBack.KSeFModyfikowany)
+        if (f.Mode != 2 || f.KSeF->GetZrodloDanych() == 0 || f.FBack.KSeFModified)
             return std::nullopt;
-        const TZapisKPVatBack was = asLoaded();
+        const TZapisKPVatBack& was = f.FBack;
         const bool changed = f.KSeF->CzyZmieniono() || EntryChecks::SettlementBasisChanged(loadedParty(was)) ||
                              f.GetVatType() != f.FLoadedVatType ||
-                             f.GetDataNaliczeniaVAT() != f.FBack.DataNaliczeniaVAT ||
-                             f.GetDataOtrzymania() != f.FBack.DataOtrzymania;
+                             f.GetDataNaliczeniaVAT() != f.FBack.VatDate ||
+                             f.GetDataOtrzymania() != f.FBack.ReceiptDate;
         if (!changed)
             return std::nullopt;
         Step step{Box::Question, EntryChecks::kKSeFKeyDataQuestion};
-        step.OnYes = [this] { f.FBack.KSeFModyfikowany = true; };
+        step.OnYes = [this] { f.FBack.KSeFModified = true; };
         return step;
     }
-    // 35
+    // A new entry whose id is already taken cannot be saved.
     Outcome identifierCollision()
     {
         if (f.Mode != 1 || !EntryChecks::IdentifierCollides(db, f.GetObjectID()))
@@ -590,14 +574,14 @@ public:
                                    "polecenie \r\n'Przywracanie unikalności identyfikatorów zapisów', a następnie "
                                    "spróbuj wprowadzić niniejszy dokument raz jeszcze.")};
     }
-    // 36: a document with a KSeF number carries no marker saying it has none.
+    // A document with a KSeF number carries no marker saying it has none.
     Outcome ksefWithMarker()
     {
         if (f.KSeF->GetKSeFID().isEmpty() || !EntryChecks::HasKSeFMarker(f.UstalRodzTransHandl->GetKody()))
             return std::nullopt;
         return Step{Box::Warning, EntryChecks::kKSeFMarkerRefusal};
     }
-    // 37: the KSeF number is held by another entry of the company.
+    // The KSeF number is held by another entry of the company.
     Outcome ksefTaken()
     {
         const std::optional<QString> question = EntryChecks::KSeFNumberTaken(
@@ -606,7 +590,8 @@ public:
             return std::nullopt;
         return Step{Box::Question, *question};
     }
-    // 38
+    // From the KSeF obligation on, a document with VAT needs its KSeF number or a marker of a
+    // document outside KSeF.
     Outcome ksefObligation()
     {
         const QDate vatDate = f.GetDataNaliczeniaVAT();
@@ -619,14 +604,14 @@ public:
                     QStringLiteral("Dokumenty z obowiązkiem VAT po 1 lutego 2026 muszą posiadać nr KSeF albo jeden ze "
                                    "znaczników rodzajów transakcji handlowych BFK, OFF, DI.\r\nCzy kontynuować?")};
     }
-    // 39: a badly formed KSeF number, receipt reference or address.
+    // A badly formed KSeF number, receipt reference or address.
     Outcome ksefValid()
     {
         if (f.KSeF->CzyPoprawne())
             return std::nullopt;
         return Step{Box::Question, EntryChecks::kKSeFInvalidQuestion};
     }
-    // 40
+    // A document does not change between VAT and OSS/IOSS in a register.
     Outcome registerKind()
     {
         if (!((f.GetVatType() == 0 && f.FLoadedVatType != 0) || (f.TypVAT->GetOssType() == 0 && f.FLoadedOssType != 0)))
@@ -645,45 +630,45 @@ private:
 
 using StepFn = Outcome (Steps::*)();
 const StepFn kSteps[] = {
-    &Steps::suspension,                // 1
-    &Steps::marginCode,                // 2
-    &Steps::contractorCodes,           // 3
-    &Steps::marginPurchaseRate,        // 4
-    &Steps::rates,                     // 5
-    &Steps::deductionMonthNotice,      // 6
-    &Steps::vatDateNotice,             // 7
-    &Steps::lockedPeriods,             // 8
-    &Steps::rateChosen,                // 9, 10
-    &Steps::deductionBeforeReceipt,    // 11
-    &Steps::vatTypeChosen,             // 12
-    &Steps::partyToSettle,             // 13
-    &Steps::reverseCharge,             // 14
-    &Steps::sellerData,                // 15
-    &Steps::linkedAssetNet,            // 16
-    &Steps::zeroSettlement,            // 17
-    &Steps::settledNotSettled,         // 18
-    &Steps::settledChanged,            // 18
-    &Steps::settledKept,               // 18
-    &Steps::duplicateNumber,           // 19
-    &Steps::smallTaxpayerSettles,      // 20
-    &Steps::smallTaxpayerSale,         // 21, 22
-    &Steps::serviceName,               // 23
-    &Steps::intraCommunityParty,       // 24
-    &Steps::outsideWorkingMonth,       // 25
-    &Steps::originalDocument,          // 26
-    &Steps::correctionWithoutOriginal, // 27
-    &Steps::deductionKind,             // 28
-    &Steps::sourceNotSettled,          // 29
-    &Steps::subordinateRegister,       // 30, 31
-    &Steps::storeRates,                // 32
-    &Steps::vatGroup,                  // 33
-    &Steps::ksefKeyData,               // 34
-    &Steps::identifierCollision,       // 35
-    &Steps::ksefWithMarker,            // 36
-    &Steps::ksefTaken,                 // 37
-    &Steps::ksefObligation,            // 38
-    &Steps::ksefValid,                 // 39
-    &Steps::registerKind,              // 40
+    &Steps::suspension,
+    &Steps::marginCode,
+    &Steps::contractorCodes,
+    &Steps::marginPurchaseRate,
+    &Steps::rates,
+    &Steps::deductionMonthNotice,
+    &Steps::vatDateNotice,
+    &Steps::lockedPeriods,
+    &Steps::rateChosen,
+    &Steps::deductionBeforeReceipt,
+    &Steps::vatTypeChosen,
+    &Steps::partyToSettle,
+    &Steps::reverseCharge,
+    &Steps::sellerData,
+    &Steps::linkedAssetNet,
+    &Steps::zeroSettlement,
+    &Steps::settledNotSettled,
+    &Steps::settledChanged,
+    &Steps::settledKept,
+    &Steps::duplicateNumber,
+    &Steps::smallTaxpayerSettles,
+    &Steps::smallTaxpayerSale,
+    &Steps::serviceName,
+    &Steps::intraCommunityParty,
+    &Steps::outsideWorkingMonth,
+    &Steps::originalDocument,
+    &Steps::correctionWithoutOriginal,
+    &Steps::deductionKind,
+    &Steps::sourceNotSettled,
+    &Steps::subordinateRegister,
+    &Steps::storeRates,
+    &Steps::vatGroup,
+    &Steps::ksefKeyData,
+    &Steps::identifierCollision,
+    &Steps::ksefWithMarker,
+    &Steps::ksefTaken,
+    &Steps::ksefObligation,
+    &Steps::ksefValid,
+    &Steps::registerKind,
 };
 
 } // namespace

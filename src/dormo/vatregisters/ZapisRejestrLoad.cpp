@@ -43,6 +43,7 @@
 #include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/VatDatePicker.h"
+#include "dormo/vatentry/VatPart.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
@@ -56,6 +57,9 @@
 #include "platform/db/ADODataSet.h"
 #include "platform/db/Field.h"
 #include "platform/tools/ListaParametrow.h"
+
+using dormo::vatentry::VatDateMayBeUndetermined;
+using dormo::vatentry::VatPart;
 
 QVariant TFZapisRejestr::rowValue(const char* field) const { return RowValue(*RowData, field); }
 QString TFZapisRejestr::rowText(const char* field) const { return RowText(*RowData, field); }
@@ -285,9 +289,11 @@ void TFZapisRejestr::loadNew()
 void TFZapisRejestr::loadRow()
 {
     const bool edit = Mode == 2;
-    if (edit)
+    const VatPart part = VatPart::Read(*RowData);
+    if (edit) {
         KSeF->LoadFromFields(*RowData);
-    const bool subordinate = FOperacjaZPoziomuKsiegi != 0;
+        part.RememberStored(FBack);
+    }
     // A loaded row's amounts count as changed; its payment term is its own, not the contractor's.
     FAmountsChanged = true;
     FTermFromContractorPending = false;
@@ -299,76 +305,98 @@ void TFZapisRejestr::loadRow()
     // The parent document of an edited entry.
     if (edit)
         SetIDDokumentuNadrzednego(rowInt("IDDokumentuNadrzednego"));
+    if (edit || UserPreferences::DodanieKopiujeDaty)
+        loadStoredDates(part);
+    loadVatType(part);
+    loadParty(part);
+    loadCurrency(part);
+    loadMainAmounts(part, edit);
+    loadNumbers(part, edit);
+    loadCorrectionAndReceipts(part);
+    loadTextsAndDeduction(part, edit);
+    loadSettlementAmounts();
+    loadSplitPaymentAndCodes(part, edit);
+}
+
+void TFZapisRejestr::loadStoredDates(const VatPart& part)
+{
     // Dates: an edit (and a copy, when the user's preference copies dates) takes the stored ones;
     // the parent's own dates stay those of a position under a ledger entry.
-    if (edit || UserPreferences::DodanieKopiujeDaty) {
-        SetDataSprzedazy(rowDate("Data_Zapisu"));
-        if (!subordinate) {
-            SetDataWystawienia(rowDate("DATA_WYSTAWIENIA_FAKTURY"));
-            CMP->setChecked(rowBool("MP"));
-        }
-        const QDate issued = GetDataWystawienia();
-        if (rowNull("Data_Naliczenia_VAT")) {
-            SetDataNaliczeniaVAT(issued);
-        } else {
-            SetDataNaliczeniaVAT(rowDate("Data_Naliczenia_VAT"));
-            if (GetDataNaliczeniaVAT() != issued)
-                SetTag(EDataNaliczeniaVAT, 1);
-        }
-        if (issued.isValid() && issued < QDate(2014, 1, 1)) {
-            cbDataNaliczeniaVAT->hide();
-            cbDataNaliczeniaVAT->setChecked(true);
-        } else {
-            cbDataNaliczeniaVAT->show();
-            cbDataNaliczeniaVAT->setChecked(!rowNull("Data_Naliczenia_VAT"));
-        }
-        static_cast<TVatDatePicker*>(EDataNaliczeniaVAT)->SetUndetermined(!cbDataNaliczeniaVAT->isChecked());
-        if (!rowNull("DATA_PLATNOSCI"))
-            RozliczenieZLista->SetPaymentDate(TDateTime(rowDate("DATA_PLATNOSCI")));
-        if (!subordinate)
-            SetDataOtrzymania(rowDate("Data_Odbioru_Faktury"));
-        CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(rowDate("Data_Odbioru_Faktury")));
-        // A stored month is a determined one: the frame's box shows it (SetDate leaves the box).
-        CMiesiacOdliczeniaFr->cbOkreslony->setChecked(!rowNull("Miesiac_Odliczenia_VAT"));
-        CMiesiacOdliczeniaFr->cbOkreslonyClick();
-        CMiesiacOdliczeniaFr->SetDate(TDateTime(rowDate("Miesiac_Odliczenia_VAT")));
-    }
-    // The VAT type and its options: a value the frame refuses stops the loading.
-    RGOdliczenieVATRodzajWspolczynnika->setCurrentIndex(std::max(0, rowInt("RodzajWspolczynnika")));
-    TypVAT->SetDate(TDateTime(GetDataNaliczeniaVAT()));
-    TypVAT->SetVatType(rowNull("Typ_VAT") ? 0 : rowInt("Typ_VAT"));
-    TypVAT->SetTriangular(rowBool("Trojstronna"));
-    TypVAT->SetArt28Art100(rowBool("Art28Art100"));
-    TypVAT->SetServices(rowBool("Uslugi"));
-    TypVAT->SetWstoVariant(rowNull("WARIANT_WSTO") ? -1 : rowInt("WARIANT_WSTO"));
-    TypVAT->SetOssType(rowNull("TYP_OSS") ? -1 : rowInt("TYP_OSS"));
-    // The art. 89a source.
-    SetIDVAT150(rowInt("IDVAT150"));
-    cbNieDotyczyArt89->setChecked(rowInt("NieDotyczyVAT150") != 0);
-    // Counterparty (the parent's under a ledger entry), and its EU flag.
+    const bool subordinate = FOperacjaZPoziomuKsiegi != 0;
+    SetDataSprzedazy(part.Booking);
     if (!subordinate) {
-        const QString kind = rowText("Typ_Kontrahenta").trimmed();
-        FrKontrahent->SetParty(rowInt("ID_Kontrahenta"), kind.isEmpty() ? 'K' : kind.at(0).toLatin1(),
-                               rowText("Kontrahent_Nip").trimmed(), rowText("Kontrahent_Nazwa"),
-                               rowText("Kontrahent_Adres"), rowText("Kontrahent_Kod_Kraju"));
+        SetDataWystawienia(part.Issued);
+        CMP->setChecked(part.CashVat);
     }
+    const QDate issued = GetDataWystawienia();
+    if (!part.VatDateStored) {
+        SetDataNaliczeniaVAT(issued);
+    } else {
+        SetDataNaliczeniaVAT(part.VatDate);
+        if (GetDataNaliczeniaVAT() != issued)
+            SetTag(EDataNaliczeniaVAT, 1);
+    }
+    if (!VatDateMayBeUndetermined(issued)) {
+        cbDataNaliczeniaVAT->hide();
+        cbDataNaliczeniaVAT->setChecked(true);
+    } else {
+        cbDataNaliczeniaVAT->show();
+        cbDataNaliczeniaVAT->setChecked(part.VatDateStored);
+    }
+    static_cast<TVatDatePicker*>(EDataNaliczeniaVAT)->SetUndetermined(!cbDataNaliczeniaVAT->isChecked());
+    if (part.PaymentDateStored)
+        RozliczenieZLista->SetPaymentDate(TDateTime(part.PaymentDate));
+    if (!subordinate)
+        SetDataOtrzymania(part.Received);
+    CMiesiacOdliczeniaFr->SetFirstMonth(TDateTime(part.Received));
+    // A stored month is a determined one: the frame's box shows it (SetDate leaves the box).
+    CMiesiacOdliczeniaFr->cbOkreslony->setChecked(part.DeductionMonthStored);
+    CMiesiacOdliczeniaFr->cbOkreslonyClick();
+    CMiesiacOdliczeniaFr->SetDate(TDateTime(part.DeductionMonth));
+}
+
+void TFZapisRejestr::loadVatType(const VatPart& part)
+{
+    // The VAT type and its options: a value the frame refuses stops the loading.
+    RGOdliczenieVATRodzajWspolczynnika->setCurrentIndex(part.CoefficientKind);
+    TypVAT->SetDate(TDateTime(GetDataNaliczeniaVAT()));
+    dormo::vatentry::ShowVatType(part, *TypVAT);
+    // The art. 89a source.
+    SetIDVAT150(part.Vat150SourceId);
+    cbNieDotyczyArt89->setChecked(part.Vat150NotApplicable);
+}
+
+void TFZapisRejestr::loadParty(const VatPart& part)
+{
+    // Counterparty (the parent's under a ledger entry), and its EU flag.
+    if (FOperacjaZPoziomuKsiegi == 0)
+        FrKontrahent->SetParty(part.PartyId, part.PartyKind, part.PartyNip, part.PartyName, part.PartyAddress,
+                               part.PartyCountry);
     if (FrKontrahent->PartyKind == 'K' && FrKontrahent->PartyId != 0) {
         const auto rows = db().Query(QStringLiteral("select KontrahentUE from KONTRAHENT where ID_KONTRAHENTA = :id"),
                                      {{QStringLiteral("id"), FrKontrahent->PartyId}});
         if (rows && !rows->AtEnd())
             FrKontrahent->EuContractor = rows->Value(0).toInt() != 0;
     }
+}
+
+void TFZapisRejestr::loadCurrency(const VatPart& part)
+{
     // Currency and rates as stored.
-    if (const QString currency = rowText("SYM_WALUTY").trimmed(); !currency.isEmpty()) {
-        KursyWalut->SetCurrency(currency);
-        if (RozliczenieZLista->Kurs) {
-            RozliczenieZLista->Kurs->SetRate(rowFloat("KURS_ROZLICZENIA"));
-            RozliczenieZLista->Kurs->SetMultiplier(std::max(1, rowInt("PRZELICZNIK_KURSU_ROZLICZENIA")));
-        }
-        KursyWalut->LoadStoredRates({"KURS_PD", "PRZELICZNIK_KURSU_PD", "DATA_KURSU_PD", "STATUS_KURSU_PD"},
-                                    {"KURS_VAT", "PRZELICZNIK_KURSU_VAT", "DATA_KURSU_VAT", "STATUS_KURSU_VAT"},
-                                    [this](const char* name) { return rowValue(name); }, GetDataNaliczeniaVAT());
+    if (part.Currency.isEmpty())
+        return;
+    KursyWalut->SetCurrency(part.Currency);
+    if (RozliczenieZLista->Kurs) {
+        RozliczenieZLista->Kurs->SetRate(part.SettlementRate);
+        RozliczenieZLista->Kurs->SetMultiplier(part.SettlementRateMultiplier);
     }
+    KursyWalut->LoadStoredRates({"KURS_PD", "PRZELICZNIK_KURSU_PD", "DATA_KURSU_PD", "STATUS_KURSU_PD"},
+                                {"KURS_VAT", "PRZELICZNIK_KURSU_VAT", "DATA_KURSU_VAT", "STATUS_KURSU_VAT"},
+                                [this](const char* name) { return rowValue(name); }, GetDataNaliczeniaVAT());
+}
+
+void TFZapisRejestr::loadMainAmounts(const VatPart& part, bool edit)
+{
     // Margin.
     VATMarza->SetActive(rowBool("Marza"));
     if (AktualnyRejestrVAT.Marza && !FCopyMode) {
@@ -385,28 +413,8 @@ void TFZapisRejestr::loadRow()
         LinieVAT->Suma->ReadFromFields(*RowData);
     }
     // The main amount by the rate's name.
-    if (edit) {
-        TypVATChange(nullptr);
-        if (rateName == QStringLiteral("0E")) {
-            KwotaGlowna->Inna->SetAmounts(rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Netto"));
-        } else if (rateName.isEmpty()) {
-            if (KwotaGlowna->IsWstoGroup()) {
-                KwotaGlowna->WSTO->SetForeignAmounts(rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Vat_Wal"));
-                UpdateSettlementAmount();
-            } else {
-                KwotaGlowna->ShowWithoutVatGroup(true);
-                KwotaGlowna->BezVAT->SetAmounts(rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Netto"));
-            }
-        } else if (rateName != QStringLiteral("*")) {
-            const bool syncing = FSyncingAmounts;
-            FSyncingAmounts = true;
-            const auto restore = qScopeGuard([&] { FSyncingAmounts = syncing; });
-            RefreshRateLines();
-            SetVatRate(rateName);
-            KwotaGlowna->VAT->SetAmounts(rowFloat("Wartosc_Netto"), rowFloat("Wartosc_Vat"),
-                                         rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Vat_Wal"));
-        }
-    }
+    if (edit)
+        loadMainAmountByRate(rateName);
     // A copy keeps the rate, not the amounts.
     if (FCopyMode) {
         LinieVAT->Clear();
@@ -416,66 +424,110 @@ void TFZapisRejestr::loadRow()
             KwotaGlowna->SetVatRate(StawkiVATPL.StawkaZKolumn(*RowData));
     }
     // Tax free, art. 17 kinds, dispatch country, art. 17b, settlement and car.
-    KwotaGlowna->SetTaxFree(rowInt("Tax_Free") == 1);
-    KwotaGlowna->SetArt17Services(rowBool("NDK_TowUsl"));
-    KwotaGlowna->SetArt17Goods(!rowBool("NDK_TowUsl"));
+    KwotaGlowna->SetTaxFree(part.TaxFree);
+    KwotaGlowna->SetArt17Services(part.Art17Services);
+    KwotaGlowna->SetArt17Goods(!part.Art17Services);
     KwotaGlowna->SetAdvancedButtonEnabled(true);
     if (const QString country = rowText("KRAJ_ROZP_WYS").trimmed(); !country.isEmpty())
         KwotaGlowna->SetDispatchCountry(Kraje.ZnajdzKraj(country));
-    cbArt17bVAT->setChecked(rowBool("Art17bVAT"));
+    cbArt17bVAT->setChecked(part.Art17b);
     EData_Sprzedazy->setEnabled(true);
-    RozliczenieZLista->SetNotSettled(rowBool("Nie_Rozliczaj"));
-    FIDSamochodu = rowInt("ID_Samochodu");
+    RozliczenieZLista->SetNotSettled(part.NotSettled);
+    FIDSamochodu = part.CarId;
     FLoadedFromRow = true;
-    // Numbers.
+}
+
+void TFZapisRejestr::loadMainAmountByRate(const QString& rateName)
+{
+    TypVATChange(nullptr);
+    if (rateName == QStringLiteral("0E")) {
+        KwotaGlowna->Inna->SetAmounts(rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Netto"));
+    } else if (rateName.isEmpty()) {
+        if (KwotaGlowna->IsWstoGroup()) {
+            KwotaGlowna->WSTO->SetForeignAmounts(rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Vat_Wal"));
+            UpdateSettlementAmount();
+        } else {
+            KwotaGlowna->ShowWithoutVatGroup(true);
+            KwotaGlowna->BezVAT->SetAmounts(rowFloat("Wartosc_Netto_Wal"), rowFloat("Wartosc_Netto"));
+        }
+    } else if (rateName != QStringLiteral("*")) {
+        const bool syncing = FSyncingAmounts;
+        FSyncingAmounts = true;
+        const auto restore = qScopeGuard([&] { FSyncingAmounts = syncing; });
+        RefreshRateLines();
+        SetVatRate(rateName);
+        KwotaGlowna->VAT->SetAmounts(rowFloat("Wartosc_Netto"), rowFloat("Wartosc_Vat"), rowFloat("Wartosc_Netto_Wal"),
+                                     rowFloat("Wartosc_Vat_Wal"));
+    }
+}
+
+void TFZapisRejestr::loadNumbers(const VatPart& part, bool edit)
+{
+    // Numbers: an edit's own; a copy starts unnumbered, remembers its source and has no art. 89a
+    // source.
     if (edit) {
         ENumer->setText(QString::number(rowInt("NR_ZAPISU_REJESTRU")));
         ENumerWNalicz->setText(QString::number(rowInt("NR_ZAPISU_REJESTRU_TP")));
         if (rowInt("Kolumna") != 0)
             EData_Sprzedazy->setEnabled(false);
-        SetObjectID(rowInt("ID"));
+        SetObjectID(part.Id);
         setWindowTitle(QStringLiteral("Edycja zapisu w Rejestrze VAT"));
     } else {
         ENumer->setText(QStringLiteral("0"));
         ENumerWNalicz->setText(QStringLiteral("0"));
-        FSourceId = rowInt("ID");
+        FSourceId = part.Id;
         SetIDVAT150(0);
     }
-    // Correction and receipt flags.
+}
+
+void TFZapisRejestr::loadCorrectionAndReceipts(const VatPart& part)
+{
+    // Correction and receipt flags: a copy is no correction; under a ledger entry they are the
+    // parent's, fixed.
+    const bool subordinate = FOperacjaZPoziomuKsiegi != 0;
     if (!subordinate) {
         if (FCopyMode) {
             cbNieDrukujUwagi->setChecked(false);
             BKorekta->setChecked(false);
             ENumerPierwotnego->clear();
         } else {
-            cbNieDrukujUwagi->setChecked(rowBool("NieDrukujUwagVAT"));
-            BKorekta->setChecked(rowInt("Korekta") != 0);
-            ENumerPierwotnego->setText(rowText("Nr_Dokumentu_Pierwotnego").trimmed());
+            cbNieDrukujUwagi->setChecked(part.NoVatRemarksPrint);
+            BKorekta->setChecked(part.Correction != 0);
+            ENumerPierwotnego->setText(part.CorrectedDocNumber);
         }
     }
-    SetIDPierwotnego(rowInt("ID_Pierwotnego"));
-    wfcbParagonRO->setChecked(rowBool("Fiskalny"));
-    wfcbNiefiskalny->setChecked(rowBool("NieFiskalny"));
-    wfcbFakturaDoParagonu->setChecked(rowInt("CZY_FV_DO_PAR") != 0);
+    SetIDPierwotnego(part.CorrectedEntryId);
+    wfcbParagonRO->setChecked(part.Fiscal);
+    wfcbNiefiskalny->setChecked(part.NonFiscal);
+    wfcbFakturaDoParagonu->setChecked(part.InvoiceToReceipts);
     if (subordinate)
         for (QWidget* w : std::initializer_list<QWidget*>{wfcbParagonRO, wfcbNiefiskalny, wfcbFakturaDoParagonu})
             w->setEnabled(false);
-    // Document number.
+}
+
+void TFZapisRejestr::loadTextsAndDeduction(const VatPart& part, bool edit)
+{
+    // Document number: an edit's own; a copy's when the user's preference for its direction
+    // copies it.
     const int direction = dormo::vatentry::KierunekTypuVAT(TypVAT->GetVatType());
     const bool keepNumber = edit || (direction == 1 && UserPreferences::DodanieKopiujeNrDokSprzedazy) ||
                             (direction != 1 && UserPreferences::DodanieKopiujeNrDokZakupu);
-    ENumerDowodu->setText(keepNumber ? rowText("Nr_Dokumentu").trimmed() : QString());
+    ENumerDowodu->setText(keepNumber ? part.DocumentNumber : QString());
     // Subject, remarks, the service's description, the register of a position under a parent
     // document, and the deduction code.
-    EPrzedmiotOpodatkowania->setText(rowText("PrzedmiotOpodatkowania").trimmed());
-    EUwagi->setText(rowText("UwagiVAT").trimmed());
-    EOpisUslugi->setText(rowText("OpisUslugi").trimmed());
+    EPrzedmiotOpodatkowania->setText(part.Subject);
+    EUwagi->setText(part.VatRemarks.trimmed());
+    EOpisUslugi->setText(part.ServiceDescription.trimmed());
     FIDRejestruVATZapisu = FIDDokumentuNadrzednego != 0 ? rowInt("ID_REJESTRU_VAT") : 0;
-    if (rowNull("KodOdliczeniaVAT"))
+    if (!part.DeductionCode)
         COdliczenieVAT->setCurrentIndex(-1);
     else
-        WybierzKodOdliczeniaVAT(COdliczenieVAT, qint16(rowInt("KodOdliczeniaVAT")));
-    // Settlement and income-tax amounts.
+        WybierzKodOdliczeniaVAT(COdliczenieVAT, *part.DeductionCode);
+}
+
+void TFZapisRejestr::loadSettlementAmounts()
+{
+    // Settlement and income-tax amounts: a copy's settlement starts empty, counted from the net.
     if (FCopyMode) {
         KwotaRozrachunku->Reset();
         KwotaRozrachunku->SetKind(TWyborKwotyIJejRodzajuNBI::Netto);
@@ -487,33 +539,23 @@ void TFZapisRejestr::loadRow()
     KwotaDoDochodowego->SetAmountKind(rowNull("RodzajKwotyDoNadrzednego") ? 255
                                                                           : quint8(rowInt("RodzajKwotyDoNadrzednego")));
     KwotaDoDochodowego->Kwota->SetAmounts(rowFloat("KwotaDoNadrzednego_WAL"), rowFloat("KwotaDoNadrzednego"));
-    // Split payment.
-    if (edit) {
-        MPP->SetKind(rowInt("MPP_Rodzaj"));
-        MPP->SetVatAmount(rowFloat("MPP_KwotaVAT"));
-        MPP->SetMandatoryVatAmount(rowFloat("MPP_KwotaDobrowolna"));
-    } else {
-        MPP->Init();
-    }
-    // When an edited entry was added.
-    if (edit) {
-        const QVariant added = rowValue("DataDodaniaZapisu");
-        const QDateTime moment = added.typeId() == QMetaType::QDateTime
-                                     ? added.toDateTime()
-                                     : QDateTime::fromString(added.toString(), Qt::ISODate);
-        DataDodaniaZapisuLabel->setText(added.isNull() || !moment.isValid()
-                                            ? QString()
-                                            : QStringLiteral("Data dodania zapisu: ") +
-                                                  moment.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
-    }
-    // Transaction codes.
-    if (!subordinate) {
-        if (edit || ProgramOptions::KopiujKodyRTH != 0)
-            UstalRodzTransHandl->SetKody(rowText("RODZAJ_TRANSAKCJI_HANDLOWEJ").trimmed());
-        else
-            UstalRodzTransHandl->SetKody(FrKontrahent->TransactionCodes);
-        UstalRodzTransHandl->Zweryfikowano = rowBool("ZWERYF_RODZ_TRANS_HAND");
-    }
+}
+
+void TFZapisRejestr::loadSplitPaymentAndCodes(const VatPart& part, bool edit)
+{
+    // Split payment, and when an edited entry was added.
+    dormo::vatentry::ShowSplitPayment(part, *MPP, edit);
+    if (edit)
+        DataDodaniaZapisuLabel->setText(part.AddedCaption);
+    // Transaction codes: the row's own for an edit (and a copy, when the options copy them),
+    // otherwise the counterparty's; under a ledger entry the parent's.
+    if (FOperacjaZPoziomuKsiegi != 0)
+        return;
+    if (edit || ProgramOptions::KopiujKodyRTH != 0)
+        UstalRodzTransHandl->SetKody(part.TransactionCodes);
+    else
+        UstalRodzTransHandl->SetKody(FrKontrahent->TransactionCodes);
+    UstalRodzTransHandl->Zweryfikowano = part.CodesVerified;
 }
 
 void TFZapisRejestr::finishLoading()
@@ -556,25 +598,13 @@ void TFZapisRejestr::finishLoading()
     ListaKluczWartosc->SetEntryId(GetObjectID());
     // The snapshot of an edited entry as loaded, which the save compares with.
     if (edit) {
-        TZapisRejestrBack& b = FBack;
-        b.DniDoZaplaty = RozliczenieZLista->GetDaysToPay();
-        b.Kierunek = qint8(FDirection);
-        b.KwotaRozrachunku = KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej();
-        b.KwotaRozrachunkuWal = KwotaRozrachunku->Kwota->GetKwotaWWalucieObcej();
-        b.KwotaRozrachunku2 = b.KwotaRozrachunku;
-        b.KwotaRozrachunkuWal2 = b.KwotaRozrachunkuWal;
-        b.TypKontrahenta = QString(QChar::fromLatin1(FrKontrahent->PartyKind));
-        b.IDKontrahenta = FrKontrahent->PartyId;
-        b.DataPlatnosci = RozliczenieZLista->GetPaymentDate().Date();
-        b.DataNaliczeniaVAT = GetDataNaliczeniaVAT();
-        b.DataOtrzymania = GetDataOtrzymania();
-        const QDate month = rowDate("Miesiac_Odliczenia_VAT");
-        b.MiesiacOdliczenia = month.isValid() ? QDate(month.year(), month.month(), 1) : QDate();
-        b.KursRozliczenia = RozliczenieZLista->Kurs ? RozliczenieZLista->Kurs->GetRate() : 0;
-        b.PrzelicznikKursuRozliczenia = RozliczenieZLista->Kurs ? RozliczenieZLista->Kurs->GetMultiplier() : 0;
-        b.KSeFModyfikowany = rowBool("KSeF_Modyfikowany");
-        b.WartoscNetto = rowFloat("Wartosc_Netto");
-        b.WartoscVat = rowFloat("Wartosc_Vat");
+        // The stored KSeF mark, net, VAT and deduction month were kept by loadRow.
+        FBack.DaysToPay = RozliczenieZLista->GetDaysToPay();
+        FBack.Direction = FDirection;
+        dormo::vatentry::RememberSettlement(FBack, *RozliczenieZLista, *KwotaRozrachunku->Kwota,
+                                           FrKontrahent->PartyKind, FrKontrahent->PartyId);
+        FBack.VatDate = GetDataNaliczeniaVAT();
+        FBack.ReceiptDate = GetDataOtrzymania();
     }
     // The form opens on its first tab at the document number (at the subject when the number is
     // fixed).

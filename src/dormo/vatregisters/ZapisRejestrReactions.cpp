@@ -85,15 +85,15 @@ void TFZapisRejestr::TypVATChange(QObject* sender)
 {
     const int type = GetVatType();
     const bool oss = TypVAT->GetWstoVariant() >= 1;
-    // 1
+    // A document without VAT has no transaction codes.
     if (type == 0)
         UstalRodzTransHandl->SetKody(QString());
-    // 2
+    // The company's VAT settlement at the issue date.
     const Dormos::TOkresVAT period = Dormos::OkresVAT(db(), TAktualnaFirma::ID, GetDataWystawienia());
     FSmallTaxpayer = period.MalyPodatnik;
     FQuarterlyVat = period.Kwartalny;
     const bool mp = FSmallTaxpayer;
-    // 3 the amount group; the group shown takes the amount of the one hidden.
+    // The amount group; the group shown takes the amount of the one hidden.
     if (VatGroupType(type)) {
         KwotaGlowna->ShowVatGroup(true);
     } else if (ZeroRateSale(type)) {
@@ -110,18 +110,18 @@ void TFZapisRejestr::TypVATChange(QObject* sender)
     KwotaGlowna->MoveAmountsToShownGroup();
     if (ZeroRateSale(type))
         KwotaGlowna->SetGroupDescription(QStringLiteral("Stawka VAT 0% - ") + dormo::vatentry::NazwaTypuVAT(type));
-    // 4
+    // The VAT lines are typed only in the VAT group, and their tab shows with it.
     const bool vatGroup = KwotaGlowna->IsVatGroup();
     LinieVAT->SetLinesEnabled(vatGroup);
     if (vatGroup)
         LinieVAT->Suma->EnableStandardRateLines();
     Zakladki->setTabVisible(Zakladki->indexOf(TabVAT), vatGroup);
     TabVAT->setEnabled(vatGroup);
-    // 5
+    // Split payment does not apply to OSS/IOSS.
     const bool wsto = KwotaGlowna->IsWstoGroup();
     GrupaMPP->setVisible(!wsto);
     GrupaMPP->setEnabled(!wsto && FOperacjaZPoziomuKsiegi == 0);
-    // 6 the receipt date belongs to purchases; the sale date to the sales register.
+    // The receipt date belongs to purchases; the sale date to the sales register.
     const bool purchase = PurchaseType(type);
     EDataOtrzymania->setVisible(purchase);
     EDataOtrzymania->setEnabled(FOperacjaZPoziomuKsiegi == 0 && !(!purchase && CMP->isChecked() && !mp));
@@ -129,7 +129,7 @@ void TFZapisRejestr::TypVATChange(QObject* sender)
     const bool saleDate = TypVAT->VatVariant == 1;
     EData_Sprzedazy->setVisible(saleDate);
     LData_Sprzedazy->setVisible(saleDate);
-    // 7
+    // The tax point: shown where the VAT type has one (a small taxpayer's sale has none).
     bool vatDate = false;
     if (OneOf(type, {5, 6, 7, 9, 11}) || ZeroRateSale(type))
         vatDate = true;
@@ -140,30 +140,30 @@ void TFZapisRejestr::TypVATChange(QObject* sender)
     EDataNaliczeniaVAT->setVisible(vatDate);
     cbDataNaliczeniaVAT->setVisible(vatDate && GetDataWystawienia() >= QDate(2014, 1, 1));
     LDataPowstania->setVisible(vatDate || mp || CMP->isChecked());
-    // 8
+    // Deduction, art. 89a and transaction codes do not apply to OSS/IOSS.
     GOdliczenia->setVisible(!wsto);
     gbVAT150->setVisible(!wsto);
     UstalRodzTransHandl->setVisible(!wsto);
-    // 9
+    // A small taxpayer's sale is a cash VAT invoice; cash VAT is chosen only on purchases.
     if (OneOf(type, {1, 2, 3, 8, 10}) && CMP->isChecked() != mp)
         CMP->setChecked(mp);
     CMP->setEnabled(purchase && FOperacjaZPoziomuKsiegi == 0);
-    // 10
+    // The service's name belongs to services.
     pnNazwaUslugi->setVisible(TypVAT->GetServices());
-    // 11
+    // The not-settled default of the new VAT type.
     if (vatGroup || KwotaGlowna->IsOtherGroup())
         ApplyNotSettledDefault(sender);
-    // 12
+    // The 90-day rule of a cash VAT domestic purchase before 2014.
     const bool b90 = type == 4 && CMP->isChecked() && GetDataWystawienia() < QDate(2014, 1, 1);
     B90->setVisible(b90);
     L90->setVisible(b90);
-    // 13
+    // Which main lines may take amounts.
     RefreshMainLinesEnabled();
-    // 14
+    // The kind of the settlement amount by the VAT type, unless typed by hand.
     if (KwotaRozrachunku->GetKind() != TWyborKwotyIJejRodzajuNBI::Inna)
         KwotaRozrachunku->SetKind(type != 0 && !ReverseChargePurchase(type) ? TWyborKwotyIJejRodzajuNBI::Brutto
                                                                             : TWyborKwotyIJejRodzajuNBI::Netto);
-    // 15
+    // The amount for the income tax and the deduction controls follow.
     UpdateIncomeTaxAmount();
     RefreshDeductionControls();
 }
@@ -454,16 +454,16 @@ void TFZapisRejestr::ShowVatRateInfo()
 
 void TFZapisRejestr::CMPClick(QObject* sender)
 {
-    // 1
+    // The not-settled default and the deduction controls follow cash VAT.
     ApplyNotSettledDefault(sender);
     RefreshDeductionControls();
-    // 2
+    // The original document is named only for a correction.
     ENumerPierwotnego->setEnabled(BKorekta->isChecked() && FOperacjaZPoziomuKsiegi == 0);
     BDokumentPierwotny->setEnabled(BKorekta->isChecked());
-    // 3
+    // Cash VAT switched off: the receipt date is the issue date again.
     if (sender == CMP && !CMP->isChecked() && !FSmallTaxpayer)
         SetDataOtrzymania(GetDataWystawienia());
-    // 4 corrective documents offer their own rates.
+    // Corrective documents offer their own rates.
     RefreshRateLines();
     TypVATChange(sender);
 }

@@ -35,6 +35,7 @@
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/KSeFEdycja.h"
 #include "dormo/vatentry/LinieVAT.h"
+#include "dormo/vatentry/VatPart.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
@@ -159,9 +160,7 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
     // The form runs its statements itself, on the list's connection inside its transaction.
     ExecuteOnSave = false;
     TADOConnection& connection = db();
-    const int company = TAktualnaFirma::ID;
     const int id = GetObjectID();
-    const int vatType = GetVatType();
     Dormos::TWierszZapisu row;
 
     // The OSS/IOSS group needs its EU rate; nothing is written without it.
@@ -170,6 +169,38 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
     if (oss && !KwotaGlowna->GetWstoRate())
         throw EQuenta(QStringLiteral("Błąd wewnętrzny 'TStawkaVATUE'!"));
 
+    const int direction = writeHeader(row);
+    writeMainAmount(row, oss);
+    Dormos::UstawKontrahenta(row, *FrKontrahent);
+    Dormos::UstawTypVAT(row, *TypVAT, EOpisUslugi->text());
+    const int registerId = FIDDokumentuNadrzednego != 0 ? FIDRejestruVATZapisu : AktualnyRejestrVAT.Id;
+    row.Ustaw(QStringLiteral("ID_REJESTRU_VAT"), registerId);
+    writeDatesAndDocument(row);
+    const int deductionCode = writeDeductionMonth(row);
+    writeRegisterNumbers(row, connection, direction);
+    writeOtherValues(row, deductionCode);
+
+    if (Mode == 1) {
+        // The ledger's part of a new row: no column, amount or description of its own.
+        for (const char* zero : {"KOLUMNA", "KWOTA_ZAPISU", "NETTOBRUTTO", "Bez_VAT", "KWOTA_ZAPISU_WAL"})
+            row.Ustaw(QString::fromLatin1(zero), 0);
+        row.WstawKolumny(connection, insertColumns());
+    } else {
+        row.PoprawKolumny(connection, updateColumns());
+    }
+    saveSettlement(connection, id);
+    if (m_carryNetToAsset)
+        CarryNetToLinkedAsset(connection);
+
+    DataM->RefreshBrowsers(false, TKindSet{8, 36, 83, 93, 112, 113});
+}
+
+int TFZapisRejestr::writeHeader(Dormos::TWierszZapisu& row)
+{
+    // The settlement amount, the margin, corrective notes, the id, the company (negative in the
+    // buffer), remarks, cash VAT, car and direction.
+    const int company = TAktualnaFirma::ID;
+    const int vatType = GetVatType();
     row.Ustaw(QStringLiteral("Wartosc"), KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej());
     row.Ustaw(QStringLiteral("WARTOSC_WAL"), KwotaRozrachunku->Kwota->GetKwotaWWalucieObcej());
     row.Ustaw(QStringLiteral("RodzajKwotyRozrach"), KwotaRozrachunku->GetKind());
@@ -181,7 +212,7 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("MarzaSprzedaz_WAL"), marginSale ? VATMarza->Sprzedaz->GetKwotaWWalucieObcej() : 0.0);
     row.Ustaw(QStringLiteral("MarzaZakup"), marginSale ? VATMarza->Zakup->GetKwotaWWalucieBazowej() : 0.0);
     row.Ustaw(QStringLiteral("MarzaZakup_WAL"), marginSale ? VATMarza->Zakup->GetKwotaWWalucieObcej() : 0.0);
-    row.Ustaw(QStringLiteral("ID"), id);
+    row.Ustaw(QStringLiteral("ID"), GetObjectID());
     const bool buffered = FToBuffer || !TAktualnyUzytkownik::OperacjeBezposrednie;
     row.Ustaw(QStringLiteral("ID_FIRMY"), buffered ? -company : company);
     row.Ustaw(QStringLiteral("UWAGIVAT"), EUwagi->text());
@@ -189,7 +220,11 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("ID_Samochodu"), FIDSamochodu);
     const int direction = TypVAT->VatVariant == 1 ? 1 : 2;
     row.Ustaw(QStringLiteral("KIERUNEK"), direction);
+    return direction;
+}
 
+void TFZapisRejestr::writeMainAmount(Dormos::TWierszZapisu& row, bool oss)
+{
     // The main amount by the group the frame shows.
     if (KwotaGlowna->IsVatGroup()) {
         const TStawkaVATPL* rate = KwotaGlowna->GetVatRate();
@@ -224,16 +259,14 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
         const TKraj* country = KwotaGlowna->GetDispatchCountry();
         row.Ustaw(QStringLiteral("KRAJ_ROZP_WYS"), country ? country->SymKraju : QString());
     }
+}
 
-    Dormos::UstawKontrahenta(row, *FrKontrahent);
-    Dormos::UstawTypVAT(row, *TypVAT, EOpisUslugi->text());
-    const int registerId = FIDDokumentuNadrzednego != 0 ? FIDRejestruVATZapisu : AktualnyRejestrVAT.Id;
-    row.Ustaw(QStringLiteral("ID_REJESTRU_VAT"), registerId);
-
+void TFZapisRejestr::writeDatesAndDocument(Dormos::TWierszZapisu& row)
+{
     // Dates.
     const QDate issued = GetDataWystawienia();
     const bool vatDateSet = !EDataNaliczeniaVAT->isHidden() &&
-                            (cbDataNaliczeniaVAT->isChecked() || (issued.isValid() && issued < QDate(2014, 1, 1)));
+                            (cbDataNaliczeniaVAT->isChecked() || !dormo::vatentry::VatDateMayBeUndetermined(issued));
     row.Ustaw(QStringLiteral("DATA_ODBIORU_FAKTURY"), dateOrNull(GetDataOtrzymania()));
     row.Ustaw(QStringLiteral("DATA_WYSTAWIENIA_FAKTURY"), dateOrNull(issued));
     row.Ustaw(QStringLiteral("DATA_NALICZENIA_VAT"), vatDateSet ? dateOrNull(GetDataNaliczeniaVAT()) : QVariant());
@@ -253,8 +286,12 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("NIEFISKALNY"), sale && wfcbNiefiskalny->isChecked());
     row.Ustaw(QStringLiteral("CZY_FV_DO_PAR"), sale && wfcbFakturaDoParagonu->isChecked() ? 1 : 0);
     row.Ustaw(QStringLiteral("Tax_Free"), KwotaGlowna->GetTaxFree() ? 1 : 0);
+}
 
-    // The month of deduction.
+int TFZapisRejestr::writeDeductionMonth(Dormos::TWierszZapisu& row)
+{
+    // The month of deduction: the frame's while it is determined (or listed, or the buyer assesses
+    // the tax); the receipt's for the deduction codes 400 to 402; otherwise none.
     const int deductionCode = PobierzKodOdliczeniaVAT(COdliczenieVAT);
     const bool monthDetermined = CMiesiacOdliczeniaFr->cbOkreslony->isChecked();
     const QDate monthFrame = dateOf(CMiesiacOdliczeniaFr->GetDate());
@@ -264,9 +301,16 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
     else if (deductionCode == 400 || deductionCode == 401 || deductionCode == 402)
         deductionMonth = dateOrNull(GetDataOtrzymania());
     row.Ustaw(QStringLiteral("MIESIAC_ODLICZENIA_VAT"), deductionMonth);
+    return deductionCode;
+}
 
+void TFZapisRejestr::writeRegisterNumbers(Dormos::TWierszZapisu& row, TADOConnection& connection, int direction)
+{
     // The numbers in the register. A main entry's FIDRejestruVATZapisu is 0, so a new one always
     // counts as moved into its register and takes the next numbers.
+    const QDate issued = GetDataWystawienia();
+    const bool monthDetermined = CMiesiacOdliczeniaFr->cbOkreslony->isChecked();
+    const QDate monthFrame = dateOf(CMiesiacOdliczeniaFr->GetDate());
     const bool registerChanged = FIDRejestruVAT != FIDRejestruVATZapisu;
     const int typed = ENumer->text().toInt();
     const int typedSecond = ENumerWNalicz->text().toInt();
@@ -278,7 +322,7 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
         const int numberingRegister = FIDDokumentuNadrzednego > 0 ? FIDRejestruVATZapisu : AktualnyRejestrVAT.Id;
         // Numbered among the rows of the entry's car, as the register renumbers them.
         auto numbers = connection.ExecProc(QStringLiteral("KP_NrKsiegowaniaPobierz"),
-                                           {company, numberingRegister, FIDSamochodu, dateOrNull(issued),
+                                           {TAktualnaFirma::ID, numberingRegister, FIDSamochodu, dateOrNull(issued),
                                             dateOrNull(GetDataNaliczeniaVAT()), dateOrNull(issued),
                                             dateOrNull(monthFrame)});
         if (!numbers || numbers->AtEnd())
@@ -301,7 +345,14 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
     // A new row is never in the ledger, buffered or not.
     if (Mode == 1)
         row.Ustaw(QStringLiteral("NR_ZAPISU_KSIEGI"), 0);
+}
 
+void TFZapisRejestr::writeOtherValues(Dormos::TWierszZapisu& row, int deductionCode)
+{
+    // Correction, print flag, deduction code, the parent document and its amount, the art. 89a
+    // source, art. 17 services, currency and rates, split payment, the per-rate columns, codes and
+    // the KSeF values.
+    const int vatType = GetVatType();
     row.Ustaw(QStringLiteral("KOREKTA"), BKorekta->isChecked() ? 1 : 0);
     row.Ustaw(QStringLiteral("NieDrukujUwagVAT"), cbNieDrukujUwagi->isChecked() ? 1 : 0);
     row.Ustaw(QStringLiteral("KodOdliczeniaVAT"), FDirection == 2 ? deductionCode : 0);
@@ -341,17 +392,13 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
     row.Ustaw(QStringLiteral("Art17bVAT"), cbArt17bVAT->isChecked());
     for (const auto& [ksefColumn, ksefValue] : KSeF->SaveToParameters())
         row.Ustaw(ksefColumn, ksefValue);
+}
 
-    if (Mode == 1) {
-        // The ledger's part of a new row: no column, amount or description of its own.
-        for (const char* zero : {"KOLUMNA", "KWOTA_ZAPISU", "NETTOBRUTTO", "Bez_VAT", "KWOTA_ZAPISU_WAL"})
-            row.Ustaw(QString::fromLatin1(zero), 0);
-        row.WstawKolumny(connection, insertColumns());
-    } else {
-        row.PoprawKolumny(connection, updateColumns());
-    }
-
-    // Settlement.
+void TFZapisRejestr::saveSettlement(TADOConnection& connection, int id)
+{
+    // The settlement, exactly one of: settled at once (a new entry, or one no document settles yet,
+    // with 0 days to pay); brought up to date or removed as the user decided on OK; its
+    // settlements recomputed; nothing. Then the remaining amount.
     TListaDokumentowRozliczajacych* settling = RozliczenieZLista->Dokumenty;
     if (Mode == 2 && settling->EntryId() != id)
         settling->SetEntryId(id);
@@ -366,10 +413,6 @@ void TFZapisRejestr::ApplyChanges(TParameters* /*parameters*/)
     else if (RozliczenieZLista->IsSettled() && !noSettlingDocuments)
         dormo::database::RefreshSettlement(connection, settling->GetSettlementId());
     connection.ExecProc(QStringLiteral("KP_AktualizujPozostalo"), {id});
-    if (m_carryNetToAsset)
-        CarryNetToLinkedAsset(connection);
-
-    DataM->RefreshBrowsers(false, TKindSet{8, 36, 83, 93, 112, 113});
 }
 
 void TFZapisRejestr::CarryNetToLinkedAsset(TADOConnection& connection)

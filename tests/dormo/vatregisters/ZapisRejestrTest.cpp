@@ -862,11 +862,11 @@ TEST_F(ZapisRejestrTest, PoprawShowsTheStoredEntryExactly)
         EXPECT_DOUBLE_EQ(form.KwotaRozrachunku->Kwota->GetKwotaWWalucieBazowej(), 1518.51);
         EXPECT_EQ(form.EUwagi->text(), QStringLiteral("uwaga do VAT"));
         EXPECT_FALSE(form.EData_Sprzedazy->isVisibleTo(&form));
-        EXPECT_EQ(form.FBack.IDKontrahenta, 501);
-        EXPECT_EQ(form.FBack.MiesiacOdliczenia, QDate(2025, 4, 1));
+        EXPECT_EQ(form.FBack.PartyId, 501);
+        EXPECT_EQ(form.FBack.DeductionMonth, QDate(2025, 4, 1));
         EXPECT_EQ(form.CMiesiacOdliczeniaFr->GetDate().Date(), QDate(2025, 4, 1));
         EXPECT_EQ(PobierzKodOdliczeniaVAT(form.COdliczenieVAT), 1);
-        EXPECT_DOUBLE_EQ(form.FBack.WartoscNetto, 1234.56);
+        EXPECT_DOUBLE_EQ(form.FBack.NetValue, 1234.56);
         // An edited entry's payment terms and key/value pairs save at once: their add is on.
         EXPECT_TRUE(form.TabListaKluczWartosc->isEnabled());
     }));
