@@ -118,6 +118,7 @@ TFrWlasciwosciObiektu::TFrWlasciwosciObiektu(QWidget* parent) : QFrame(parent)
     connect(pgTabela, &QTreeWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ppMenu->popup(pgTabela->viewport()->mapToGlobal(at)); });
     connect(ppMenu, &QMenu::triggered, this, &TFrWlasciwosciObiektu::ToggleCategory);
+    connect(pgTabela, &QTreeWidget::itemExpanded, this, &TFrWlasciwosciObiektu::FillRows);
     // A new panel loads once, a moment after it is made, if it is shown by then.
     Timer->start();
 }
@@ -166,6 +167,8 @@ void TFrWlasciwosciObiektu::TimerTimer()
 
 void TFrWlasciwosciObiektu::LoadProperties()
 {
+    m_pending.clear();
+    m_collected = false;
     pgTabela->clear();
     Rows.clear();
     ppMenu->clear();
@@ -189,15 +192,64 @@ void TFrWlasciwosciObiektu::LoadProperties()
     CategoryExpanded.at(9) = true;
     CategoryExpanded.at(26) = true;
     for (int i = 0; i < pgTabela->topLevelItemCount(); ++i)
-        collectRows(pgTabela->topLevelItem(i));
+        collectRows(pgTabela->topLevelItem(i), Rows);
+    m_collected = true;
     ApplyCategoryState();
 }
 
-void TFrWlasciwosciObiektu::collectRows(QTreeWidgetItem* row)
+void TFrWlasciwosciObiektu::collectRows(QTreeWidgetItem* row, QList<QTreeWidgetItem*>& into)
 {
-    Rows.append(row);
+    into.append(row);
     for (int i = 0; i < row->childCount(); ++i)
-        collectRows(row->child(i));
+        collectRows(row->child(i), into);
+}
+
+void TFrWlasciwosciObiektu::AddRowsOnOpen(QTreeWidgetItem* row, const QList<std::pair<int, QString>>& categories,
+                                          RowsFilling fill)
+{
+    PendingRows pending;
+    for (const auto& [categoryNo, caption] : categories) {
+        if (categoryNo <= 0 || categoryNo >= CategoryCount) continue;
+        pending.categories.append(categoryNo);
+        addMenuItem(categoryNo, caption, CategoryExpanded.at(size_t(categoryNo)));
+    }
+    pending.fill = std::move(fill);
+    row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    m_pending[row] = std::move(pending);
+}
+
+void TFrWlasciwosciObiektu::FillRows(QTreeWidgetItem* row)
+{
+    const auto it = m_pending.find(row);
+    if (it == m_pending.end()) return;
+    const RowsFilling fill = std::move(it->second.fill);
+    m_pending.erase(it);
+    row->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    fill(row);
+    // Made while the load still fills the tree: the load collects them with the rest.
+    if (!m_collected) return;
+    QList<QTreeWidgetItem*> made;
+    for (int i = 0; i < row->childCount(); ++i)
+        collectRows(row->child(i), made);
+    const qsizetype at = Rows.indexOf(row);
+    if (at < 0)
+        Rows.append(made);
+    else
+        Rows = Rows.first(at + 1) + made + Rows.sliced(at + 1);
+    applyCategoryTo(made);
+}
+
+void TFrWlasciwosciObiektu::fillOpenCategories(int onlyCategory)
+{
+    QList<QTreeWidgetItem*> open;
+    for (const auto& [row, pending] : m_pending)
+        for (const int category : pending.categories)
+            if ((onlyCategory == 0 || category == onlyCategory) && CategoryExpanded.at(size_t(category))) {
+                open.append(row);
+                break;
+            }
+    for (QTreeWidgetItem* row : std::as_const(open))
+        FillRows(row);
 }
 
 QString TFrWlasciwosciObiektu::GetCategoryState() const
@@ -286,7 +338,15 @@ int TFrWlasciwosciObiektu::CategoryOf(const QTreeWidgetItem* row)
 
 void TFrWlasciwosciObiektu::ApplyCategoryState()
 {
-    for (QTreeWidgetItem* row : std::as_const(Rows)) {
+    fillOpenCategories(0);
+    applyCategoryTo(Rows);
+}
+
+void TFrWlasciwosciObiektu::applyCategoryTo(const QList<QTreeWidgetItem*>& rows)
+{
+    // A copy: a row opened here makes its waiting rows, which join Rows meanwhile.
+    const QList<QTreeWidgetItem*> list = rows;
+    for (QTreeWidgetItem* row : list) {
         PaintCategory(row);
         const int category = CategoryOf(row);
         if (category <= 0 || category >= CategoryCount) continue;
@@ -397,11 +457,16 @@ void TFrWlasciwosciObiektu::BindCategory(QTreeWidgetItem* row, int categoryNo, c
     if (categoryNo <= 0 || categoryNo >= CategoryCount) return;
     row->setExpanded(CategoryExpanded.at(size_t(categoryNo)));
     row->setData(0, kCategoryRole, categoryNo);
+    addMenuItem(categoryNo, menuCaption, row->isExpanded());
+}
+
+void TFrWlasciwosciObiektu::addMenuItem(int categoryNo, const QString& caption, bool checked)
+{
     for (QAction* item : ppMenu->actions())
         if (item->data().toInt() == categoryNo) return;
-    QAction* item = ppMenu->addAction(menuCaption);
+    QAction* item = ppMenu->addAction(caption);
     item->setCheckable(true);
-    item->setChecked(row->isExpanded());
+    item->setChecked(checked);
     item->setData(categoryNo);
 }
 
@@ -422,7 +487,7 @@ void TFrWlasciwosciObiektu::PaintCategory(QTreeWidgetItem* row)
             colourRow(row, QColor(0x80, 0, 0), QColor(0xFF, 0xFF, 0xDD));
         else
             colourRow(row, QColor(0, 0, 0x80), QColor(0xE8, 0xFF, 0xFF));
-    } else if (row->childCount() > 0) {
+    } else if (row->childCount() > 0 || m_pending.count(row) > 0) {
         colourRow(row, QColor(0, 0, 0x80), QColor(0xE8, 0xFF, 0xFF));
     }
 }
@@ -445,7 +510,9 @@ void TFrWlasciwosciObiektu::ToggleCategory(QAction* item)
     const int category = item->data().toInt();
     if (category <= 0 || category >= CategoryCount) return;
     CategoryExpanded.at(size_t(category)) = item->isChecked();
-    for (QTreeWidgetItem* row : std::as_const(Rows)) {
+    if (item->isChecked()) fillOpenCategories(category);
+    const QList<QTreeWidgetItem*> rows = Rows;
+    for (QTreeWidgetItem* row : rows) {
         PaintCategory(row);
         if (CategoryOf(row) != category) continue;
         row->setExpanded(item->isChecked());

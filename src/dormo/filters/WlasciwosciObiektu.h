@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include <QColor>
@@ -51,7 +52,8 @@ public:
     int ObjectId = 0;
     std::array<bool, CategoryCount> CategoryExpanded{};
     bool SelectionMoved = false;
-    // Every row of the tree, a category before its rows, a row before its own rows.
+    // Every row of the tree made so far, a category before its rows, a row before its own rows
+    // (rows made on opening come in when they are made).
     QList<QTreeWidgetItem*> Rows;
 
     void ShowObject(int objectType, int objectId, bool force);
@@ -78,6 +80,15 @@ public:
                                  int from = 0, const QColor& colour = {}, int categoryNo = 0);
     // A row that stays in the tree (its children, its category) but is not shown.
     void HideRow(QTreeWidgetItem* row);
+    // The rows under row made only when it first opens (by a click, by a category of theirs
+    // opened, by the state of the categories at the load): a long list costs nothing until it is
+    // looked at. categories are the numbered categories the rows bind, with their captions in
+    // the menu, which offers them from now on.
+    using RowsFilling = std::function<void(QTreeWidgetItem* row)>;
+    void AddRowsOnOpen(QTreeWidgetItem* row, const QList<std::pair<int, QString>>& categories, RowsFilling fill);
+    // The rows of a row still waiting for them made now, with their categories' state and
+    // colours; nothing for any other row.
+    void FillRows(QTreeWidgetItem* row);
     // A link under the tree; clicking it runs the verb handler of the id.
     void AddVerb(const QString& caption, int id);
     // The object the tree was last loaded for (a pending ShowObject has not reached it yet).
@@ -129,8 +140,21 @@ private:
     int m_loadedType = 0;
     int m_loadedId = 0;
     QList<std::pair<int, QString>> m_verbs;
+    struct PendingRows
+    {
+        QList<int> categories;
+        RowsFilling fill;
+    };
+    std::map<QTreeWidgetItem*, PendingRows> m_pending;
+    // Rows has been collected for the load: rows made on opening go into it themselves.
+    bool m_collected = false;
     void showVerbs();
-    void collectRows(QTreeWidgetItem* row);
+    void addMenuItem(int categoryNo, const QString& caption, bool checked);
+    // Opens the category rows of an open category, and the rows above them, and colours the rows.
+    void applyCategoryTo(const QList<QTreeWidgetItem*>& rows);
+    // The waiting rows that hold an open category, made now (the whole list for 0: any open one).
+    void fillOpenCategories(int onlyCategory);
+    static void collectRows(QTreeWidgetItem* row, QList<QTreeWidgetItem*>& into);
     void colourRow(QTreeWidgetItem* row, const QColor& text, const QColor& background);
     // The rows of one bill under parent: in the contract's list (inContract) the number row holds
     // the rest and is red when the bill is posted; in the bill's own category the rows lie side by

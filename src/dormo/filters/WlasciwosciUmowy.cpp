@@ -52,6 +52,11 @@ bool hasRow(const dormo::db::Recordset& rows)
 
 const QColor kRed(255, 0, 0);
 
+// The numbered categories of a bill's block.
+const QString kPpkCaption = QStringLiteral("PPK - Kwoty/stawki");
+const QString kPit0Caption = QStringLiteral("PIT-0");
+const QString kRequestCaption = QStringLiteral("Wniosek");
+
 } // namespace
 
 void TFrWlasciwosciObiektu::ShowCivilContract(int id)
@@ -99,8 +104,14 @@ void TFrWlasciwosciObiektu::ShowCivilContract(int id)
                                         QStringLiteral("zaksięgowane ") + count + QStringLiteral(" z ") +
                                             QString::number(bills->RowCount()),
                                         0);
-    for (bills->First(); !bills->AtEnd(); bills->Next())
-        addBillBlock(list, *bills, true);
+    // A contract may have hundreds of bills of some thirty rows each: they are made when the
+    // list opens.
+    AddRowsOnOpen(list,
+                  {{23, kPpkCaption}, {21, kPit0Caption}, {22, kRequestCaption}},
+                  [this, bills](QTreeWidgetItem* parent) {
+                      for (bills->First(); !bills->AtEnd(); bills->Next())
+                          addBillBlock(parent, *bills, true);
+                  });
 }
 
 void TFrWlasciwosciObiektu::ShowContractBill(int id)
@@ -134,7 +145,7 @@ void TFrWlasciwosciObiektu::addBillBlock(QTreeWidgetItem* parent, const dormo::d
 
     // In the contract's list the parties' PPK rows open with the bill; in the bill's own category
     // they follow their categories' stored state.
-    QTreeWidgetItem* ppk = AddCategoryRow(block, QStringLiteral("PPK - Kwoty/stawki"), 23);
+    QTreeWidgetItem* ppk = AddCategoryRow(block, kPpkCaption, 23);
     QTreeWidgetItem* employer = AddCategoryRow(ppk, QStringLiteral("Pracodawca"), inContract ? 0 : 24);
     AddFieldRow(employer, bill, QStringLiteral("PPK_PracStPodProc"), 9, QStringLiteral("Podstawowa"));
     AddFieldRow(employer, bill, QStringLiteral("PPK_PracStPodWart"), 8, QStringLiteral("Podstawowa"));
@@ -151,14 +162,14 @@ void TFrWlasciwosciObiektu::addBillBlock(QTreeWidgetItem* parent, const dormo::d
         participant->setExpanded(true);
     }
 
-    QTreeWidgetItem* pit0 = AddCategoryRow(block, QStringLiteral("PIT-0"), 21);
+    QTreeWidgetItem* pit0 = AddCategoryRow(block, kPit0Caption, 21);
     AddFieldRow(pit0, bill, QStringLiteral("Oblicz_0PITDM"), 12, QStringLiteral("Dla młodych"));
     AddFieldRow(pit0, bill, QStringLiteral("Oblicz_PIT0OP"), 12, QStringLiteral("Dla osób powracających"));
     AddFieldRow(pit0, bill, QStringLiteral("Oblicz_PIT0PE"), 12, QStringLiteral("Dla pracujących emerytów"));
     AddFieldRow(pit0, bill, QStringLiteral("Oblicz_PIT04D"), 12, QStringLiteral("Dla osób mających 4+ dzieci"));
     AddFieldRow(pit0, bill, QStringLiteral("Wartosc_0PITDM"), 8, QStringLiteral("Kwota zwolniona"));
 
-    QTreeWidgetItem* request = AddCategoryRow(block, QStringLiteral("Wniosek"), 22);
+    QTreeWidgetItem* request = AddCategoryRow(block, kRequestCaption, 22);
     AddFieldRow(request, bill, QStringLiteral("Stosuj_WNNZNP"), 12, QStringLiteral("O niepob.zaliczek na pod."));
     AddFieldRow(request, bill, QStringLiteral("Stosuj_WNNKU"), 12, QStringLiteral("O niestosow.kosztów uzysk."));
     AddFieldRow(request, bill, QStringLiteral("Stosuj_WNNUKS"), 12, QStringLiteral("O niestosow.ulgi dla klasy śr."));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QBrush>
 #include <QTreeWidget>
 
 TZobowiazanieDane* DaneWezla(const QTreeWidgetItem* node)
@@ -144,30 +145,27 @@ void TPowiadomieniaModul::UsunDaneWezla(QTreeWidgetItem* node)
 
 void TPowiadomieniaModul::Pokoloruj()
 {
-    const QFont font = Drzewo->font();
-    const QColor text = Drzewo->palette().color(QPalette::Text);
-    const QColor base = Drzewo->palette().color(QPalette::Base);
     int index = 0;
-    // The absolute index of every node first (UserRole of column 0): the colours alternate on it.
-    const auto paint = [&](auto&& self, QTreeWidgetItem* node) -> void {
-        if (DaneWezla(node))
-            for (int column = 0; column < Drzewo->columnCount(); ++column) {
-                TStylKomorki styl{font, text, base};
-                KolorKomorki(node, column, styl);
-                node->setFont(column, styl.Czcionka);
-                node->setForeground(column, styl.Kolor);
-                node->setBackground(column, styl.Tlo);
-            }
-        for (int i = 0; i < node->childCount(); ++i)
-            self(self, node->child(i));
-    };
+    // The absolute index of every node (UserRole of column 0): the colours alternate on it. The
+    // rows with a record take their look from this module from now on.
     const auto number = [&](auto&& self, QTreeWidgetItem* node) -> void {
         node->setData(0, Qt::UserRole, index++);
+        if (auto* wezel = dynamic_cast<TPowiadomienieWezel*>(node); wezel && wezel->Dane) wezel->Modul = this;
         for (int i = 0; i < node->childCount(); ++i)
             self(self, node->child(i));
     };
     for (int i = 0; i < Drzewo->topLevelItemCount(); ++i)
         number(number, Drzewo->topLevelItem(i));
-    for (int i = 0; i < Drzewo->topLevelItemCount(); ++i)
-        paint(paint, Drzewo->topLevelItem(i));
+}
+
+QVariant TPowiadomienieWezel::data(int column, int role) const
+{
+    if (!Modul || !Dane || (role != Qt::FontRole && role != Qt::ForegroundRole && role != Qt::BackgroundRole))
+        return QTreeWidgetItem::data(column, role);
+    const QTreeWidget* tree = treeWidget();
+    if (!tree || column < 0 || column >= tree->columnCount()) return QTreeWidgetItem::data(column, role);
+    TStylKomorki styl{tree->font(), tree->palette().color(QPalette::Text), tree->palette().color(QPalette::Base)};
+    Modul->KolorKomorki(this, column, styl);
+    if (role == Qt::FontRole) return styl.Czcionka;
+    return QBrush(role == Qt::ForegroundRole ? styl.Kolor : styl.Tlo);
 }

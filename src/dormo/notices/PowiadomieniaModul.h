@@ -34,11 +34,16 @@ public:
     virtual QString Kontakt() const = 0;
 };
 
-// A tree row owning its record: deleting the row destroys the record.
+// A tree row owning its record: deleting the row destroys the record. Once its module is set,
+// the look of its cells (font, colour, background) is the module's KolorKomorki, worked out when
+// a cell is drawn or read: a page of thousands of rows is not painted cell by cell beforehand.
 class TPowiadomienieWezel final : public QTreeWidgetItem
 {
 public:
     std::unique_ptr<TZobowiazanieDane> Dane;
+    TPowiadomieniaModul* Modul = nullptr;
+
+    QVariant data(int column, int role) const override;
 };
 
 // The record of a row; null for a row without one.
@@ -109,6 +114,7 @@ public:
     void UsunDaneWezla(QTreeWidgetItem* node);
 
 protected:
-    // Paints every cell of the tree with KolorKomorki.
+    // Numbers the rows (the colours alternate on it) and gives every cell of the tree the look
+    // KolorKomorki gives it.
     void Pokoloruj();
 };

@@ -1,6 +1,7 @@
 #include "platform/grid/WFADODataSet.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/TextMatch.h"
@@ -385,9 +386,14 @@ int TWFADODataSet::countWhere(QStringList conditions, QVariantMap& params)
     if (!m_connection)
         return 0;
     addSearch(conditions, params);
-    QString sql = QStringLiteral("select count(*) from (") + SelectSql() + QStringLiteral(") q");
+    // The rows are counted as a subquery of their own whose limit (one no list reaches) keeps the
+    // engine from merging it into the count: merged, SQLite keeps the list's outer joins and looks
+    // up every counted row in their tables; kept apart, the joins the count does not need are left
+    // out and the rows are counted along the sort index alone.
+    QString sql = QStringLiteral("select count(*) from (select 1 as ONE from (") + SelectSql() + QStringLiteral(") q");
     if (!conditions.isEmpty())
         sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    sql += QStringLiteral(" limit ") + QString::number(std::numeric_limits<int>::max()) + QStringLiteral(") n");
     const dormo::db::Recordset rows = query(sql, params);
     return rows && !rows->AtEnd() && rows->ColumnCount() > 0 ? rows->Value(0).toInt() : 0;
 }

@@ -2,8 +2,10 @@
 // contributions and every bill (the posted first, their numbers in red), and a bill with its own
 // data followed by its whole contract.
 #include <QAbstractButton>
+#include <QAction>
 #include <QColor>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -126,9 +128,13 @@ TEST_F(ContractPropertiesTest, AContractListsItsBillsPostedFirstWithItsContribut
     for (const Field& f : fields)
         EXPECT_EQ(Value(panel, top, QString::fromUtf8(f.caption)), QString::fromUtf8(f.value)) << f.caption;
 
-    // The bills only (not the payroll list's position), the posted first by date, their numbers red.
+    // The bills only (not the payroll list's position), the posted first by date, their numbers red;
+    // made when their list opens.
     QTreeWidgetItem* bills = Row(panel, top, QStringLiteral("Rachunki : "));
     ASSERT_NE(bills, nullptr);
+    EXPECT_FALSE(bills->isExpanded());
+    EXPECT_EQ(bills->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    bills->setExpanded(true);
     ASSERT_EQ(bills->childCount(), 3);
     struct Bill
     {
@@ -183,8 +189,88 @@ TEST_F(ContractPropertiesTest, ABillShowsItselfThenItsWholeContract)
     EXPECT_EQ(Value(panel, contract, QStringLiteral("Numer umowy")), QStringLiteral("U/1"));
     QTreeWidgetItem* bills = Row(panel, contract, QStringLiteral("Rachunki : "));
     ASSERT_NE(bills, nullptr);
+    bills->setExpanded(true);
     ASSERT_EQ(bills->childCount(), 3);
     EXPECT_EQ(bills->child(0)->text(1), QStringLiteral("R/13"));
+}
+
+// The bills' rows come when they are first wanted, once: the list opened (again), a category of
+// theirs ticked in the menu, or open already when the contract loads. Each time the rows are in
+// the panel's rows once, after the list's row, and the categories' state holds for them.
+TEST_F(ContractPropertiesTest, TheBillsAreMadeOnceWhenFirstWanted)
+{
+    TFUmowaB* list = OpenContracts();
+    ASSERT_NE(list, nullptr);
+    TFrWlasciwosciObiektu* panel = Panel(list, list->FrWlasciwosciObiektu, list->BWlasciwosciObiektu, 1);
+    const auto billsRow = [panel] { return Row(panel, panel->pgTabela->topLevelItem(0), QStringLiteral("Rachunki : ")); };
+    const auto menuItem = [panel](const QString& caption) -> QAction* {
+        for (QAction* item : panel->ppMenu->actions())
+            if (item->text() == caption) return item;
+        ADD_FAILURE() << "no menu item " << caption.toStdString();
+        return nullptr;
+    };
+    // Every row once, each below the row it hangs from.
+    const auto checkRows = [panel](int expectedBillRows) {
+        int numbers = 0;
+        for (qsizetype i = 0; i < panel->Rows.size(); ++i) {
+            QTreeWidgetItem* row = panel->Rows.at(i);
+            EXPECT_EQ(panel->Rows.count(row), 1) << row->text(0).toStdString();
+            if (row->parent()) {
+                EXPECT_LT(panel->Rows.indexOf(row->parent()), i) << row->text(0).toStdString();
+            }
+            numbers += row->text(0) == QStringLiteral("Nr rachunku") ? 1 : 0;
+        }
+        EXPECT_EQ(numbers, expectedBillRows);
+        int shown = 0;
+        for (QTreeWidgetItemIterator it(panel->pgTabela); *it; ++it)
+            ++shown;
+        EXPECT_EQ(shown, panel->Rows.size());
+    };
+    // The bills' categories are in the menu before any bill is made.
+    for (const char* caption : {"PPK - Kwoty/stawki", "PIT-0", "Wniosek"})
+        EXPECT_NE(menuItem(QString::fromUtf8(caption)), nullptr) << caption;
+    checkRows(0);
+
+    QTreeWidgetItem* bills = billsRow();
+    ASSERT_NE(bills, nullptr);
+    bills->setExpanded(true);
+    checkRows(3);
+    bills->setExpanded(false);
+    bills->setExpanded(true);
+    EXPECT_EQ(bills->childCount(), 3);
+    checkRows(3);
+
+    // Loaded again, the bills wait; "PIT-0" ticked opens the list with every bill's PIT-0 rows.
+    panel->LoadProperties();
+    bills = billsRow();
+    ASSERT_NE(bills, nullptr);
+    EXPECT_EQ(bills->childCount(), 0);
+    QAction* pit0 = menuItem(QStringLiteral("PIT-0"));
+    ASSERT_NE(pit0, nullptr);
+    pit0->trigger();
+    EXPECT_TRUE(pit0->isChecked());
+    EXPECT_TRUE(bills->isExpanded());
+    ASSERT_EQ(bills->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QTreeWidgetItem* pit0Row = Row(panel, bills->child(i), QStringLiteral("PIT-0"));
+        ASSERT_NE(pit0Row, nullptr);
+        EXPECT_TRUE(pit0Row->isExpanded()) << i;
+        EXPECT_TRUE(bills->child(i)->isExpanded()) << i;
+    }
+    checkRows(3);
+
+    // With "PIT-0" open, the next load makes the bills at once and opens them.
+    panel->LoadProperties();
+    bills = billsRow();
+    ASSERT_NE(bills, nullptr);
+    EXPECT_TRUE(bills->isExpanded());
+    ASSERT_EQ(bills->childCount(), 3);
+    EXPECT_TRUE(Row(panel, bills->child(0), QStringLiteral("PIT-0"))->isExpanded());
+    EXPECT_FALSE(Row(panel, bills->child(0), QStringLiteral("Wniosek"))->isExpanded());
+    checkRows(3);
+    pit0 = menuItem(QStringLiteral("PIT-0"));
+    ASSERT_NE(pit0, nullptr);
+    EXPECT_TRUE(pit0->isChecked());
 }
 
 } // namespace
