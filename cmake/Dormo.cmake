@@ -133,15 +133,18 @@ function(dormo_add_library name)
     dormo_apply_conventions(${name})
 endfunction()
 
-# dormo_add_test(name LABEL fast|windows [SOURCES ...] [DEPS ...]): one test program, each case
-# registered with CTest under the label: `fast` for the programs without windows, which a developer
-# runs in seconds with `ctest -L fast`, `windows` for those that drive windows.
+# dormo_add_test(name LABEL fast|windows [SOURCES ...] [DEPS ...]): one test program, each suite of
+# its cases registered with CTest (run in one process of the program) under the label: `fast` for
+# the programs without windows, which a developer runs in seconds with `ctest -L fast`, `windows`
+# for those that drive windows. ALONE names suites whose cases each run in a process of their own:
+# their cases leave program-wide state behind that the fixture does not reset yet, so in one
+# process a case sees what the case before it left.
 # A program may be made without sources and filled from the folders of the units it tests, with
 # target_sources and target_link_libraries there: each test program costs a link, an AUTOMOC step
 # and the tests' shared inline code once more, so the tests are gathered in a few programs.
 set(DORMO_TEST_UNITY_BATCH 32 CACHE STRING "Sources per unity batch of a test program")
 function(dormo_add_test name)
-    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS;ALONE" ${ARGN})
     if(NOT ARG_LABEL MATCHES "^(fast|windows)$")
         message(FATAL_ERROR "dormo_add_test(${name}): LABEL fast or windows")
     endif()
@@ -154,10 +157,21 @@ function(dormo_add_test name)
     endif()
     # The cases of a program with fresh databases copy the run's template database, which the
     # fixture DormoTemplate makes before them (tests/support).
-    set(fixture)
+    set(fixture_name)
     if("dormo_test_database" IN_LIST ARG_DEPS)
-        set(fixture FIXTURES_REQUIRED DormoTemplate)
+        set(fixture_name DormoTemplate)
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 LABELS ${ARG_LABEL} ${fixture})
+    # One CTest test per suite of the program, listed when CTest starts (cmake/DormoTestSuites.cmake).
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
+    file(GENERATE OUTPUT "${include_file}" CONTENT
+"cmake_policy(VERSION 3.20)
+set(DORMO_SUITES_PROGRAM [==[$<TARGET_FILE:${name}>]==])
+set(DORMO_SUITES_NAME ${name})
+set(DORMO_SUITES_LABELS ${ARG_LABEL})
+set(DORMO_SUITES_FIXTURE ${fixture_name})
+set(DORMO_SUITES_ALONE ${ARG_ALONE})
+set(DORMO_SUITES_TIMEOUT 120)
+include([==[${PROJECT_SOURCE_DIR}/cmake/DormoTestSuites.cmake]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()

@@ -1,4 +1,5 @@
 #include "support/FreshDatabase.h"
+#include "support/SignInConnections.h"
 
 #include <utility>
 
@@ -202,12 +203,23 @@ bool createDatabase(const QString& databasePath)
            administer(QStringLiteral("create database %1 template %2 strategy file_copy").arg(databasePath, source));
 }
 
-bool openProgram(const QString& databasePath)
+// freshCopy: the database was just copied from this build's template, which is in the shape the
+// program's start leaves a database in (the template is named after the scripts and functions it
+// was made from), so the start's schema check is not run on it again: on a server it costs a
+// connection of its own and a score of statements in every test.
+// openConnections: false leaves the data module's connections to the test, which signs in
+// through the main window as the program does (and the sign-in opens them).
+bool openProgram(const QString& databasePath, bool freshCopy, bool openConnections)
 {
-    if (!dormo::PrepareDatabase(settingsFor(databasePath)))
+    const dormo::db::ConnectionSettings settings = settingsFor(databasePath);
+    if (freshCopy) {
+        dormo::database::RegisterDatabaseCode();
+        TConnectionString::Set(settings);
+    } else if (!dormo::PrepareDatabase(settings)) {
         return false;
+    }
     DataM = new TDataM();
-    if (!DataM->OpenConnections())
+    if (openConnections && !DataM->OpenConnections())
         return false;
     // As the program runs after its sign-in: every record operation goes through the real
     // rights check, and the administrator of a new database is signed in.
@@ -292,20 +304,40 @@ bool PrepareTestTemplate()
     return made;
 }
 
-bool StartTestProgram(const QString& databasePath)
+namespace {
+bool signInOpensConnections = false;
+
+// Whether the fixture being set up signs in through the main window; asked once per set-up.
+bool takeSignInOpensConnections()
+{
+    return std::exchange(signInOpensConnections, false);
+}
+
+bool startTestProgram(const QString& databasePath, bool openConnections)
 {
     ResetProgramState();
     Ctx = new TContext();
     if (!createDatabase(databasePath))
         return false;
-    return openProgram(databasePath);
+    return openProgram(databasePath, true, openConnections);
+}
+} // namespace
+
+bool StartTestProgram(const QString& databasePath)
+{
+    return startTestProgram(databasePath, true);
+}
+
+void SignInWillOpenConnections()
+{
+    signInOpensConnections = true;
 }
 
 bool OpenTestProgram(const QString& databasePath)
 {
     ResetProgramState();
     Ctx = new TContext();
-    return openProgram(databasePath);
+    return openProgram(databasePath, false, true);
 }
 
 void StopTestProgram()
@@ -327,7 +359,8 @@ void FreshDatabase::SetUp()
     qputenv("HOME", m_dir.path().toUtf8());
     m_logEntriesAtStart = THandleException::ReadEventLog().size();
     Ui = std::make_unique<ScriptedUi>();
-    ASSERT_TRUE(StartTestProgram(DatabasePath())) << "the test database could not be prepared";
+    ASSERT_TRUE(startTestProgram(DatabasePath(), !takeSignInOpensConnections()))
+        << "the test database could not be prepared";
 }
 
 void FreshDatabase::TearDown()

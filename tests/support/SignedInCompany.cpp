@@ -1,4 +1,5 @@
 #include "support/SignedInCompany.h"
+#include "support/SignInConnections.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,8 @@ QString SignedInCompany::AdministratorPassword()
 
 void SignedInCompany::SetUp()
 {
+    // The main window's sign-in below opens the data module's connections, as in the program.
+    SignInWillOpenConnections();
     FreshDatabase::SetUp();
     RegisterCompanies();
     RegisterContextCommands();
