@@ -17,8 +17,9 @@
 //   WyslijMail  100 ticked VAT-7 rows of the page "Mail" sent by "Wyślij": each declaration
 //               printed to its PDF, the message checked and handed to the outbox with the PDF's
 //               contents, its source recorded; against printing the same declarations to PDF files
-//               and inserting the same outbox rows (message and attachment) plainly, in one run.
-//               Goal 1.5x. The outbox's own sending to the SMTP server on 127.0.0.1 is not timed.
+//               and inserting the same rows (message, attachment, source) plainly in one
+//               transaction, as the program writes them. Goal 1.5x. The outbox's taking of the
+//               messages is timed, its sending to the SMTP server on 127.0.0.1 is not.
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -341,17 +342,25 @@ void WyslijMail_Plain(benchmark::State& state)
                            "0, 0, ?) returning ID"));
     QSqlQuery& attachment =
         PlainStatement(db, QStringLiteral("insert into ZD_ZALACZNIK (ID_WIADOMOSCI, Nazwa, Zawartosc) values (?, ?, ?)"));
+    QSqlQuery& source = PlainStatement(
+        db, QStringLiteral("insert into KP_POWIADOMIENIE_ZRODLO (Kanal, ID_Wysylki, Zrodlo_Tabela, Zrodlo_ID, "
+                           "Zrodlo_Pole, Zrodlo_Wartosc) values ('MAIL', ?, 'KP_D_PRZEGLADARKA', ?, 'KWOTA', ?)"));
     QTemporaryDir folder;
+    const CountedLoop counted;
     for (auto _ : state) {
+        // Every declaration printed first, then the rows in one transaction, as the program writes them.
+        QList<QByteArray> pdfs;
         for (int id : declarations) {
             const QString path = folder.filePath(QString::number(id) + QStringLiteral(".pdf"));
             DrukujDeklaracjeDoPliku(id, path);
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("no PDF");
-            const QByteArray pdf = file.readAll();
+            pdfs << file.readAll();
             file.close();
             QFile::remove(path);
-            db.transaction();
+        }
+        db.transaction();
+        for (qsizetype i = 0; i < declarations.size(); ++i) {
             message.bindValue(0, QUuid::createUuid().toString(QUuid::WithBraces));
             message.bindValue(1, kUser);
             message.bindValue(2, QStringLiteral("Zobowiazanie dokument DEK-1 03/2026"));
@@ -363,10 +372,14 @@ void WyslijMail_Plain(benchmark::State& state)
             message.finish();
             attachment.bindValue(0, messageId);
             attachment.bindValue(1, QStringLiteral("deklaracja.pdf"));
-            attachment.bindValue(2, pdf);
+            attachment.bindValue(2, pdfs[i]);
             if (!attachment.exec()) state.SkipWithError(qPrintable(attachment.lastError().text()));
-            db.commit();
+            source.bindValue(0, messageId);
+            source.bindValue(1, declarations[i]);
+            source.bindValue(2, -100.0);
+            if (!source.exec()) state.SkipWithError(qPrintable(source.lastError().text()));
         }
+        if (!db.commit()) state.SkipWithError(qPrintable(db.lastError().text()));
         PauseMeasuring(state);
         QSqlQuery(db).exec(QStringLiteral("delete from ZD_WIADOMOSC where Stan = 0"));
         ResumeMeasuring(state);
@@ -378,6 +391,7 @@ void WyslijMail_Program(benchmark::State& state)
     TFPowiadomienia& w = window();
     w.Strony->setCurrentWidget(w.tabZobowiazaniaViaMail);
     dormo::mail::TOutbox::SetRetryPause(0);
+    const CountedLoop counted;
     for (auto _ : state) {
         PauseMeasuring(state);
         if (tickedVat7(*w.treeZobowiazaniaViaMail).size() != kMails) state.SkipWithError("not enough VAT-7 rows");

@@ -125,15 +125,22 @@ bool WczytajParametry(const QString& idSesji, TParametryWiadomosci& p)
     return any;
 }
 
-int DoKolejki(int rodzajKonta, int idUzytkownika, int uprawnienia, const TParametryWiadomosci& p)
+bool DostepDoKonta(int rodzajKonta, int uprawnienia)
+{
+    if ((rodzajKonta == 1 && (uprawnienia == 2 || uprawnienia == 3)) ||
+        (rodzajKonta == 2 && (uprawnienia == 1 || uprawnienia == 3)) || rodzajKonta == 0) {
+        fail(BrakDostepu, rodzajKonta == 1 ? QStringLiteral("Brak dostępu do konta firmy")
+                                           : QStringLiteral("Brak dostępu do konta użytkownika"));
+        return false;
+    }
+    return true;
+}
+
+int PrzygotujDoKolejki(const TeKonto& konto, const TParametryWiadomosci& p,
+                       QList<std::pair<QString, QByteArray>>& files)
 {
     lastMessage().clear();
-    if ((rodzajKonta == 1 && (uprawnienia == 2 || uprawnienia == 3)) ||
-        (rodzajKonta == 2 && (uprawnienia == 1 || uprawnienia == 3)) || rodzajKonta == 0)
-        return fail(BrakDostepu, rodzajKonta == 1 ? QStringLiteral("Brak dostępu do konta firmy")
-                                                  : QStringLiteral("Brak dostępu do konta użytkownika"));
-    TeKonto konto(rodzajKonta);
-    konto.Wczytaj();
+    files.clear();
     if (!konto.CzySkonfigurowane()) return fail(BrakKonta, konto.CzegoBrakuje());
     if (p.Temat.contains(u'\n') || p.Temat.contains(u'\r'))
         return fail(NiepoprawnyAdres, QStringLiteral("Temat wiadomości zawiera znak końca wiersza"));
@@ -146,35 +153,53 @@ int DoKolejki(int rodzajKonta, int idUzytkownika, int uprawnienia, const TParame
     if (p.Do.isEmpty() && p.DW.isEmpty() && p.UDW.isEmpty())
         return fail(NiepoprawnyAdres, QStringLiteral("Brak adresów odbiorców"));
     // The attachments are read now: the caller may delete its files as soon as this returns.
-    QList<std::pair<QString, QByteArray>> files;
     for (const QString& path : p.Zalaczniki) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return fail(BrakZalacznika, QStringLiteral("%1: %2").arg(path, file.errorString()));
         files.append({QFileInfo(path).fileName(), file.readAll()});
     }
+    return 0;
+}
+
+int ZapiszWKolejce(TADOConnection& c, const TeKonto& konto, int idUzytkownika, const TParametryWiadomosci& p,
+                   const QList<std::pair<QString, QByteArray>>& files)
+{
+    const int id =
+        c.Scalar(QStringLiteral("insert into ZD_WIADOMOSC (IdSesji, IdKonta, IdUzytkownika, RodzajKonta, Temat, "
+                                "Tresc, AdresyDo, AdresyDW, AdresyUDW, Stan, Proby, Utworzona) values (:s, :k, :u, :r, :t, :b, "
+                                ":do, :dw, :udw, 0, 0, :c) returning ID"),
+                 {{QStringLiteral("s"), QUuid::createUuid().toString(QUuid::WithBraces)},
+                  {QStringLiteral("k"), konto.Id},
+                  {QStringLiteral("u"), idUzytkownika},
+                  {QStringLiteral("r"), konto.Rodzaj},
+                  {QStringLiteral("t"), p.Temat},
+                  {QStringLiteral("b"), p.Tresc},
+                  {QStringLiteral("do"), p.Do.join(u'\n')},
+                  {QStringLiteral("dw"), p.DW.join(u'\n')},
+                  {QStringLiteral("udw"), p.UDW.join(u'\n')},
+                  {QStringLiteral("c"), QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}})
+            .toInt();
+    for (const auto& [name, contents] : files)
+        c.Exec(QStringLiteral("insert into ZD_ZALACZNIK (ID_WIADOMOSCI, Nazwa, Zawartosc) values (:m, :n, :z)"),
+               {{QStringLiteral("m"), id}, {QStringLiteral("n"), name}, {QStringLiteral("z"), contents}});
+    return id;
+}
+
+int DoKolejki(int rodzajKonta, int idUzytkownika, int uprawnienia, const TParametryWiadomosci& p)
+{
+    lastMessage().clear();
+    if (!DostepDoKonta(rodzajKonta, uprawnienia)) return BrakDostepu;
+    TeKonto konto(rodzajKonta);
+    konto.Wczytaj();
+    QList<std::pair<QString, QByteArray>> files;
+    if (const int problem = PrzygotujDoKolejki(konto, p, files); problem < 0) return problem;
     int id = 0;
     try {
         QObject owner;
         TADOConnection& db = *DataM->CreateIndependentConnection(&owner, 0)->Connection();
         db.RunInTransaction([&](TADOConnection& c) {
-            id = c.Scalar(QStringLiteral("insert into ZD_WIADOMOSC (IdSesji, IdKonta, IdUzytkownika, RodzajKonta, Temat, "
-                                         "Tresc, AdresyDo, AdresyDW, AdresyUDW, Stan, Proby, Utworzona) values (:s, :k, :u, :r, :t, :b, "
-                                         ":do, :dw, :udw, 0, 0, :c) returning ID"),
-                          {{QStringLiteral("s"), QUuid::createUuid().toString(QUuid::WithBraces)},
-                           {QStringLiteral("k"), konto.Id},
-                           {QStringLiteral("u"), idUzytkownika},
-                           {QStringLiteral("r"), rodzajKonta},
-                           {QStringLiteral("t"), p.Temat},
-                           {QStringLiteral("b"), p.Tresc},
-                           {QStringLiteral("do"), p.Do.join(u'\n')},
-                           {QStringLiteral("dw"), p.DW.join(u'\n')},
-                           {QStringLiteral("udw"), p.UDW.join(u'\n')},
-                           {QStringLiteral("c"), QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}})
-                     .toInt();
-            for (const auto& [name, contents] : files)
-                c.Exec(QStringLiteral("insert into ZD_ZALACZNIK (ID_WIADOMOSCI, Nazwa, Zawartosc) values (:m, :n, :z)"),
-                       {{QStringLiteral("m"), id}, {QStringLiteral("n"), name}, {QStringLiteral("z"), contents}});
+            id = ZapiszWKolejce(c, konto, idUzytkownika, p, files);
             return true;
         });
     } catch (const Exception& e) {

@@ -8,7 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QWidget;
+class TADOConnection;
+class TeKonto;
 
 namespace dormo::mail {
 
@@ -48,6 +52,19 @@ QString KomunikatWysylkiWTle();
 
 // The same outbox write for a message the send window holds; sets the last message on failure.
 int DoKolejki(int rodzajKonta, int idUzytkownika, int uprawnienia, const TParametryWiadomosci& parametry);
+
+// The steps of DoKolejki, for a caller that writes many messages of one account in its own
+// transaction and starts the outbox once after it commits.
+// Whether the rights value allows the account kind; false sets the last message.
+bool DostepDoKonta(int rodzajKonta, int uprawnienia);
+// The message checked against the account (read by the caller) and its attachments read: 0, or
+// a negative KodBledu with the last message set.
+int PrzygotujDoKolejki(const TeKonto& konto, const TParametryWiadomosci& parametry,
+                       QList<std::pair<QString, QByteArray>>& zalaczniki);
+// Writes one prepared message on db (inside the caller's transaction); its outbox id. Raises
+// the connection's error.
+int ZapiszWKolejce(TADOConnection& db, const TeKonto& konto, int idUzytkownika,
+                   const TParametryWiadomosci& parametry, const QList<std::pair<QString, QByteArray>>& zalaczniki);
 
 // The client window: the accounts' tabs and the outbox; the kind's tab in front.
 void PokazKlienta(int rodzajKonta, int uprawnienia);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -94,40 +95,59 @@ QList<TMimeAddress> mimeAddresses(const QString& lines)
     return list;
 }
 
-// One waiting message in its final form, with its account as it is now.
-TOutboxJob job(TADOConnection& db, const dormo::db::Recordset& message)
+// A message's account as it is now: its sender and server, or why it cannot send.
+struct TAccount
 {
-    TOutboxJob j;
-    j.Id = value(message, "ID").toInt();
-    const QVariantMap account{{QStringLiteral("k"), value(message, "IdKonta")}};
+    QString Name;
+    QString From;
+    TSmtpServer Server;
+    QString Problem;
+};
+
+TAccount account(TADOConnection& db, const QVariant& id)
+{
+    TAccount a;
     auto konto = db.Query(QStringLiteral("select Nazwa, Adres_Email, Login, Haslo, Serwer_Poczty_Wychodzacej, "
                                          "Port_Poczty_Wychodzacej, SSL_Poczty_Wychodzacej, Aut_Poczty_Wychodzacej "
                                          "from ZD_KONTO where ID = :k"),
-                          account);
+                          {{QStringLiteral("k"), id}});
     if (!konto || konto->AtEnd()) {
-        j.Problem = QStringLiteral("Konto pocztowe wiadomości zostało usunięte");
-        return j;
+        a.Problem = QStringLiteral("Konto pocztowe wiadomości zostało usunięte");
+        return a;
     }
-    j.From = value(konto, "Adres_Email").toString();
-    j.Server.Host = value(konto, "Serwer_Poczty_Wychodzacej").toString();
-    j.Server.Port = value(konto, "Port_Poczty_Wychodzacej").toInt();
-    j.Server.SSL = TeUsluga::SSLZTekstu(value(konto, "SSL_Poczty_Wychodzacej").toString());
-    j.Server.Auth = value(konto, "Aut_Poczty_Wychodzacej").toString();
-    j.Server.Login = value(konto, "Login").toString();
+    a.Name = value(konto, "Nazwa").toString();
+    a.From = value(konto, "Adres_Email").toString();
+    a.Server.Host = value(konto, "Serwer_Poczty_Wychodzacej").toString();
+    a.Server.Port = value(konto, "Port_Poczty_Wychodzacej").toInt();
+    a.Server.SSL = TeUsluga::SSLZTekstu(value(konto, "SSL_Poczty_Wychodzacej").toString());
+    a.Server.Auth = value(konto, "Aut_Poczty_Wychodzacej").toString();
+    a.Server.Login = value(konto, "Login").toString();
     try {
         const QString sealed = value(konto, "Haslo").toString();
-        if (!sealed.isEmpty()) j.Server.Password = dormo::SecretBox::Open(sealed);
+        if (!sealed.isEmpty()) a.Server.Password = dormo::SecretBox::Open(sealed);
     } catch (const dormo::ESecretKeyMissing&) {
-        j.Problem = QStringLiteral("Na tym stanowisku brak klucza, którym zapisano hasło konta (%1)")
+        a.Problem = QStringLiteral("Na tym stanowisku brak klucza, którym zapisano hasło konta (%1)")
                         .arg(dormo::SecretBox::KeyFilePath());
-        return j;
     } catch (const dormo::ESecretUnreadable&) {
-        j.Problem = QStringLiteral("Hasła konta nie można odczytać kluczem tego stanowiska");
+        a.Problem = QStringLiteral("Hasła konta nie można odczytać kluczem tego stanowiska");
+    }
+    return a;
+}
+
+// One waiting message in its final form, with its account (read for this taking).
+TOutboxJob job(TADOConnection& db, const dormo::db::Recordset& message, const TAccount& konto)
+{
+    TOutboxJob j;
+    j.Id = value(message, "ID").toInt();
+    if (!konto.Problem.isEmpty()) {
+        j.Problem = konto.Problem;
         return j;
     }
+    j.From = konto.From;
+    j.Server = konto.Server;
 
     TMimeContent content;
-    content.From = {value(konto, "Nazwa").toString(), j.From};
+    content.From = {konto.Name, j.From};
     content.To = mimeAddresses(value(message, "AdresyDo").toString());
     content.Cc = mimeAddresses(value(message, "AdresyDW").toString());
     const QList<TMimeAddress> bcc = mimeAddresses(value(message, "AdresyUDW").toString());
@@ -189,17 +209,26 @@ QList<TOutboxJob> TOutbox::LoadWaiting()
                                         "from ZD_WIADOMOSC where ") +
                              claimable + QStringLiteral(" order by ID"),
                          claim);
-    for (; rows && !rows->AtEnd(); rows->Next()) {
-        const int id = value(rows, "ID").toInt();
-        if (m_taken.contains(id)) continue;
-        QVariantMap taking = claim;
-        taking.insert(QStringLiteral("id"), id);
-        taking.insert(QStringLiteral("now"), now());
-        if (db.Exec(QStringLiteral("update ZD_WIADOMOSC set Pobrana = :now, PobranaPrzez = :me where ID = :id and ") +
-                        claimable,
-                    taking) == 1)
-            jobs.append(job(db, rows));
-    }
+    // The claims in one transaction; each account read once for all its messages.
+    QHash<int, TAccount> accounts;
+    db.RunInTransaction([&](TADOConnection&) {
+        for (; rows && !rows->AtEnd(); rows->Next()) {
+            const int id = value(rows, "ID").toInt();
+            if (m_taken.contains(id)) continue;
+            QVariantMap taking = claim;
+            taking.insert(QStringLiteral("id"), id);
+            taking.insert(QStringLiteral("now"), now());
+            if (db.Exec(QStringLiteral("update ZD_WIADOMOSC set Pobrana = :now, PobranaPrzez = :me where ID = :id and ") +
+                            claimable,
+                        taking) != 1)
+                continue;
+            const QVariant accountId = value(rows, "IdKonta");
+            auto found = accounts.find(accountId.toInt());
+            if (found == accounts.end()) found = accounts.insert(accountId.toInt(), account(db, accountId));
+            jobs.append(job(db, rows, *found));
+        }
+        return true;
+    });
     return jobs;
 }
 

@@ -1,5 +1,7 @@
 #include "dormo/notices/ZobowiazaniaViaMail.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,9 +10,12 @@
 #include <QTreeWidget>
 
 #include "dormo/core/Data.h"
+#include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/declarations/DeclarationLookups.h"
 #include "dormo/declarations/EDeklaracje2Uslugi.h"
+#include "dormo/mail/MailModule.h"
+#include "dormo/mail/Outbox.h"
 #include "dormo/mail/ePoczta.h"
 #include "dormo/notices/Powiadomienia.h"
 #include "dormo/sms/Wysylanie.h"
@@ -112,45 +117,84 @@ bool TZobowiazaniaViaMail::Wyslij()
         return false;
     }
     TPostepOkna postep(*Okno, QStringLiteral("Trwa wysyłanie wiadomości ..."), messages->Count());
-    QObject owner;
-    TADOCommand* command = DataM->CreateIndependentConnection(&owner, 0);
-    int wyslane = 0;
+    // Each message is checked in turn against the account, read once; those before the first
+    // that cannot go are written into the outbox, each with the liability it announces, in one
+    // transaction, and the outbox starts once after it.
+    struct TGotowa
+    {
+        const TMailMessage* Wiadomosc;
+        dormo::mail::TParametryWiadomosci Parametry;
+        QList<std::pair<QString, QByteArray>> Zalaczniki;
+    };
+    QList<TGotowa> gotowe;
+    QString blad;
+    std::optional<TeKonto> konto;
     try {
+        if (!dormo::mail::DostepDoKonta(m_kanal->RodzajKonta, TePoczta::PoliczUprawnienia()))
+            throw Exception(dormo::mail::KomunikatWysylkiWTle());
+        konto.emplace(m_kanal->RodzajKonta);
+        konto->Wczytaj();
         static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n]"));
         for (int i = 0; i < messages->Count(); ++i) {
             const TMailMessage* m = messages->Items(i);
-            TeWiadomosc mail(m_kanal->Poczta.get(), m_kanal->RodzajKonta);
             // The subject goes into a header: a line break in a document's text must not end it.
             if (m->Temat.contains(lineBreak))
                 throw Exception(QStringLiteral("Temat wiadomości zawiera znak końca wiersza: ") +
                                 QString(m->Temat).replace(lineBreak, QStringLiteral(" ")));
-            mail.Temat = m->Temat;
-            mail.Do.Dodaj(m->eMail);
-            mail.Tresc = m->Tresc;
-            if (!m->Zalacznik.isEmpty() && QFileInfo::exists(m->Zalacznik)) mail.Zalaczniki.Dodaj(m->Zalacznik);
-            const QString problem = mail.Sprawdz();
+            TGotowa gotowa{m, {}, {}};
+            dormo::mail::TParametryWiadomosci& p = gotowa.Parametry;
+            p.Temat = m->Temat;
+            p.Do << m->eMail;
+            p.Tresc = m->Tresc;
+            if (!m->Zalacznik.isEmpty() && QFileInfo::exists(m->Zalacznik)) p.Zalaczniki << m->Zalacznik;
+            TeAdresy doAdresy;
+            doAdresy.Dodaj(m->eMail);
+            const QString problem = SprawdzWiadomosc(p.Temat, doAdresy, {}, {}, p.Tresc, p.Zalaczniki);
             if (!problem.isEmpty()) throw Exception(problem);
-            mail.WyslijWTle();
-            if (mail.Wyslana) {
-                command->Parameters()->Clear();
-                command->CommandType = cmdStoredProc;
-                command->ExecuteOptions = eoExecuteNoRecords;
-                command->SetCommandText(QStringLiteral("KP_Mail_ZapiszZrodlo"));
-                TParameters& p = *command->Parameters();
-                p.CreateParameter(QStringLiteral("@ID_eMail"), ftInteger, pdInput, 0, mail.IdWiadomosci);
-                p.CreateParameter(QStringLiteral("@Zrodlo_Tabela"), ftString, pdInput, 50, m->Zrodlo_Tabela);
-                p.CreateParameter(QStringLiteral("@Zrodlo_ID"), ftInteger, pdInput, 0, m->Zrodlo_ID);
-                p.CreateParameter(QStringLiteral("@Zrodlo_Pole"), ftString, pdInput, 50, QStringLiteral("KWOTA"));
-                p.CreateParameter(QStringLiteral("@Zrodlo_Wartosc"), ftVariant, pdInput, 0, m->Kwota);
-                command->Execute();
-            }
-            ++wyslane;
+            if (const int kod = dormo::mail::PrzygotujDoKolejki(*konto, p, gotowa.Zalaczniki); kod < 0)
+                throw Exception(QStringLiteral("Moduł e-Poczty zgłosił błąd ") + dormo::mail::OpisBleduWysylkiWTle(kod) +
+                                QStringLiteral(" [") + dormo::mail::KomunikatWysylkiWTle() + QStringLiteral("]"));
+            gotowe.append(std::move(gotowa));
             Okno->Krok();
         }
     } catch (const Exception& e) {
-        MsgBoxStop(QStringLiteral("Podczas wysyłania wystąpił błąd:\n") + e.Message);
+        blad = e.Message;
     } catch (const std::exception& e) {
-        MsgBoxStop(QStringLiteral("Podczas wysyłania wystąpił błąd:\n") + QString::fromUtf8(e.what()));
+        blad = QString::fromUtf8(e.what());
     }
+    int wyslane = 0;
+    if (!gotowe.isEmpty()) {
+        try {
+            QObject owner;
+            TADOCommand* command = DataM->CreateIndependentConnection(&owner, 0);
+            command->Connection()->RunInTransaction([&](TADOConnection&) {
+                for (const TGotowa& g : gotowe) {
+                    const int id = dormo::mail::ZapiszWKolejce(*command->Connection(), *konto, TAktualnyUzytkownik::ID,
+                                                               g.Parametry, g.Zalaczniki);
+                    command->Parameters()->Clear();
+                    command->CommandType = cmdStoredProc;
+                    command->ExecuteOptions = eoExecuteNoRecords;
+                    command->SetCommandText(QStringLiteral("KP_Mail_ZapiszZrodlo"));
+                    TParameters& p = *command->Parameters();
+                    p.CreateParameter(QStringLiteral("@ID_eMail"), ftInteger, pdInput, 0, id);
+                    p.CreateParameter(QStringLiteral("@Zrodlo_Tabela"), ftString, pdInput, 50, g.Wiadomosc->Zrodlo_Tabela);
+                    p.CreateParameter(QStringLiteral("@Zrodlo_ID"), ftInteger, pdInput, 0, g.Wiadomosc->Zrodlo_ID);
+                    p.CreateParameter(QStringLiteral("@Zrodlo_Pole"), ftString, pdInput, 50, QStringLiteral("KWOTA"));
+                    p.CreateParameter(QStringLiteral("@Zrodlo_Wartosc"), ftVariant, pdInput, 0, g.Wiadomosc->Kwota);
+                    command->Execute();
+                }
+                return true;
+            });
+            wyslane = int(gotowe.size());
+        } catch (const Exception& e) {
+            // Nothing was written: no message of this sending is in the outbox.
+            const QString zapis = QStringLiteral("Moduł e-Poczty zgłosił błąd ") +
+                                  dormo::mail::OpisBleduWysylkiWTle(dormo::mail::BladZapisu) + QStringLiteral(" [") +
+                                  e.Message + QStringLiteral("]");
+            blad = blad.isEmpty() ? zapis : zapis + u'\n' + blad;
+        }
+        if (wyslane > 0) dormo::mail::TOutbox::Instance().Start();
+    }
+    if (!blad.isEmpty()) MsgBoxStop(QStringLiteral("Podczas wysyłania wystąpił błąd:\n") + blad);
     return wyslane == messages->Count();
 }
