@@ -124,9 +124,35 @@ function(dormo_add_pch_target name)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
 endfunction()
 
+# The layers of the program's libraries, from the bottom up (cmake/layers.txt): a library links
+# only libraries listed above it there. The includes are held to the same table by test_layers.
+set(DORMO_LAYERS_TABLE ${CMAKE_CURRENT_LIST_DIR}/layers.txt)
+file(STRINGS ${DORMO_LAYERS_TABLE} DORMO_LAYERS REGEX "^dormo_[A-Za-z0-9_]+$")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${DORMO_LAYERS_TABLE})
+
+# Stops the configuration when the library is missing from the layer table or links a library
+# of the program that does not lie below it.
+function(dormo_check_layer name)
+    list(FIND DORMO_LAYERS ${name} own)
+    if(own EQUAL -1)
+        message(FATAL_ERROR "${name}: add the library to cmake/layers.txt, above the libraries it links")
+    endif()
+    foreach(dependency IN LISTS ARGN)
+        if(NOT dependency MATCHES "^dormo_")
+            continue()
+        endif()
+        list(FIND DORMO_LAYERS ${dependency} place)
+        if(place EQUAL -1 OR place GREATER_EQUAL own)
+            message(FATAL_ERROR "${name} links ${dependency}, which does not lie below it in cmake/layers.txt: "
+                                "move what they share into the lower library instead")
+        endif()
+    endforeach()
+endfunction()
+
 # dormo_add_library(name SOURCES ... [DEPS ...] [PRIVATE_DEPS ...] [RESOURCES ...])
 function(dormo_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS;RESOURCES" ${ARGN})
+    dormo_check_layer(${name} ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
     add_library(${name} STATIC ${ARG_SOURCES} ${ARG_RESOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "dormo/addresses/PersonAddress.h"
+#include "dormo/contractors/ContextWyborUdzialowca.h"
 #include "dormo/contractors/ContractorData.h"
 #include "dormo/contractors/KontrahentBPopup.h"
 #include "dormo/contractors/KontrahentWPVAT.h"
@@ -20,7 +21,6 @@
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/TaskDialog.h"
-#include "dormo/mainwindow/ContextPartners.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
 #include "platform/base/UiService.h"

@@ -82,6 +82,12 @@ public:
     {
         return nullptr;
     }
+    // The automatic preview of the selected entry's attachment, which the ledger and VAT lists
+    // switch and follow: whether it is on, switching it, and showing an entry's attachment once
+    // the selection settles.
+    virtual bool GetAutoPreviewAttachment() { return false; }
+    virtual void SetAutoPreviewAttachment(bool /*on*/) {}
+    virtual void ScheduleAttachmentPreview(int /*entryId*/) {}
 };
 
 // Null while there is no main window or its status bar is not built yet.

@@ -37,7 +37,7 @@
 #include "dormo/framework/EditFormRunner.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/UsuwanieZapisow.h"
-#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/editpack/PBNumEdit.h"

@@ -4,14 +4,15 @@
 
 #include "database/procedures/JpkReadiness.h"
 #include "database/procedures/LedgerNumbering.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/MainFormHooks.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/declarations/DeclarationLookups.h"
 #include "dormo/jpk/JPKBledyB.h"
 #include "dormo/ledger/PrintPreparation.h"
-#include "dormo/mainwindow/Main.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
 #include "platform/base/HandleException.h"
 #include "platform/base/MsgBox.h"
@@ -148,7 +149,7 @@ QString refusalOf(int kind)
                    : QStringLiteral("W bieżącym roku księgowość firmy nie jest prowadzona w oparciu o podatkową księgę "
                                     "przychodów i rozchodów.");
     case kFlatRate:
-        return TAktualnaFirma::IdRodzaju == 3 && !TFMain::IsFlatRateAsRental(TAktualnaFirma::ID, month)
+        return TAktualnaFirma::IdRodzaju == 3 && !Dormos::IsFlatRateAsRental(TAktualnaFirma::ID, month)
                    ? QString()
                    : QStringLiteral("W bieżącym roku księgowość firmy nie jest prowadzona w oparciu o ewidencję przychodów.");
     default:
@@ -201,7 +202,7 @@ int RunJpkValidation(int kind)
         }
     }
 
-    Dormos::TFZakresDat question(FMain);
+    Dormos::TFZakresDat question(MainFormHooks ? MainFormHooks->MainWindow() : nullptr);
     question.SetDateParams(company, from.year(), {from, to});
     if (UiService::Current().RunModal(question) != QDialog::Accepted) return 0;
     from = question.Okres().Od;

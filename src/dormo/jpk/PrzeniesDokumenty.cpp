@@ -4,8 +4,9 @@
 
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/MainFormHooks.h"
+#include "dormo/core/MonthHook.h"
 #include "dormo/framework/Browser.h"
-#include "dormo/mainwindow/Main.h"
 #include "dormo/vatregisters/ZapisRejestr.h"
 #include "platform/base/Context.h"
 #include "platform/base/MsgBox.h"
@@ -35,7 +36,7 @@ QString monthName(int month)
 
 int PrzeniesDokumenty(int ownerId, int ownerKind, int objectType, int recordId, const QDate& date)
 {
-    if (!DataM || !FMain) return 0;
+    if (!DataM || !MainFormHooks || !MainFormHooks->MainWindow() || !UstawMiesiacAktualny()) return 0;
     if (objectType != kVatRegisterEntry || ownerKind != 1)
         throw Exception(QStringLiteral("Przejście do dokumentu rodzaju %1 nie jest obsługiwane.").arg(objectType));
     TADOConnection& connection = *DataM->BrowseConnection;
@@ -65,11 +66,11 @@ int PrzeniesDokumenty(int ownerId, int ownerKind, int objectType, int recordId, 
         return 0;
 
     if (otherCompany) {
-        FMain->SwitchContext(2, ownerId, true);
+        MainFormHooks->SwitchContext(2, ownerId, true);
         if (!Ctx || Ctx->GetState() != TContext::Company || TAktualnaFirma::ID != ownerId) return 0;
     }
     if (date.isValid() && (MiesiacAktualny.Rok != date.year() || MiesiacAktualny.Miesiac != date.month())) {
-        FMain->SetCurrentMonth(date.year(), date.month());
+        UstawMiesiacAktualny()(date.year(), date.month());
         if (MiesiacAktualny.Rok != date.year() || MiesiacAktualny.Miesiac != date.month()) return 0;
     }
     UstawAktualnyRejestrVAT(connection, registerId.toInt());

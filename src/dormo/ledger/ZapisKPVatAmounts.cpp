@@ -33,7 +33,7 @@
 #include "dormo/contractors/FrKontrahent.h"
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/Links.h"
-#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
 #include "dormo/vatentry/LinieVAT.h"
 #include "dormo/vatentry/WyborKwotGlownych.h"

@@ -12,11 +12,11 @@
 
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
+#include "dormo/core/MainFormHooks.h"
 #include "dormo/events/KlasyfikacjeTreeFr.h"
 #include "dormo/filters/WlasciwosciObiektu.h"
 #include "dormo/framework/PanelWyksiegowan.h"
 #include "dormo/ledger/ZapisKPVatB.h"
-#include "dormo/mainwindow/Main.h"
 #include "dormo/vatrates/FrPodsumowaniaStawek.h"
 #include "dormo/vatrates/StawkiVATPL.h"
 #include "platform/grid/WFDBGrid.h"
@@ -25,9 +25,10 @@
 
 namespace {
 
-TFMain* glowneOkno()
+// The main window's services while there is a main window (null: the list stands alone).
+TMainFormHooks* glowneOkno()
 {
-    return MainFormHooks ? dynamic_cast<TFMain*>(MainFormHooks->MainWindow()) : nullptr;
+    return MainFormHooks && MainFormHooks->MainWindow() ? MainFormHooks : nullptr;
 }
 
 QString flaga(bool down)
@@ -220,7 +221,7 @@ void TFZapisKPVatB::DBGridChangeSelection()
 
 bool PrzelaczPodgladZalacznika(QToolButton* button)
 {
-    TFMain* main = glowneOkno();
+    TMainFormHooks* main = glowneOkno();
     if (!main) {
         button->setChecked(false);
         return false;
@@ -232,7 +233,7 @@ bool PrzelaczPodgladZalacznika(QToolButton* button)
 void PodgladZalacznikaWiersza(QToolButton* button, int entryId)
 {
     // The preview follows the row only while the user keeps it on.
-    TFMain* main = glowneOkno();
+    TMainFormHooks* main = glowneOkno();
     const bool preview = main && main->GetAutoPreviewAttachment();
     button->setChecked(preview);
     if (preview && entryId != 0)
@@ -315,7 +316,7 @@ void TFZapisKPVatB::changeEvent(QEvent* event)
     TFBrowserTree::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         RunHandler([this] {
-            TFMain* main = glowneOkno();
+            TMainFormHooks* main = glowneOkno();
             BAutoPodgladZalacznika->setChecked(main && main->GetAutoPreviewAttachment());
         });
 }

@@ -27,7 +27,7 @@
 #include "dormo/framework/MonthYearCombo.h"
 #include "dormo/ledger/PrintPreparation.h"
 #include "dormo/ledger/ZapisKPVatChecks.h"
-#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/periods/Numeracja.h"
 #include "dormo/periods/OptionalMessages.h"
 #include "dormo/periods/PeriodLocks.h"

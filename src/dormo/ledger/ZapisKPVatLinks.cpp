@@ -42,7 +42,7 @@
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatentry/WyborMPP.h"
 #include "dormo/vatentry/WyborVATMarza.h"
-#include "dormo/vatregisters/ZapisRejestr.h"
+#include "dormo/vatregisters/AktualnyRejestrVAT.h"
 #include "dormo/bookkeeping/DeductionKinds.h"
 #include "dormo/currencies/KursWalutyZDataEdycja.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"

@@ -17,7 +17,7 @@
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/mainwindow/ContextChecks.h"
-#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/mainwindow/ContextPopup.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/PasekStanu.h"

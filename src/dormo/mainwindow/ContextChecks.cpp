@@ -6,11 +6,11 @@
 #include <QPushButton>
 
 #include "dormo/bookkeeping/ExchangeDifferences.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/Xaml.h"
-#include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/mainwindow/ContextPopup.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/RibbonMenu.h"

@@ -1,28 +1,8 @@
 #pragma once
-// "Wybór udziałowca": a plain chooser of the partners, standing in until the partners list
-// window comes; the chosen partner becomes the context.
+// The context's chooser of the partners ("mWyborUdzialowca"): the chosen partner becomes the
+// context.
 
-#include <QDialog>
-
-class QPushButton;
-class QTableWidget;
-
-class TFContextWyborUdzialowca : public QDialog
-{
-    Q_OBJECT
-public:
-    // Lists the partners by surname and first name, standing on the given one.
-    TFContextWyborUdzialowca(QWidget* owner, int currentId);
-
-    QTableWidget* Lista;
-    QPushButton* BWybierz;
-    QPushButton* BAnuluj;
-
-    // The partner chosen (0 none).
-    int Wybrany() const;
-    // Puts the selection on the partner; false when he is not listed.
-    bool Ustaw(int id);
-};
+#include "dormo/contractors/ContextWyborUdzialowca.h"
 
 // Registers the choosers of the context ("mWyborUdzialowca").
 void RegisterContextCommands();

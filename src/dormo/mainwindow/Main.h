@@ -126,9 +126,6 @@ public:
     void SetCurrentMonth(int year, int month);
     // The quick month command: the picker, then the change.
     void mPrzesunMiesiacClick();
-    // Whether the flat-rate company's records are kept as a rental register at the date: the
-    // flag of its activity row of that year (the latest earlier row, else the company's own).
-    static bool IsFlatRateAsRental(int companyId, const QDate& date);
     // The back/forward history of the contexts entered (History.cpp): display texts ("Wyjście",
     // "Osoba : ", "Firma : ", "Najem : " and the name), entity ids, the current position. The
     // drop-downs list the nine nearest entries each way, nearest first.
@@ -270,9 +267,9 @@ public:
     void RebuildReceipts();
     void ShowNewsPage();
     // The automatic preview of the selected entry's attachment (the ledger and VAT lists).
-    void SetAutoPreviewAttachment(bool on);
-    bool GetAutoPreviewAttachment();
-    void ScheduleAttachmentPreview(int entryId);
+    void SetAutoPreviewAttachment(bool on) override;
+    bool GetAutoPreviewAttachment() override;
+    void ScheduleAttachmentPreview(int entryId) override;
     void OpenPreviewAttachmentTimerTimer();
     // The bridges to the companion libraries, each made on first use with the window's native id
     // and freed with the window; the context switch closes their windows before it and gives them

@@ -14,7 +14,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
-#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/mainwindow/DatabaseCompression.h"
 #include "dormo/mainwindow/EventViewer.h"
 #include "dormo/mainwindow/Main.h"
@@ -814,18 +814,6 @@ void TFMain::RibbonExecute(int id, int controlKind, const QString& parameter)
 
 // ---- visibility ----------------------------------------------------------------------------------
 
-bool TFMain::IsFlatRateAsRental(int companyId, const QDate& date)
-{
-    if (!DataM || !date.isValid())
-        return false;
-    const QVariant flag = DataM->BrowseConnection->Scalar(
-        QStringLiteral("select coalesce((select H.KP_RYCZALT_JAKO_NAJEM from KP_HISTORIA_DZIALALNOSCI H where "
-                       "H.IDFirmy = F.ID_FIRMY and H.Rok <= :rok order by H.Rok desc limit 1), F.KP_RYCZALT_JAKO_NAJEM) "
-                       "from FIRMA F where F.ID_FIRMY = :firma"),
-        {{QStringLiteral("rok"), date.year()}, {QStringLiteral("firma"), companyId}});
-    return !flag.isNull() && flag.toInt() != 0;
-}
-
 void TFMain::UpdateMenusForContext()
 {
     const int state = contextState();
@@ -867,7 +855,7 @@ void TFMain::UpdateMenusForContext()
     setItemVisible(QStringLiteral("mInformacjaJPK"), JpkReadiness());
     // The JPK checks of the company's records of the current month's year.
     const bool rental = company && TAktualnaFirma::IdRodzaju == 3 &&
-                        IsFlatRateAsRental(TAktualnaFirma::ID, QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1));
+                        Dormos::IsFlatRateAsRental(TAktualnaFirma::ID, QDate(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1));
     setItemVisible(QStringLiteral("mJPKKontrola"), company && !rental);
     setItemVisible(QStringLiteral("mKontrolaJPKVAT"), company && TAktualnaFirma::PlatnikVAT);
     setItemVisible(QStringLiteral("mKontrolaJPKKPiR"), company && TAktualnaFirma::IdRodzaju == 1);

@@ -6,12 +6,12 @@
 
 #include "dormo/bookkeeping/PartnerLookups.h"
 #include "dormo/companies/CompanyData.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/core/Browsers.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/MiesiacRok.h"
 #include "dormo/mainwindow/ContextChecks.h"
-#include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/MonthNumbering.h"
 #include "dormo/mainwindow/PasekStanu.h"

@@ -15,6 +15,7 @@
 
 #include "dormo/bookkeeping/CompanyTax.h"
 #include "dormo/bookkeeping/LedgerTemplate.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
@@ -22,7 +23,6 @@
 #include "dormo/framework/FormTools.h"
 #include "dormo/framework/TextStatement.h"
 #include "dormo/framework/Wyniki.h"
-#include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/summaries/KontrolkiSumowania.h"
 #include "dormo/summaries/OtwarcieDeklaracji.h"
 #include "platform/base/MsgBox.h"

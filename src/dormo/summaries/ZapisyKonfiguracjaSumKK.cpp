@@ -20,12 +20,12 @@
 #include <QVBoxLayout>
 
 #include "dormo/bookkeeping/LedgerTemplate.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
 #include "dormo/core/WindowRegistry.h"
 #include "dormo/framework/TextStatement.h"
-#include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/summaries/KontrolkiSumowania.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"

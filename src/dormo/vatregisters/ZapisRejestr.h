@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "dormo/framework/FormatkaEdit.h"
+#include "dormo/vatregisters/AktualnyRejestrVAT.h"
 #include "dormo/vatcodes/ReceiptOptions.h"
 #include "dormo/vatentry/VatPart.h"
 
@@ -50,26 +51,9 @@ class TWyborTypuVATIOpcji;
 class TWyborVATMarza;
 class TfrMonthYearCombo;
 
-// The register the next entry belongs to: its list fills it before an add or edit; an entry
-// opened by its id fills it from the entry's own register.
-struct TAktualnyRejestrVAT
-{
-    int Id = 0;
-    int WariantVAT7 = 0;
-    int WariantWSTO = 0;
-    int RodzajDokumentu = 0;
-    int TrybOdliczenia = 0;
-    bool Marza = false;
-    QString Nazwa;
-};
-extern TAktualnyRejestrVAT AktualnyRejestrVAT;
 // The row the last split of a VAT purchase inserted ("Zaawansowane" of an entry opened for a fixed
 // asset's acceptance), 0 until one is made; its opener reads it when the form has closed.
 extern int OstatniWydzielonyZapisVAT;
-// AktualnyRejestrVAT from the register with the id (bound); false when there is none.
-bool UstawAktualnyRejestrVAT(TADOConnection& connection, int registerId);
-// AktualnyRejestrVAT from the register of the entry with the id (bound); false when none.
-bool UstawRejestrZapisu(TADOConnection& connection, int entryId);
 
 class TFZapisRejestr : public TFFormatkaEdit
 {

@@ -5,11 +5,11 @@
 #include <QShortcut>
 
 #include "dormo/access/GlobalSpecific.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/Drukowanie.h"
 #include "dormo/framework/WybierzWydruk.h"
-#include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/periods/PeriodLocks.h"
 #include "dormo/vatregisters/ZapisRejestrB.h"
 #include "platform/base/MsgBox.h"

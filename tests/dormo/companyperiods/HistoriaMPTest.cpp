@@ -8,7 +8,7 @@
 #include "CompanyPeriodsFixture.h"
 #include "platform/base/MsgBox.h"
 #include "dormo/companyperiods/HistoriaMP.h"
-#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/companies/ContextLookups.h"
 
 namespace {
 

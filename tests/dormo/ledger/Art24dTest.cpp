@@ -21,7 +21,7 @@
 #include "dormo/ledger/Bledy24PDOF.h"
 #include "dormo/ledger/Wyksiegowanie24d.h"
 #include "dormo/ledger/ZapisKPVat.h"
-#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/mainwindow/ContextPopup.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "platform/tools/OpcjeSystemowe.h"

@@ -10,7 +10,7 @@
 #include "dormo/core/Globals.h"
 #include <QTableWidget>
 
-#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/mainwindow/EventViewer.h"
 #include "dormo/mainwindow/Main.h"
 #include "platform/db/ADOConnection.h"

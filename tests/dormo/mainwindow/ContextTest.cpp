@@ -25,7 +25,7 @@
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/MiesiacRok.h"
 #include "dormo/mainwindow/ContextChecks.h"
-#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/ContextPopup.h"
 #include "dormo/mainwindow/Main.h"

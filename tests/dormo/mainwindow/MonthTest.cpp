@@ -19,7 +19,7 @@
 #include "dormo/core/Globals.h"
 #include "dormo/framework/Browser.h"
 #include "dormo/framework/MiesiacRok.h"
-#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/Main.h"
 #include "database/procedures/LedgerNumbering.h"

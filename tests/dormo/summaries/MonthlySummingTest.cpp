@@ -12,7 +12,7 @@
 
 #include "database/procedures/LedgerSums.h"
 #include "dormo/framework/Wyniki.h"
-#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/summaries/OtwarcieDeklaracji.h"
 #include "dormo/summaries/ZapisyKonfiguracjaSum.h"
 #include "dormo/summaries/ZapisyKonfiguracjaSumKK.h"

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "dormo/companies/ContextLookups.h"
 #include "dormo/companies/Firma.h"
 #include "dormo/core/Data.h"
 #include "dormo/framework/FrBrowser.h"
-#include "dormo/mainwindow/ContextLookups.h"
 #include "dormo/vat/SkladanieVATUE.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOConnection.h"

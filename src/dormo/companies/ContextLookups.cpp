@@ -1,4 +1,4 @@
-#include "dormo/mainwindow/ContextLookups.h"
+#include "dormo/companies/ContextLookups.h"
 
 #include <optional>
 
@@ -196,6 +196,18 @@ bool CzySaZapisyDoRoku(int companyId, int year, int kind, bool inside)
     return contextLookupsRead(
         "CzySaZapisyDoRoku",
         [&](TADOConnection& db) { return !db.Scalar(sql + QStringLiteral(" limit 1"), values).isNull(); }, false);
+}
+
+bool IsFlatRateAsRental(int companyId, const QDate& date)
+{
+    if (!DataM || !date.isValid())
+        return false;
+    const QVariant flag = DataM->BrowseConnection->Scalar(
+        QStringLiteral("select coalesce((select H.KP_RYCZALT_JAKO_NAJEM from KP_HISTORIA_DZIALALNOSCI H where "
+                       "H.IDFirmy = F.ID_FIRMY and H.Rok <= :rok order by H.Rok desc limit 1), F.KP_RYCZALT_JAKO_NAJEM) "
+                       "from FIRMA F where F.ID_FIRMY = :firma"),
+        {{QStringLiteral("rok"), date.year()}, {QStringLiteral("firma"), companyId}});
+    return !flag.isNull() && flag.toInt() != 0;
 }
 
 void RegisterContextLookupProcedures()

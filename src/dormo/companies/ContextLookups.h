@@ -48,6 +48,9 @@ QDate DataWykresleniaUdzialowca();
 // or a flat rate kept as rental), -1 when neither year has its activity recorded, else 0; a year
 // without a history row counts as no change. A failed read raises.
 int CzyZmianaDzialalnosci(int companyId, int yearFrom, int yearTo);
+// Whether the flat-rate company's records are kept as a rental register at the date: the flag of
+// its activity row of that year (the latest earlier row, else the company's own).
+bool IsFlatRateAsRental(int companyId, const QDate& date);
 // Whether the company (0: any company) has an entry booked up to the end of the year. With a
 // record kind (1 ledger, 2 rental, 3 flat rate; 0 any) inside counts only entries of that kind
 // (RodzajDzial kind × 100 to kind × 100 + 99), outside only all the others, unknown kinds too.
