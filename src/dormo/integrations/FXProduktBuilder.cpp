@@ -29,6 +29,7 @@
 #include "platform/base/UiService.h"
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/TextMatch.h"
 #include "platform/tools/ListaParametrow.h"
 #include "platform/vcl/Exception.h"
 
@@ -367,8 +368,8 @@ int TFXProduktBuilder::TypDeklaracji()
 {
     const dormo::db::Recordset r =
         connection().Query(QStringLiteral("select typ, obslugiwana from KP_TYP_DEKLARACJI with(nolock) where "
-                                          "upper(nazwa) = :nazwa order by typ"),
-                           {{QStringLiteral("nazwa"), Produkt.Nazwa}});
+                                          "FOLDCASE(nazwa) = :nazwa order by typ"),
+                           {{QStringLiteral("nazwa"), dormo::db::FoldCase(Produkt.Nazwa)}});
     if (r->AtEnd())
         throw Exception(QStringLiteral("e-Deklaracja tego typu '%1' nie jest obsługiwana!").arg(Produkt.Nazwa));
     const int typ = r->Value(0).toInt();
