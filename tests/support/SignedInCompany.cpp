@@ -225,6 +225,21 @@ void SignedInCompany::Month(int year, int month)
     Window->SetCurrentMonth(year, month);
 }
 
+void SignedInCompany::BooksFrom(int year)
+{
+    const QVariantMap at{{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("r"), year}};
+    if (Db().Scalar(QStringLiteral("select count(*) from KP_HISTORIA_DZIALALNOSCI where IDFirmy = :f and Rok = :r"), at)
+            .toInt() == 0)
+        Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (:f, :r, 1)"),
+                  at);
+    if (Db().Scalar(QStringLiteral("select count(*) from KP_HISTORIA_NUMERACJI_KSIEGI where IDFirmy = :f and Rok = :r"),
+                    at)
+            .toInt() == 0)
+        Db().Exec(QStringLiteral("insert into KP_HISTORIA_NUMERACJI_KSIEGI (IDFirmy, Rok, TRYB_NUMERACJI, NUMER_STARTOWY) "
+                                 "values (:f, :r, 0, 1)"),
+                  at);
+}
+
 void SignedInCompany::VatSettlement(bool quarterly, bool printMonthly)
 {
     const int company = TAktualnaFirma::ID;

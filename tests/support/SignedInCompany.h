@@ -67,6 +67,9 @@ protected:
     // The company's opening stock-taking of the year is there, and its kind of records goes on
     // through the years after the wizard's, so the move asks nothing.
     void Month(int year, int month);
+    // The current company's data form takes its books back to an earlier year: a ledger that year,
+    // numbered monthly from it, so that the month panel may move there without a question.
+    void BooksFrom(int year);
     // The current company's VAT settlement as its form saves it, from the start of its history:
     // quarterly or monthly, and whether its registers print month by month in a quarter. The
     // company is then entered again through the context switch, which reads it, and stays in its

@@ -223,12 +223,12 @@ TFDaneFirmy::TFDaneFirmy(QWidget* owner) : TFFormatkaEdit(owner)
     ExecuteOnSave = true;
     BDokumentyPowiazane->hide();
 
-    // 1. The bindings of the fourteen slots.
+    // The bindings of the fourteen slots.
     for (int slot = 0; slot < EventSlots; ++slot)
         AddBinding(QString::fromLatin1(kDaneFirmyEventColumns[slot]), 'i', &Wartosci[slot]);
     AddBinding(QStringLiteral("Rozliczanie"), 'i', &Wartosci[12]);
     AddBinding(QStringLiteral("typ_ksiegowania_plac"), 'i', &Wartosci[13]);
-    // 2. A flat-rate company books neither events nor payroll here.
+    // A flat-rate company books neither events nor payroll here.
     m_flatRate = TAktualnaFirma::IdRodzaju == 3;
     if (m_flatRate) {
         PageControl1->setCurrentWidget(tsRozliczanie);
@@ -239,12 +239,12 @@ TFDaneFirmy::TFDaneFirmy(QWidget* owner) : TFFormatkaEdit(owner)
             BZdarzenie[slot]->setEnabled(false);
         }
     }
-    // 3. Collective sales from the VAT register only for a VAT payer.
+    // Collective sales from the VAT register only for a VAT payer.
     if (!TAktualnaFirma::PlatnikVAT) {
         Grupy[6]->setEnabled(false);
         BZdarzenie[6]->setEnabled(false);
     }
-    // 4.
+    // The note under the slots: these are defaults that each entry form may change.
     InfoBoxFr1->SetMessage(
         QStringLiteral("Uwaga!"),
         QStringLiteral(

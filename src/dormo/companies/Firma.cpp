@@ -194,7 +194,7 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     UpdateCommand->SetCommandText(UpdateSql());
     ExecuteOnSave = true;
 
-    // 1. Bindings of the bound columns.
+    // Bindings of the bound columns.
     const std::pair<const char*, QObject*> texts[] = {
         {"NAZWA", ENazwaKrotka},          {"NAZWA_PELNA", ENazwaPelna},
         {"NIP", ENip},                    {"REGON", ERegon},
@@ -230,18 +230,18 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     AddBinding(QStringLiteral("KP_DATA_REJ"), 'd', EDataRejestracji);
     AddBinding(QStringLiteral("KP_OD_KIEDY_W_DORMO"), 'd', EDataWDormo);
 
-    // 2. Sections that follow settings.
+    // Sections that follow settings.
     SetNavigationSectionVisible(u'P', ftDrzewoOpcji, PageControl2, true);
     SetNavigationSectionVisible(u'H', ftDrzewoOpcji, PageControl2, true);
     SetNavigationSectionVisible(u'l', ftDrzewoOpcji, PageControl2, ProgramOptions::UzywajEDeklaracji != 0);
-    // 3. The suspension node under "Dane ogólne"; the tree opens on its first node.
+    // The suspension node under "Dane ogólne"; the tree opens on its first node.
     addNode(ftDrzewoOpcji->topLevelItem(0), QStringLiteral("Za<u>w</u>ieszenie dzialalnosci"));
     ftDrzewoOpcji->expandAll();
     ftDrzewoOpcji->setCurrentItem(ftDrzewoOpcji->topLevelItem(0));
-    // 4. The margin scheme may be switched off for the program.
+    // The margin scheme may be switched off for the program.
     cbMarzaNetto->setEnabled(ProgramOptions::NieUzywajMarzy == 0);
     cbMarzaZBrutto->setEnabled(ProgramOptions::NieUzywajMarzy == 0);
-    // 5.
+    // A card opened outside the companies list has no neighbouring records to step to.
     if (GetParameter(QStringLiteral("NotFromBrowser")).toBool()) {
         BNastepnyRekord->setEnabled(false);
         BPoprzedniRekord->setEnabled(false);

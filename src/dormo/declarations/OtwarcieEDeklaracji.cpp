@@ -283,10 +283,10 @@ constexpr int kTypyOtwarcia[] = {1,  3,  4,  5,  7,  8,  9,  10, 13, 15, 16, 17,
 int OpenEDeclaration(const TOtwieranaDeklaracja& d)
 {
     int typ = d.Typ;
-    // 1. The contracts behind a PIT-11.
+    // The contracts behind a PIT-11.
     if (SprawdzUmowyODzieloPIT11(typ, d.Klucz))
         return 0;
-    // 2. A stored declaration in the current layout.
+    // A stored declaration in the current layout.
     if (d.IdDeklaracji != -1) {
         try {
             KonwertujNaEFormularz(d.IdDeklaracji);
@@ -295,7 +295,7 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
             return 0;
         }
     }
-    // 3. The criteria data.
+    // The criteria data.
     TDaneKryterialne dane(d.IdDeklaracji);
     dane.IdPracownika = d.Klucz;
     if (d.Klucz != 0)
@@ -303,10 +303,10 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
     dane.DataPoczatkowa = d.DataOd;
     dane.DataKoncowa = d.DataDo;
     dane.TypDeklaracji = typ;
-    // 5. The print right.
+    // The print right.
     if (d.Drukuj)
         SprawdzUprDrukuj(typ);
-    // 6. PIT declarations of the old templates for 2007 on.
+    // PIT declarations of the old templates for 2007 on.
     if (typZ(typ, {1, 9, 4}) && CzySaNieaktualneDeklaracjePIT(typ)) {
         MsgBox(QStringLiteral("Znaleziono w bazie danych deklaracje PIT, które nie obowiązują od stycznia 2007.\nAby "
                               "obliczyć poprawnie kwotę podatku do zapłaty należy usunąć te deklaracje a w ich miejsce "
@@ -315,31 +315,31 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
                QStringLiteral("Informacja"), MB_ICONINFORMATION);
         return 0;
     }
-    // 7. DSF-1.
+    // DSF-1.
     if (typ == 59 && odmowaDSF1())
         return 0;
-    // 8. Entries with NDK amounts.
+    // Entries with NDK amounts.
     if (typZ(typ, {3, 48, 50, 503}) && Dormos::CzyDokumentMa(26, 0) != 0 &&
         ShowOptionalMessage(4) == OptionalAnswerCancel)
         return 0;
-    // 9. VAT of several activities.
+    // VAT of several activities.
     if (typZ(typ, {3, 10, 13, 45, 46, 48, 50, 503}) && odmowaFirmyPodrzednej(d.IdDeklaracji == -1))
         return 0;
-    // 10. Period and owner.
+    // Period and owner.
     const int okres = UstalOkresDeklaracji(dane.IdDeklaracji, typ, d.Drukuj, dane);
     if (okres < 1)
         return okres;
     dane.TypDeklaracji = typ;
-    // 11. VII-DO.
+    // VII-DO.
     if (typ == 53 && Dormos::AktualizujRejestryVAT(bazaOtwarcia(), TAktualnaFirma::ID, 0, dane.DataPoczatkowa.Date(),
                                                    koniecOkresuDanych(dane).Date(), false) == 0)
         return 0;
-    // 12. Contractor VAT status.
+    // Contractor VAT status.
     int naglowek = 0;
     int naglowekZD = 0;
     if ((typ == 3 || typ == 503) && !d.Drukuj && !weryfikacjaStatusowVAT(dane, naglowek, naglowekZD))
         return 0;
-    // 13. Stored declarations of the period.
+    // Stored declarations of the period.
     if (dane.IdDeklaracji == -1 && !typZ(typ, {7, 44, 51})) {
         const int wybrana = WybierzIstniejacaDeklaracje(typ, dane.IdWlasciciela, dane.IdPracownika,
                                                         dane.DataPoczatkowa, dane.DataKoncowa);
@@ -348,15 +348,15 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
         dane.SetIdDeklaracji(wybrana);
     }
     const bool nowa = dane.IdDeklaracji == -1;
-    // 14. JPK amounts.
+    // JPK amounts.
     if (ZapytajOImportJPK(dane.IdDeklaracji, typ, dane) == 0)
         return 0;
-    // 15. Art. 24 reversals in the partner's companies.
+    // Art. 24 reversals in the partner's companies.
     if (typZ(typ, {1, 9, 23, 24}) && odmowaArt24(dane.DataPoczatkowa))
         return 0;
     const int p = TAktualnyUdzialowiec::ID;
     if (nowa && (typ == 1 || typ == 9)) {
-        // 16. Simplified advances.
+        // Simplified advances.
         const int rok = dane.DataPoczatkowa.Date().year();
         if (KP_D_CzyUzupelnicKwoteUpr(p, rok)) {
             MsgBoxStop(QStringLiteral("Nie uzupełniono kwoty zaliczki na podatek dochodowy płaconej w sposób uproszczony "
@@ -367,20 +367,20 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
                                       "utworzony."));
             return 0;
         }
-        // 17. Reliefs.
+        // Reliefs.
         if (rok >= 2022) {
             Dormos::SprawdzUlgiPrzychoduZwolnionego(p, dane.DataPoczatkowa);
             Dormos::SprawdzUlgeKlasySredniej(p, dane.DataPoczatkowa);
         }
     }
-    // 18. PIT-RC.
+    // PIT-RC.
     if (nowa && (typ == 505 || typ == 508)) {
         if (dane.DataPoczatkowa.Date().year() >= 2022)
             Dormos::SprawdzUlgiPrzychoduZwolnionego(p, dane.DataPoczatkowa);
         if (SprawdzNajemPITRC(typ, dane.DataPoczatkowa, p))
             return 0;
     }
-    // 19. A stored declaration of an old template.
+    // A stored declaration of an old template.
     if (!nowa) {
         const int stary = IdWzorcaDeklaracji(dane.IdDeklaracji);
         if (stary >= 0 && stary < 49) {
@@ -390,7 +390,7 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
             return 0;
         }
     }
-    // 20. Template and engine.
+    // Template and engine.
     int idWzorca = -1;
     bool eFormularz = false;
     if (nowa) {
@@ -414,7 +414,7 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
     // The correction names the information it corrects, which its computation compares with.
     if (typ == 13 && !eFormularz && dane.IdKorygowanejVATUE > 0)
         formsAddValue(QStringLiteral("UEKdoUEK"), QString::number(dane.IdKorygowanejVATUE));
-    // 21. Vehicles of a VAT-26.
+    // Vehicles of a VAT-26.
     if (typ == 57 && !d.Drukuj) {
         const QString pojazdy = WybierzSamochodyVAT26();
         if (pojazdy == u"0")
@@ -424,12 +424,12 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
         if (!eFormularz)
             formsAddValue(QStringLiteral("Pojazdy"), pojazdy);
     }
-    // 22. The template's extra message.
+    // The template's extra message.
     if (!PokazKomunikatDodatkowy(idWzorca))
         return 0;
     int wynik = -1;
     if (eFormularz) {
-        // 23. The e-forms engine.
+        // The e-forms engine.
         dane.IdWzorca = idWzorca;
         if (!d.Plik.isEmpty())
             dane.SciezkaWydruku = d.Plik;
@@ -438,18 +438,18 @@ int OpenEDeclaration(const TOtwieranaDeklaracja& d)
                                          "programu.\nDeklaracja nie może być przygotowana."));
         wynik = OtworzEFormularz(dane, d);
     } else if (d.Drukuj && d.DrukujUPO) {
-        // 24. The forms engine keeps no receipt: the one stored with the declaration is shown.
+        // The forms engine keeps no receipt: the one stored with the declaration is shown.
         PokazUPODeklaracji(dane.IdDeklaracji);
     } else {
-        // 24. The forms engine.
+        // The forms engine.
         wynik = uruchomSilnik(d, typ, dane, idWzorca);
     }
-    // 25. The verifications belong to the declaration (-1 when none was saved).
+    // The verifications belong to the declaration (-1 when none was saved).
     for (const int h : {naglowek, naglowekZD})
         if (h >= 1)
             bazaOtwarcia().Exec(QStringLiteral("update KP_VAT_WERYFIKACJE set IDObiektuPowiazanego = :wynik where ID = :id"),
                         {{QStringLiteral("wynik"), wynik}, {QStringLiteral("id"), h}});
-    // 26. Refresh.
+    // Refresh.
     DataM->RefreshBrowsers(true, kListyPoOtwarciu);
     return wynik;
 }

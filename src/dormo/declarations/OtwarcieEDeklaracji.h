@@ -77,12 +77,12 @@ int KP_GetTypDzialalnosciUdzialowca(int idUdzialowca, TDateTime data);
 // the year's amount: no taxation row of the year, and the latest earlier one names an amount.
 bool KP_D_CzyUzupelnicKwoteUpr(int idUdzialowca, int rok);
 
-// Filled at start by the subsystems that depend on this one: the e-forms engine (a template with
-// an e-forms definition: step 23's creation, view or edit with its history record), the question
-// about imported JPK VAT files of a VAT-7 (true on OK, with the flag), and the opening of a stored
-// declaration of the old per-period templates (ids below 49). A program started without one
-// refuses an e-forms template, leaves the JPK flag 0 and tells an old declaration it has no
-// library.
+// Filled at start by the subsystems that depend on this one: the e-forms engine (for a template
+// with an e-forms definition OpenEDeclaration hands it the creation, view or edit, with its
+// history record), the question about imported JPK VAT files of a VAT-7 (true on OK, with the
+// flag), and the opening of a stored declaration of the old per-period templates (ids below 49).
+// A program started without one refuses an e-forms template, leaves the JPK flag 0 and tells an
+// old declaration it has no library.
 extern std::function<int(TDaneKryterialne& dane, const TOtwieranaDeklaracja& deklaracja)> OtworzEFormularz;
 extern std::function<bool(int idFirmy, TDateTime dataOd, TDateTime dataDo, const QString& folder, bool& dodajPliki)>
     PytanieOJPKVAT;

@@ -641,13 +641,13 @@ void TFDowodWewnetrzny::BOKClick()
     // Posting writes a ledger entry with the document: a user who may not add one is told now,
     // while the form still holds what was typed, not after the document's save.
     if (cbZaksieguj->isChecked()) Dormos::SprawdzPrawoKsiegowaniaDW();
-    // 1 A locked month, the new one or the stored one.
+    // A locked month, the new one or the stored one, refuses an edit.
     if (Mode == 2)
         CheckMonthsNotLocked(TAktualnaFirma::ID, 2, TDateTime(EData->date()),
                              m_storedDate.isValid() ? TDateTime(m_storedDate) : TDateTime());
-    // 2
+    // Items pointing at ledger entries that no longer exist; reported with a typed number below.
     const QString missing = ItemsWithMissingEntries();
-    // 3 Posting needs an event.
+    // Posting needs an event.
     if (TAktualnaFirma::IdRodzaju == 1 && state.DWIdZdarzenia == 0 && cbZaksieguj->isChecked()) {
         MsgBoxAlert(QStringLiteral("Jeśli dokument ma być zaksięgowany przed zapisaniem musisz wybrać zdarzenie "
                                    "gospodarcze z listy"));
@@ -655,7 +655,7 @@ void TFDowodWewnetrzny::BOKClick()
         abandon();
     }
     if (ENumer->isEnabled()) {
-        // 4 A number typed by hand.
+        // A number typed by hand needs a source and is checked against the source's other documents.
         if (CZrodlo->currentIndex() < 0) {
             MsgBoxAlert(QStringLiteral("Wybierz źródło dowodu wewnętrznego!"));
             PageControl->setCurrentIndex(0);
@@ -677,14 +677,14 @@ void TFDowodWewnetrzny::BOKClick()
             abandon();
         }
     } else {
-        // 5 The number drawn from the source's counter.
+        // The number drawn from the source's counter.
         QString number;
         if (!Dormos::NadajNumerDokumentu(GetObjectID(), SelectedSource(), m_template, number, TDateTime(EData->date())))
             abandon();
         ENumer->setText(number);
         ENumer->setEnabled(true);
     }
-    // 6
+    // A changed source of a stored document may be taken back: assets and art. 24d write-offs rely on it.
     if (Mode == 2 && m_sourceRead >= 0 && SelectedSource() != CZrodlo->itemData(m_sourceRead).toInt()) {
         if (MsgBox(QStringLiteral("Zmieniono źródło odczytanego dowodu wewnętrznego.\nOperacja ta, jeśli dotyczy środków "
                                   "trwałych lub operacji wynikających z art. 24d ustawy PDOF, może skutkować w przyszłości "
@@ -695,7 +695,7 @@ void TFDowodWewnetrzny::BOKClick()
             state.DWIdZrodla = SelectedSource();
         }
     }
-    // 7 Posting again.
+    // Posting again.
     if (m_posted && cbZaksieguj->isChecked()) {
         const QList<int> settled = [this] {
             QList<int> ids;

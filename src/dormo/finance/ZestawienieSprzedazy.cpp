@@ -674,14 +674,12 @@ void TFFakturaSprzedazy::BOKClick()
 void TFFakturaSprzedazy::ok()
 {
     const TDateTime date(m_statement->DataKsiegowania());
-    // 1
     if (ENumerFaktury->text().trimmed().isEmpty())
         throw EQuenta(ENumerFaktury, tsKwotyVAT, QStringLiteral("Wpisz numer faktury VAT!"));
-    // 2
     if (WyborKursu->Kurs->IsRateMissing())
         throw EQuenta(WyborKursu->Kurs->FocusableControl(), tsKwotyVAT,
                       QStringLiteral("Wartość kursu waluty dla podatku VAT jest zerowa!"));
-    // 3 The split must take the whole net, to the grosz.
+    // The split among the flat-rate rates must take the whole net, to the grosz.
     if (ryczalt() && grosze(EPozostalo2->Value()) != 0) {
         PageControl->setTabVisible(PageControl->indexOf(tbStawkiRyczaltu), true);
         throw EQuenta(EStawki[0], tbStawkiRyczaltu,
@@ -690,7 +688,7 @@ void TFFakturaSprzedazy::ok()
                           QStringLiteral(" zł) pomiędzy stawki podatku zryczałtowanego (") +
                           FormatFloat(QStringLiteral("### ##0.00"), EKwotySuma->Value()) + QStringLiteral(" zł)!"));
     }
-    // 4 Numbering of statement invoices.
+    // A typed number is checked against the other statement invoices; otherwise one is drawn.
     if (ENumerFaktury->isEnabled()) {
         if (!CzyNumerWolny(m_invoice.Id > 0 ? m_invoice.Id : -1, -8, ENumerFaktury->text().trimmed(), date)) {
             if (!MsgBoxYesNo(QStringLiteral("W systemie już istnieje zestawienie o tym numerze.\nCzy chcesz zapisać mimo to?"))) {
@@ -705,20 +703,19 @@ void TFFakturaSprzedazy::ok()
         ENumerFaktury->setEnabled(true);
     }
     const QString number = ENumerFaktury->text().trimmed();
-    // 5 A "Nie" ends the OK here: nothing further is asked or stored.
+    // A "Nie" ends the OK here: nothing further is asked or stored.
     if (czyFakturaIstnieje(number) &&
         !MsgBoxYesNo(QStringLiteral("Faktura o takim numerze została już wprowadzona. Czy na pewno chcesz zapisać?"))) {
         ENumerFaktury->setFocus();
         throw EQuenta();
     }
-    // 6
     const QString nip = ENIP->text().trimmed();
     if (!nip.isEmpty() && !TWalidator::NIP::IsValid(nip) &&
         !MsgBoxYesNo(QStringLiteral("Numer NIP jest niepoprawny. Czy zapisać?"))) {
         ENIP->setFocus();
         throw EQuenta();
     }
-    // 7
+    // Accepted: the rate may be stored, and the invoice takes the form's values.
     WyborKursu->Kurs->OfferToStoreRate();
     m_invoice.Numer = number;
     m_invoice.Nip = ENIP->text();
@@ -1337,27 +1334,23 @@ void TFZestawienieSprzedazy::BOKClick()
 void TFZestawienieSprzedazy::ok()
 {
     const int company = TAktualnaFirma::ID;
-    // 1
     if (!CheckAccess(QStringLiteral("KP.Fm.Op.KPiR.ZestFVAT.Edy"), true, company)) {
         SetModalResult(mrNone);
         return;
     }
-    // 3
+    // Without the right to edit locked months, neither the new nor the stored booking date may lie in one.
     QList<int> locked;
     if (!CheckAccess(QStringLiteral("KP.Narz.EdyOkrZablok"), false, company)) GetLockedMonths(company, locked);
-    // 4
     odswiezSumy();
-    // 5
     CheckDateChangeAllowed(locked, TDateTime(EDataKsiegowania->date()),
                            m_bookingAtLoad.isValid() ? TDateTime(m_bookingAtLoad) : TDateTime());
-    // 6
     if (m_invoices.isEmpty())
         throw EQuenta(DBGFaktury, TabPozycje, QStringLiteral("Zestawienie musi zawierać przynajmniej jedną fakturę VAT."));
-    // 7
     const QString number = ENumerDowodu->text().trimmed();
     if (number.isEmpty())
         throw EQuenta(ENumerDowodu, TabPodstawowe, QStringLiteral("Wpisz numer zestawienia faktur."));
-    // 8, 9
+    // A typed number must be free among the statements and is checked against the other documents
+    // of the kind; otherwise one is drawn from the template's counter.
     if (ENumerDowodu->isEnabled()) {
         if (!czyNumerZestawieniaWolny(number))
             throw EQuenta(ENumerDowodu, TabPodstawowe, QStringLiteral("Dokument o takim numerze został już wprowadzony."));
@@ -1374,7 +1367,7 @@ void TFZestawienieSprzedazy::ok()
         ENumerDowodu->setText(drawn);
         ENumerDowodu->setEnabled(true);
     }
-    // 10 A settled statement: what its settlement rests on changes only by the user's decision.
+    // A settled statement: what its settlement rests on changes only by the user's decision.
     m_decision = 0;
     if (Mode != 2) return;
     const QList<int> settling = dormo::database::SettlingDocumentsOf(*Connection(), {GetObjectID()});
@@ -1451,7 +1444,7 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
     const QDate vatDate = EDataNaliczeniaVAT->date();
     const bool ledgerCompany = TAktualnaFirma::IdRodzaju == 1;
 
-    // 1 Register and numbers.
+    // The VAT register, and the ledger and register numbers when the entry is new or changes register.
     const int registerId = WybierzRejestr(*connection);
     if (Mode == 1 || registerId != m_registerAtLoad) {
         auto numbers = connection->ExecProc(QStringLiteral("KP_NrKsiegowaniaPobierz"),
@@ -1466,7 +1459,7 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
         if (Mode == 2 || typed > 0) m_ledgerNumber = typed;
     }
 
-    // 2 The entry.
+    // The entry's row.
     TWierszZapisu row;
     QStringList columns{QStringLiteral("ID_KONTRAHENTA"), QStringLiteral("Typ_Kontrahenta"), QStringLiteral("ID_FIRMY"),
                         QStringLiteral("OPIS_ZDARZENIA"), QStringLiteral("ID_REJESTRU_VAT"), QStringLiteral("DATA_ZAPISU"),
@@ -1583,7 +1576,7 @@ void TFZestawienieSprzedazy::ApplyChanges(TParameters* /*parameters*/)
     // Classifications chosen before the row existed go to it now.
     if (std::exchange(m_linksStaged, false)) dormo::database::MoveNewEntryLinks(*connection, entryId);
 
-    // 4, 5 Settlement: paid when it arises unless it is not subject to settlement.
+    // Settlement: paid when it arises unless it is not subject to settlement.
     const QList<int> settling =
         Mode == 1 ? QList<int>() : dormo::database::SettlingDocumentsOf(*connection, {entryId});
     const bool subject = !CNieRozliczaj->isChecked();

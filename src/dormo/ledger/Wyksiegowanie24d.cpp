@@ -59,7 +59,7 @@ QString amountText(double value)
     return FormatFloat(QStringLiteral("#,##0.00"), value).replace(ThousandSeparator, u' ');
 }
 
-// Step 3: the write-off entries an earlier run left in the month go, when the user says so,
+// The write-off entries an earlier run left in the month go, when the user says so,
 // through the ledger's delete with its refusals (locked months, rights), in one transaction.
 void offerDeletingEarlier(TADOConnection& connection, int companyId, const QDate& date)
 {
@@ -226,7 +226,7 @@ void WyksiegujZapisy24dPDOF(TADOCommand* command, const QDate& date)
         command = DataM->EditCommand;
     TADOConnection& connection = *command->Connection();
     const int company = TAktualnaFirma::ID;
-    // 1 An earlier month left undone is done first.
+    // An earlier month left undone is done first.
     const QDate missing = MiesiacZaleglychOperacji24d(connection, company, date);
     const QDate current(MiesiacAktualny.Rok, MiesiacAktualny.Miesiac, 1);
     if (missing.isValid() && QDate(missing.year(), missing.month(), 1) != current) {
@@ -247,21 +247,21 @@ void WyksiegujZapisy24dPDOF(TADOCommand* command, const QDate& date)
         }
         return;
     }
-    // 2
+    // Nothing to do when no entry of the month or before still awaits its write-off.
     int now = 0, overdue = 0;
     LiczbyZapisowDoWyksiegowania(connection, company, now, overdue, date);
     if (now == 0 && overdue == 0) {
         MsgBox(QStringLiteral("Brak dokumentów do wyksięgowania"), QStringLiteral("Informacja"), MB_ICONINFORMATION);
         return;
     }
-    // 3
+    // The write-offs an earlier run made in this month may be deleted first, so none is made twice.
     offerDeletingEarlier(connection, company, date);
-    // 4 The month's costs and the amount to reverse.
+    // The month's costs and the amount to reverse.
     double revenue = 0.0, costs = 0.0;
     ObliczPIT5(connection, company, revenue, costs, QDate(date.year(), date.month(), 1), date);
     const double amount = KwotaDoWyksiegowania(connection, company, date);
     if (-amount > costs) {
-        // 6 The surplus of the reversal over the costs is revenue (ust. 5).
+        // The surplus of the reversal over the costs is revenue (ust. 5).
         MsgBox(QStringLiteral("Ponieważ kwota do wyksięgowania (") + amountText(amount) + QStringLiteral(") ") +
                    QStringLiteral("przewyższa kwotę kosztów (") + amountText(costs) +
                    QStringLiteral(") nadwyżka zostanie zaksięgowana jako przychód"),
@@ -274,10 +274,9 @@ void WyksiegujZapisy24dPDOF(TADOCommand* command, const QDate& date)
         UtworzDowodWewnetrzny24d(sets[0], true, command, date);
         UtworzDowodWewnetrzny24d(sets[1], false, command, date);
     } else {
-        // 7
+        // The costs cover the reversal: one internal document writes it off the costs.
         UtworzDowodWewnetrzny24d(question(connection, company, date, 2), true, command, date);
     }
-    // 8
     DataM->RefreshBrowsers(true, {kLedgerKind});
 }
 

@@ -384,9 +384,9 @@ void TFEwidencja::BOKClick()
         const int marker = cbInneWyrozniki->currentIndex();
         const int partner = TAktualnyUdzialowiec::ID;
         TADOConnection& db = *Connection();
-        // 1.
+        // Neither the new deduction month nor the one the item opened with may be locked.
         CheckMonthsNotLocked(partner, -1, TDateTime(DataOdliczenia()), TDateTime(m_openingDate));
-        // 2. The limit is of the tax year: the year's other items of the code count with this one.
+        // The internet limit is of the tax year: the year's other items of the code count with this one.
         if (year >= 2013 && code == kInternet) {
             const double others =
                 db.Scalar(QStringLiteral("select coalesce(sum(KWOTA), 0) from KP_POZYCJA_EWIDENCJI where ID_UDZIALOWCA "
@@ -403,35 +403,35 @@ void TFEwidencja::BOKClick()
                               QStringLiteral(
                                   "Kwota odliczenia z tytułu użytkowania sieci Internet nie może przekroczyć 760.00 zł"));
         }
-        // 3.
+        // The exemptions of markers 4 to 6 apply from 2022.
         if (year < 2022 && marker >= 4 && marker <= 6)
             throw EQuenta(QString::fromUtf8(kMarkers[marker]) + QStringLiteral(" może być stosowana od 2022 roku"));
-        // 4. The relief belonged to 2022 alone.
+        // The middle-class relief belonged to 2022 alone.
         if (year < 2022 && marker == 3)
             throw EQuenta(EKwota, nullptr, QStringLiteral("Ulga dla klasy średniej obowiązuje od stycznia 2022 roku"));
         if (year > 2022 && marker == 3)
             throw EQuenta(EKwota, nullptr, QStringLiteral("Ulga dla klasy średniej obowiązywała tylko w 2022 roku"));
-        // 5 and 6.
+        // Nor does it apply to flat-rate or linear taxation.
         if (year >= 2022 && marker == 3 && m_method == 2)
             throw EQuenta(EKwota, nullptr, QStringLiteral("Ulga dla klasy średniej nie dotyczy opodatkowania ryczałtem"));
         if (year >= 2022 && marker == 3 && m_method == 1 && TPodatkiUdzialowca::GetCzyLiniowy() != 0)
             throw EQuenta(EKwota, nullptr,
                           QStringLiteral("Ulga dla klasy średniej nie dotyczy opodatkowania podatkiem liniowym"));
-        // 7. A failed read raises: no answer is no licence.
+        // An exemption of markers 4 to 6 is entered once a year. A failed read raises: no answer is
+        // no licence.
         if (marker >= 4 && marker <= 6 && IdEwidencjiBiezacej == kPrzychodZwolniony &&
             Dormos::CzyJestUlgaPrzychoduZwolnionego(year, partner, Mode == 2 ? GetObjectID() : -1))
             throw EQuenta(QStringLiteral(
                 "Zwolnienie z podatku dochodowego z grupy obejmującej pracujących emerytów, powracających z zagranicy "
                 "\r\nlub posiadających czwórkę dzieci, należy umieszczać w składnikach formularza zaliczki na podatek "
                 "\r\nwyłącznie jeden raz w roku"));
-        // 8.
+        // A donation asks for the recipient's country (the PIT/O needs it) and a full recipient name.
         if (isDonation(code) && !pwKrajObdarowanego->IsIdChosen() &&
             MsgBox(QStringLiteral("Przy korzystaniu z darowizn konieczne jest wskazanie kraju, w którym znajduje się "
                                   "obdarowany.\r\nW przeciwnym wypadku nie będzie można wypełnić części D załącznika "
                                   "PIT/O. Czy wybrać kraj obdarowanego?"),
                    QStringLiteral("Pytanie"), MB_YESNO | MB_ICONINFORMATION) == IDYES)
             pwKrajObdarowanego->bWybierzClick();
-        // 9.
         if (isDonation(code) && EOpis->text().startsWith(QLatin1String("[PIT/O]")))
             throw EQuenta(EOpis, nullptr,
                           QStringLiteral("W pole 'Nazwa pełna obdarowanego' należy wpisać dokładną nazwę obdarowanej "

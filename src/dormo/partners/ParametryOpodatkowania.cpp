@@ -385,7 +385,7 @@ void TFParametryOpodatkowania::BOKClick()
     const int f = Forma();
     const int v = Wariant();
     try {
-        // 1. One row a year: also an edit may not move its row onto a year already defined.
+        // One row a year: also an edit may not move its row onto a year already defined.
         const QVariant taken = Connection()->Scalar(
             QStringLiteral(
                 "select 1 from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :udzialowiec and Rok = :rok "
@@ -398,7 +398,8 @@ void TFParametryOpodatkowania::BOKClick()
             throw EQuenta(QStringLiteral("Rodzaj opodatkowania w tym roku został już określony"));
         }
         const bool pit0 = cbPIT0PE->isChecked() || cbPIT04D->isChecked() || cbPIT0OP->isChecked();
-        // 2 and 3.
+        // From 2022 the PIT/B box and the reliefs ticked should agree: either mismatch is saved only
+        // when the user confirms it.
         if (y >= 2022 && !cbPITBWgZestawienia->isChecked() && pit0 &&
             MsgBox(
                 QStringLiteral(
@@ -417,15 +418,14 @@ void TFParametryOpodatkowania::BOKClick()
             SetModalResult(mrNone);
             return;
         }
-        // 4.
         if (y < 2004 && v == 2) throw EQuenta(QStringLiteral("Podatek liniowy obowiązuje od roku 2004."));
         const bool uks = cbUKS->isVisibleTo(this) && cbUKS->isChecked();
-        // 5.
+        // The middle-class relief belongs to 2022 and to the tax scale of the general rules.
         if (uks && (y != 2022 || f > 0 || v > 0))
             throw EQuenta(
                 QStringLiteral("Ulga dla klasy średniej może być stosowana tylko od 2022 roku,\r\ndla "
                                "działalności rozliczanej na zasadach ogólnych wg skali podatkowej"));
-        // 6. The relief needs the partner whose row this is to settle ZUS on his own.
+        // The relief also needs the partner whose row this is to settle ZUS on his own.
         if (uks) {
             const QVariant zus = Connection()->Scalar(
                 QStringLiteral("select case when coalesce(ROZLICZAJ_ZUS, 0) = 0 then 0 else "
@@ -436,14 +436,14 @@ void TFParametryOpodatkowania::BOKClick()
                     "W przypadku korzystania z ulgi dla klasy średniej należy ustawić w danych "
                     "udziałowca samodzielny sposób rozliczania ZUS"));
         }
-        // 7.
+        // A changed taxation for the second half of 2022 must be repeated by hand in the partner's companies.
         if (cbRC_XS->isChecked() != m_loadedRC_XS)
             MsgBox(QStringLiteral(
                        "W związku ze zmianą sposobu opodatkowania na drugą połowę 2022 roku analogiczną "
                        "operację należy OBOWIĄZKOWO i SAMODZIELNIE przeprowadzić w firmach,\nw których "
                        "bieżący udziałowiec posiada udziały"),
                    QStringLiteral("Informacja"), MB_ICONINFORMATION);
-        // 8.
+        // The reduction boxes show only for the year, form and variant that allow them.
         cbObnizO294->setVisible(obnizO294Allowed());
         cbObnizO19->setVisible(obnizO19Allowed());
     } catch (const EQuenta& e) {

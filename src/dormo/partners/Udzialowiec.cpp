@@ -1110,8 +1110,8 @@ void TFUdzialowiec::PrepareForm(bool /*prepare*/)
     m_taxAccount = 0;
     m_linkedCompany = 0;
     m_defaultAccount = 0;
-    // 2. A co-worker's card lost what belongs to a partner alone when it was built.
-    // 3.
+    // A co-worker's card lost what belongs to a partner alone when it was built. The card opens on
+    // the personal data, with the identity fields empty until the row or the defaults fill them.
     OtworzSekcje(u'o');
     ENazwisko->setFocus();
     for (QLineEdit* edit :
@@ -1121,16 +1121,16 @@ void TFUdzialowiec::PrepareForm(bool /*prepare*/)
         const QSignalBlocker block(EDataUrodzenia);
         EDataUrodzenia->setDate(QDate(1980, 1, 1));
     }
-    // 4.
+    // The title names the action and whose card it is.
     const bool add = Mode == 1;
     setWindowTitle(add ? (m_coworker ? QStringLiteral("Dodawanie nowej osoby współpracującej")
                                      : QStringLiteral("Dodawanie nowego udziałowca"))
                        : (m_coworker ? QStringLiteral("Edycja danych osoby współpracującej")
                                      : QStringLiteral("Edycja danych udziałowca")));
-    // 5.
+    // Quarterly advances are offered from 2007 on.
     cbZaliczkiKwartalne->setVisible(MiesiacAktualny.Rok > 2006);
     if (add) {
-        // 6.
+        // A new card: a new id, the defaults, and the card's month set to today.
         m_peselCaret = true;
         SetObjectID(DataM->NextMaxID(Kind) + 1);
         // The row is made at once on the card's connection, inside the opener's transaction, so
@@ -1164,7 +1164,7 @@ void TFUdzialowiec::PrepareForm(bool /*prepare*/)
             EDataUrodzenia->setDate(QDate(1980, 1, 1));
         }
     } else if (RowData) {
-        // 7.
+        // An existing card: the stored row, with the fields the bindings do not cover.
         TADODataSet* row = RowData;
         SetObjectID(row->FieldByName(QStringLiteral("ID"))->AsInteger());
         {
@@ -1207,29 +1207,25 @@ void TFUdzialowiec::PrepareForm(bool /*prepare*/)
         pnAkceptacja->setVisible(row->FieldByName(QStringLiteral("HISTORIA"))->AsInteger() == 0);
     }
     EFirmaPowiazana->setText(companyName(m_linkedCompany));
-    // 13. A co-worker card has no e-declarations.
+    // A co-worker card has no e-declarations.
     if (!m_coworker)
         EDeklaracje->Wczytaj(add, GetObjectID());
-    // 8 and 9.
     setUpLists();
-    // 10.
+    // The ZUS controls follow the "settle ZUS" box; the linked company is chosen only among several.
     enableZusControls(CRozliczajZUS->isChecked(),
                       !m_coworker && CRozliczajZUS->isChecked() ? int(qualifyingCompanies().size()) : 0);
-    // 11.
+    // One of the PIT-5 options is always chosen: the standard one when none is.
     if (!CBrakWolnejPIT5->isChecked() && !CLiniowyPIT5->isChecked())
         CStandardPIT5->setChecked(true);
     applySectionVisibility();
-    // 12. The strike-off and the sickness-insurance date show with their boxes.
+    // The strike-off and the sickness-insurance date show with their boxes.
     connect(cbDzialZakonczona, &QCheckBox::clicked, this, &TFUdzialowiec::cbDzialZakonczonaClick,
             Qt::UniqueConnection);
-    // 14.
     showTaxAccount();
-    // 15.
     CzynnyPodatnikIkona->SetNumber(ENip->text());
-    // 16.
     dtChorobowe_OdDnia->setVisible(COChorobowe->isChecked());
     cbAdresUdzialowcaClick();
-    // 17.
+    // A co-worker's registration date may come from the opener.
     if (m_coworker) {
         const QVariant registered = GetParameter(QStringLiteral("DataRejestracji"));
         if (registered.isValid())
@@ -1579,19 +1575,18 @@ void TFUdzialowiec::BBKDUPathClick()
 void TFUdzialowiec::BRachunekClick()
 {
     TADOConnection& connection = *Connection();
-    // 1. The companies in which the partner holds shares in the card's month.
+    // The companies in which the partner holds shares in the card's month.
     const auto companies = dormo::database::KP_DzialalnosciPobierz(connection, GetObjectID(), TDateTime(cardMonth()),
                                                                     false);
-    // 2.
     if (companies.empty()) {
         MsgBoxAlert(QStringLiteral("Ten udziałowiec nie posiada udziałów w żadnej firmie!"));
         return;
     }
-    // 3. The companies travel as a list of ids, which the chooser binds.
+    // The companies travel as a list of ids, which the chooser binds.
     QVariantList ids;
     for (const auto& company : companies)
         ids << company.id;
-    // 4.
+    // The account chooser shows the accounts of those companies, for a PIT payment to the partner.
     ListaParametrow.AddParametr(QStringLiteral("Rachunek.ContextType"), 41);
     ListaParametrow.AddParametr(QStringLiteral("Rachunek.ContextID"), 0);
     ListaParametrow.AddParametr(QStringLiteral("Rachunek.ContextIDs"), ids);
@@ -1601,10 +1596,9 @@ void TFUdzialowiec::BRachunekClick()
     ListaParametrow.AddParametr(QStringLiteral("Rachunek.NaDzien"), QDate(1899, 12, 30));
     ListaParametrow.AddParametr(QStringLiteral("Rachunek.FiltrMikrorachunkow"), 2);
     ListaParametrow.AddParametr(QStringLiteral("Rachunek.DlaPITu"), true);
-    // 5.
     const int account =
         DataM->SelectFromBrowser(41, QString::number(std::max(m_taxAccount, 0)), TargetCommand).toInt();
-    // 6.
+    // A chosen account is kept; without one, cash payments may go through one of the companies.
     if (account >= 1) {
         m_taxAccount = account;
         showTaxAccount();
@@ -1614,14 +1608,14 @@ void TFUdzialowiec::BRachunekClick()
         m_taxAccount = -company;
         showTaxAccount();
     };
-    // 7.
+    // With a single company only a yes or no is asked.
     if (companies.size() == 1) {
         if (MsgBoxYesNo(QStringLiteral("Nie wskazano żadnego rachunku do przelewów.\nCzy dla wpłat gotówkowych przyjąć "
                                        "firmę, w której udziałowiec posiada udziały?")))
             takeCompany(companies.front().id);
         return;
     }
-    // 8. The companies list offers exactly the partner's companies.
+    // With several, the companies list offers exactly the partner's companies.
     if (!MsgBoxYesNo(QStringLiteral("Nie wskazano żadnego rachunku do przelewów.\nCzy dla wpłat gotówkowych chcesz "
                                     "wybrać firmę, w której udziałowiec posiada udziały?")))
         return;
@@ -1652,7 +1646,7 @@ void TFUdzialowiec::BOKClick()
     TADOConnection& connection = *Connection();
     const int year = ERokAktualny->value();
     try {
-        // 1. A read that fails stops the save with its error (it is not taken as "no row").
+        // A read that fails stops the save with its error (it is not taken as "no row").
         if (!m_coworker &&
             connection
                 .Scalar(QStringLiteral("select ID from KP_HISTORIA_UDZIALOWCA where IDUdzialowca = :id and Rok <= :rok "
@@ -1661,7 +1655,7 @@ void TFUdzialowiec::BOKClick()
                 .isNull())
             refuse(u'S', nullptr,
                    QStringLiteral("Nie określono sposobu opodatkowania dla roku ") + QString::number(year) + u'!');
-        // 2 and 3.
+        // The identifier chosen for the records must be given and valid.
         if (rbNip->isChecked()) {
             if (ENip->text().trimmed().isEmpty())
                 refuse(u'o', ENip, QStringLiteral("Proszę wpisać numer NIP"));
@@ -1679,7 +1673,7 @@ void TFUdzialowiec::BOKClick()
             if (TWalidator::PESEL::GetBirthday(EPesel->text()) != EDataUrodzenia->date())
                 refuse(u'o', EDataUrodzenia, QStringLiteral("Data urodzenia jest niezgodna z numerem PESEL"));
         }
-        // 4.
+        // A spouse who is named needs a valid identifier of the kind chosen for him.
         if (!EMNazwisko->text().trimmed().isEmpty() || !EMImie->text().trimmed().isEmpty()) {
             if (rbMNip->isChecked()) {
                 if (EMNIP->text().trimmed().isEmpty())
@@ -1693,24 +1687,23 @@ void TFUdzialowiec::BOKClick()
                     refuse(u'W', EMPesel, QStringLiteral("Numer PESEL współmałżonka jest nieprawidłowy"));
             }
         }
-        // 5 and 6.
         if (ENazwisko->text().trimmed().isEmpty())
             refuse(u'o', ENazwisko, QStringLiteral("Proszę wpisać nazwisko"));
         if (EImie1->text().trimmed().isEmpty())
             refuse(u'o', EImie1, QStringLiteral("Proszę wpisać imię"));
-        // 7.
+        // A partner needs at least one address (the list's edit button is enabled only with rows).
         if (!m_coworker && !frAdresy->BUpdate->isEnabled())
             refuse(u'a', nullptr, QStringLiteral("Musisz zdefiniować adres udziałowca"));
-        // 8.
         if (CRozliczajZUS->isChecked() && COZdrowotne->isChecked() && EKrotnosc->Value() < 1)
             refuse(u'Z', EKrotnosc, QStringLiteral("Krotność ubezpieczenia zdrowotnego musi wynosić przynajmniej 1"));
-        // 9.
+        // Settling ZUS for the partner alone excludes a payers' list on which he pays his own health
+        // insurance.
         if (BRozliczajTylkoUdzialowca->isChecked() &&
             dormo::database::KP_CzySamRozliczaZdrowotne(connection, GetObjectID()))
             refuse(u't', nullptr,
                    QStringLiteral("Usuń możliwość samodzielnego rozliczania ubezpieczenia zdrowotnego z listy płatników "
                                   "tego ubezpieczenia  \nalbo zmień opcję \"Sposób rozliczania ZUS w programie\""));
-        // 10.
+        // The linked company may not also be on the list of health-insurance payers.
         if (m_linkedCompany > 0) {
             const int payer = connection
                                   .Scalar(QStringLiteral("select ID from KP_PLATNIK_ZDROWOTNEGO where ID_UDZIALOWCA = "
@@ -1736,7 +1729,8 @@ void TFUdzialowiec::BOKClick()
                                       "którym można zapisywać pliki: ") +
                            folder);
         }
-        // 11.
+        // A linked company that no longer qualifies in the card's month is replaced by the only one
+        // that does, or the user is asked to choose; either way the card stays open.
         if (!m_coworker && CRozliczajZUS->isChecked() && IloscFirmDoPowiazania(m_linkedCompany) == 0) {
             OtworzSekcje(u'Z');
             const QList<int> qualifying = qualifyingCompanies();
@@ -1753,7 +1747,8 @@ void TFUdzialowiec::BOKClick()
             SetModalResult(mrNone);
             rozliczajZUS(false);
         }
-        // 12.
+        // A missing or wrong NIP, the partner's or a jointly taxed spouse's, is saved only when the
+        // user agrees.
         if (!TWalidator::NIP::IsValid(ENip->text()) &&
             !MsgBoxYesNo(ENip->text().trimmed().isEmpty()
                              ? QStringLiteral("Brak numeru NIP. Czy zapisać?")
@@ -1762,7 +1757,6 @@ void TFUdzialowiec::BOKClick()
             ENip->setFocus();
             SetModalResult(mrNone);
         }
-        // 13.
         if (cbRozliczajZeWspolmalzonkiem->isChecked() && cbRozliczajZeWspolmalzonkiem->isVisibleTo(this) &&
             !TWalidator::NIP::IsValid(EMNIP->text()) &&
             !MsgBoxYesNo(EMNIP->text().trimmed().isEmpty()
@@ -1772,13 +1766,12 @@ void TFUdzialowiec::BOKClick()
             EMNIP->setFocus();
             SetModalResult(mrNone);
         }
-        // 14.
         if (COChorobowe->isChecked() && dtChorobowe_OdDnia->date() < dtDataRejestracji->date()) {
             MsgBoxAlert(QStringLiteral("Dzień przystąpienia do dobrowolnego ubezpieczenia chorobowego nie może być "
                                        "wcześniejszy, niż data rejestracji udziałowca."));
             SetModalResult(mrNone);
         }
-        // 15.
+        // ZUS documents need the person identified by PESEL, identity card or passport.
         if (CRozliczajZUS->isChecked() && EPesel->text().trimmed().isEmpty() && EDowod->text().trimmed().isEmpty() &&
             EPaszportPolski->text().trimmed().isEmpty()) {
             MsgBoxAlert(QStringLiteral("W przypadku rozliczania ZUS w programie co najmniej jedno z pól PESEL, dowódu "
@@ -1796,19 +1789,19 @@ void TFUdzialowiec::BOKClick()
 void TFUdzialowiec::ApplyChanges(TParameters* parameters)
 {
     const auto param = [parameters](const char* name) { return parameters->ParamByName(QString::fromLatin1(name)); };
-    // 1. The spouse living at the partner's address keeps no address of his own.
+    // The spouse living at the partner's address keeps no address of his own.
     if (cbAdresUdzialowca->isChecked())
         for (QLineEdit* edit : {EMKraj, EMWojewodztwo->lineEdit(), EMPowiat, EMGmina, EMUlica, EMNrDomu, EMNrLokalu,
                                 EMMiejscowosc, EMKod, EMPoczta})
             edit->clear();
-    // 3.
+    // Joint taxation with the spouse is stored only where the card offers it.
     if (!cbRozliczajZeWspolmalzonkiem->isVisibleTo(this))
         cbRozliczajZeWspolmalzonkiem->setChecked(false);
-    // 9. The bound controls first: the values the card sets itself below take their place.
+    // The bound controls first: the values the card sets itself below take their place.
     StoreBindings(parameters);
-    // 2.
     param("ID")->Value = GetObjectID();
-    // 4. The sickness-insurance date is kept only while that insurance is on.
+    // The strike-off date is kept only for a closed business, the sickness-insurance date only
+    // while that insurance is on.
     if (cbDzialZakonczona->isChecked())
         TDataM::SetDateParameter(param("DATA_WYKRESLENIA"), TDateTime(dtDataWykreslenia->date()));
     else
@@ -1817,7 +1810,7 @@ void TFUdzialowiec::ApplyChanges(TParameters* parameters)
         TDataM::SetDateParameter(param("Chorobowe_OdDnia"), TDateTime(dtChorobowe_OdDnia->date()));
     else
         TDataM::SetIntegerParameter(param("Chorobowe_OdDnia"));
-    // 5.
+    // The card's month, the choices made with radio buttons, and the linked company.
     TDataM::SetDateParameter(param("Miesiac_Aktualny"), TDateTime(cardMonth()));
     param("Roznica_Remanentow")->Value = RPrzychody->isChecked() ? 1 : 2;
     param("Sposob_Rozliczania_Podatku")->Value = BPodatekZryczaltowany->isChecked() ? 2 : 1;
@@ -1829,18 +1822,16 @@ void TFUdzialowiec::ApplyChanges(TParameters* parameters)
     param("AutoryzacjaPrzychodem")->Value = cbAutoryzacjaPrzychodem->isChecked() ? 1 : 0;
     // The short name other lists show, as the company wizard writes it.
     param("NAZWA")->Value = ENazwisko->text().trimmed() + u' ' + EImie1->text().trimmed();
-    // 7.
     param("SPOSOB_ROZLICZANIA_ZUS")->Value = BRozliczajUdzialowcaZFirma->isChecked() ? 2 : 1;
     if (frRachunki->IDRachunkuDomyslnego > 0)
         param("ID_Konta_Domyslnego")->Value = frRachunki->IDRachunkuDomyslnego;
     else
         TDataM::SetIntegerParameter(param("ID_Konta_Domyslnego"));
-    // 8 and 12. Written with the card: a failure fails its save.
+    // The e-declaration settings are written with the card: a failure fails its save.
     if (!m_coworker)
         EDeklaracje->Zapisz(GetObjectID());
-    // 10.
+    // The lists of related documents and of the history show the change; a monitored card records it.
     DataM->RefreshBrowsers(false, {83, 93});
-    // 11.
     if (TFrHistoriaDokumentu::IsHistoryMonitored(Kind)) {
         const QString name = ENazwisko->text() + u' ' + EImie1->text();
         DataM->UpdateHistory(Kind, Mode, GetObjectID(), name, GetObjectID(), 0, name, this);

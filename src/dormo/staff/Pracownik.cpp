@@ -255,7 +255,7 @@ TFPracownik::TFPracownik(QWidget* owner) : TFFormatkaEdit(owner)
                                      QStringLiteral("OdDnia"), QStringLiteral("IDNadrzednego"));
     TFPracownikOkresZwolnienia::AddListColumns(frOkresZwolnienia->DBGrid);
 
-    // 8. PIT-2: one statement a year; the payroll takes the latest of its year or before.
+    // PIT-2: one statement a year; the payroll takes the latest of its year or before.
     page = addPage(QStringLiteral("&8. PIT-2"), "tsPIT2");
     frPIT2 = addChildList(page, "frPIT2", TFPracownikPIT2::Kind,
                           QStringLiteral("select ID, ID_PRACOWNIKA, Rok, UP, UCP, KUP_UP from KP_PRACOWNIK_PIT2"),

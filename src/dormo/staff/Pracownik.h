@@ -75,7 +75,7 @@ public:
     TFrPPKPracownika* frPPK;
     // Okresy zwolnień: periods of tax exemptions and requests (kind 157).
     TFrBrowser* frOkresZwolnienia;
-    // 8. PIT-2: the yearly statements (kind 194).
+    // PIT-2: the yearly statements (kind 194).
     TFrBrowser* frPIT2;
     // "&9. RODO": the day until which the data are processed, the anonymisation mark and the consents.
     TfrRODO_Zgody* frRODO_Zgody;

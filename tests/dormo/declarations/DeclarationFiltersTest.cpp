@@ -359,10 +359,15 @@ TEST_F(DeclarationFilters, TheTypesFollowTheYearTheListTheCashBasisAndThePartner
     }
     EXPECT_EQ(choices.mid(0, 4), (QStringList{"VAT-7", "VAT-26", "VAT-27", "VAT-27(K)"}));
 
-    // A partner in 2005, taxed by no general rules that year: "PIT-28" in the tree, "PIT-5" among
-    // the choices alone.
+    // A partner in 2005, taxed by no general rules that year (his form keeps a flat rate for it):
+    // "PIT-28" in the tree, "PIT-5" among the choices alone.
+    Db().Exec(QStringLiteral("insert into KP_HISTORIA_UDZIALOWCA (IDUdzialowca, Rok, Sposob_rozliczania_podatku) "
+                             "values (:p, 2005, 2)"),
+              {{QStringLiteral("p"), Current.Partner}});
     EnterPartner(Current.Partner);
-    MiesiacAktualny = {3, 2005};
+    ASSERT_TRUE(Window->CanChangeYear(2005, 3));
+    Month(2005, 3);
+    ASSERT_EQ(MiesiacAktualny.Rok, 2005);
     TFilterNode* partnerHead = types->AddFlaggedValueNode(details.All, types->Caption, 0);
     types->FillTree(&details, partnerHead, 0);
     const QStringList partnerTree = Captions(partnerHead);

@@ -24,6 +24,7 @@
 #include "dormo/declarations/WzorzecDeklaracji.h"
 #include "dormo/flattax/DateRCQuestion.h"
 #include "dormo/framework/WybierzWydruk.h"
+#include "dormo/mainwindow/Main.h"
 #include "dormo/periods/Informacja.h"
 #include "platform/base/Context.h"
 #include "platform/db/ADOConnection.h"
@@ -162,6 +163,16 @@ protected:
                 dane.IdPracownika};
     }
     Okres Nowa(int typ) { return NowaZTypem(typ); }
+    // The company's books taken back to the year, then the month moved there as the status bar's
+    // month panel does.
+    void EarlierMonth(int year, int month)
+    {
+        BooksFrom(year);
+        ASSERT_TRUE(Window->CanChangeYear(year, month)) << year;
+        Month(year, month);
+        ASSERT_EQ(MiesiacAktualny.Rok, year);
+        ASSERT_EQ(MiesiacAktualny.Miesiac, month);
+    }
 
     int m_next = 5000;
 };
@@ -395,9 +406,8 @@ TEST_F(DeclarationPeriod, ACompanysUpl1Before2016AsksPitOrVatOfANaturalPerson)
 {
     Db().Exec(QStringLiteral("update FIRMA set KP_OSOBA_FIZYCZNA = 1 where ID_FIRMY = :f"),
               {{QStringLiteral("f"), Current.Company}});
-    // The question is asked only for years up to 2015, which the company's books do not reach: the
-    // accounting month is set as the status bar leaves it.
-    MiesiacAktualny = {3, 2015};
+    // The question is asked only for years up to 2015, to which the company's books are taken back.
+    EarlierMonth(2015, 3);
     struct Case
     {
         QPushButton* TFInformacja::*przycisk;
@@ -420,7 +430,7 @@ TEST_F(DeclarationPeriod, ACompanysUpl1Before2016AsksPitOrVatOfANaturalPerson)
     }
     EXPECT_TRUE(Ui->Messages().isEmpty());
     // From 2016 the company's own, without a question.
-    MiesiacAktualny = {3, 2016};
+    EarlierMonth(2016, 3);
     const Okres o = Nowa(43);
     EXPECT_EQ(o.wynik, 1);
     EXPECT_EQ(o.rodzaj, 1);
@@ -661,7 +671,7 @@ TEST_F(DeclarationPeriod, TheChooserNamesCalculationAndSummingForms)
         {4, 2006, wybor, wybor, true},
     };
     for (const Case& c : cases) {
-        MiesiacAktualny = {4, std::uint16_t(c.rok)};
+        EarlierMonth(c.rok, 4);
         Ui->QueueForm<TFWyborDeklaracji>([&c](TFWyborDeklaracji& w) {
             EXPECT_EQ(w.windowTitle(), c.tytul) << c.typ;
             EXPECT_EQ(w.LName->text(), c.naglowek) << c.typ;
@@ -757,7 +767,7 @@ TEST_F(DeclarationPeriod, AVatUekCorrectsTheProperVatUeOfItsPeriod)
 
     // A new VAT-UEK of March 2009 corrects the first quarter, whatever the rhythm.
     RytmVATUE(true);
-    MiesiacAktualny = {3, 2009};
+    EarlierMonth(2009, 3);
     const int kwartal = Deklaracja({.wzorzec = 1010, .wlasciciel = firma, .miesiac = D(2009, 1, 1), .wlasciwa = 1});
     EXPECT_EQ(ZnajdzKorygowanaVATUE(0, TDateTime()), kwartal);
 }

@@ -658,8 +658,13 @@ TEST_F(MailTest, TheBuiltInSenderTakesEveryRecipientAndEveryAttachment)
     EXPECT_TRUE(m.contains(dormo::mail::Base64Lines("%PDF-1.4 pit")));
     EXPECT_TRUE(m.contains(dormo::mail::Base64Lines("<JPK/>")));
 
-    // The results window mails the company's address, which holds two.
-    TAktualnaFirma::EMail = QStringLiteral("ksiegowa@biuro.pl, szef@biuro.pl");
+    // The results window mails the company's address, which holds two: the seat's address as the
+    // company's form saves it, read when the company is entered again.
+    Db().Exec(QStringLiteral("update ADRESY_FIRMY set E_MAIL = :m where ID_FIRMY = :id and TYP_ADRESU = 'S'"),
+              {{QStringLiteral("m"), QStringLiteral("ksiegowa@biuro.pl, szef@biuro.pl")},
+               {QStringLiteral("id"), Current.Company}});
+    EnterCompany(Current.Company);
+    ASSERT_EQ(TAktualnaFirma::EMail, QStringLiteral("ksiegowa@biuro.pl, szef@biuro.pl"));
     KlientPocztyWbudowany = true;
     TFWyniki& results = ResultsWindow();
     results.setWindowTitle(QStringLiteral("Wyniki kontroli"));

@@ -267,13 +267,14 @@ TEST_F(LiabilityNoticesTest, TheWindowOpensOnTheAccountingMonthOrOnTodaysMonth)
         {2007, 5, thisMonth},
         {today.year() + 1, 1, thisMonth},
     };
-    const TMiesiacAktualny kept = MiesiacAktualny;
+    // The company's books reach back to 2007; each month is chosen as the status bar's panel does.
+    BooksFrom(2007);
     for (const Case& c : cases) {
-        MiesiacAktualny.Rok = c.year;
-        MiesiacAktualny.Miesiac = c.month;
+        ASSERT_TRUE(Window->CanChangeYear(c.year, c.month)) << c.year;
+        Month(c.year, c.month);
+        ASSERT_EQ(MiesiacAktualny.Rok, c.year);
         Open([&](TFPowiadomienia& window) { EXPECT_EQ(window.Okres(), c.expected) << c.year; }, false);
     }
-    MiesiacAktualny = kept;
 }
 
 TEST_F(LiabilityNoticesTest, MarchShowsTheLiabilitiesWithTheirAmountsColoursAndTickBoxes)

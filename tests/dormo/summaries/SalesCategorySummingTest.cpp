@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -408,8 +407,6 @@ TEST_F(SalesCategorySummingTest, TheSecondLayoutPrintsInLandscapeInTheLayoutOfTh
     ClassifyEntry(Db(), 1, {-501});
     Sale(2, QDate(2025, 6, 2), "23", 500.00, 115.00).Write(Db());
     ClassifyEntry(Db(), 2, {-501});
-    const int quarterly = TAktualnaFirma::KwartalnyVAT;
-    const auto restore = qScopeGuard([quarterly] { TAktualnaFirma::KwartalnyVAT = quarterly; });
     const struct
     {
         int quarterly;
@@ -424,10 +421,15 @@ TEST_F(SalesCategorySummingTest, TheSecondLayoutPrintsInLandscapeInTheLayoutOfTh
         {0, {2005, 9, 1}, {2005, 9, 30}, 218, QStringLiteral("PT"), 62, QStringLiteral("1 000,00 "), QStringLiteral("220,00 ")},
         {0, {2025, 6, 1}, {2025, 6, 30}, 218, QStringLiteral("PT"), 50, QStringLiteral("500,00 "), QStringLiteral("115,00 ")},
     };
+    // The company's VAT settlement, as its form keeps it, goes back to 2005: its first period starts then.
+    Db().Exec(QStringLiteral("update HistoriaMP set kp_data_od = '2005-01-01' where id_firmy = :f and kp_data_od = "
+                             "(select min(kp_data_od) from HistoriaMP where id_firmy = :g)"),
+              {{QStringLiteral("f"), TAktualnaFirma::ID}, {QStringLiteral("g"), TAktualnaFirma::ID}});
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.quarterly).arg(c.from.toString(Qt::ISODate)).toStdString());
         WorkIn(c.from.year(), c.from.month());
-        TAktualnaFirma::KwartalnyVAT = c.quarterly;
+        VatSettlement(c.quarterly == 1);
+        ASSERT_EQ(TAktualnaFirma::KwartalnyVAT, c.quarterly);
         Open([&](SumKK& window) {
             Sum(window, c.from, c.to);
             window.pcSumowania->setCurrentIndex(1);

@@ -475,19 +475,22 @@ TEST_F(VatRegisterSummingTest, TheListItemsCheckTheirRightAndProposeTheVatPeriod
         EXPECT_EQ(range, std::make_pair(kMarch1, kMarch31));
     }
     // A quarterly payer: the register's list says so and both propose the quarter; printing
-    // monthly keeps the list's caption monthly.
-    const int quarterly = TAktualnaFirma::KwartalnyVAT;
-    const int monthlyPrints = TAktualnaFirma::VATDrukujMiesiecznie;
-    TAktualnaFirma::KwartalnyVAT = 1;
+    // monthly keeps the list's caption monthly. The company's form saves the settlement and the
+    // company is entered again, which closes the lists: they are opened anew.
+    VatSettlement(true);
+    list = OpenRegisterFromMenu(*Window, QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
+    view = PeriodView(QStringLiteral("Zakupy"));
+    ASSERT_NE(view, nullptr);
     std::pair<QDate, QDate> range;
     Sum(list->Sumowaniezwykle1, kQuarterly, {}, {}, false, false, &range);
     EXPECT_EQ(range, std::make_pair(QDate(2025, 1, 1), kMarch31));
     Sum(view->Sumowaniezwykle1, kQuarterly, {}, {}, false, false, &range);
     EXPECT_EQ(range, std::make_pair(QDate(2025, 1, 1), kMarch31));
-    TAktualnaFirma::VATDrukujMiesiecznie = 1;
+    VatSettlement(true, true);
+    list = OpenRegisterFromMenu(*Window, QStringLiteral("Zakupy"));
+    ASSERT_NE(list, nullptr);
     Sum(list->Sumowaniezwykle1, kMonthly);
-    TAktualnaFirma::KwartalnyVAT = quarterly;
-    TAktualnaFirma::VATDrukujMiesiecznie = monthlyPrints;
 }
 
 // Positions an earlier version kept per user, met when the register's view of a locked month is
