@@ -808,9 +808,10 @@ int KP_D_PrzeliczSilent(TADOConnection& connection, const QStringList& ids, cons
     QVariantMap params;
     const QString sql = QStringLiteral(
                             "select D.ID from KP_DEKLARACJA D join KP_WZORZEC_DEKLARACJI W on W.ID = D.ID_WZORCA where "
-                            "coalesce(D.DisableSilentCalc, 0) = 0 and D.STATUS_KOD not in (200, 300, 301, 302, 303, 899, "
-                            "904) and coalesce(D.Liczona, 1) <> 0 and D.ID_WZORCA >= 49 and coalesce(W.NazwaWzorca, '') <> "
-                            "'' and D.ID") +
+                            "coalesce(D.DisableSilentCalc, 0) = 0 and not ") +
+                        WarunekWyslanejDeklaracji(QStringLiteral("D."), true) +
+                        QStringLiteral(" and D.STATUS_KOD <> 904 and coalesce(D.Liczona, 1) <> 0 and D.ID_WZORCA >= 49 "
+                                       "and coalesce(W.NazwaWzorca, '') <> '' and D.ID") +
                         BoundKeyList(ids, params) + QStringLiteral(" order by D.ID");
     QList<int> chosen;
     for (dormo::db::Recordset rows = connection.Query(sql, params); rows && !rows->AtEnd(); rows->Next())
@@ -1259,8 +1260,8 @@ void RegisterDeclarationRegister()
                                                "where P.IDDeklaracji = :id and U.AutoryzacjaPrzychodem = 1 limit 1"),
                                 {});
     Dormos::RejestrujPowiazanie(kWyslana,
-                                QStringLiteral("select ID from KP_DEKLARACJA where ID = :id and STATUS_KOD in (300, 301, "
-                                               "302, 303, 200, 899)"),
+                                QStringLiteral("select ID from KP_DEKLARACJA where ID = :id and ") +
+                                    WarunekWyslanejDeklaracji(QString(), true),
                                 {});
     RegisterBrowser({DeclarationKinds::Deklaracja, DeclarationKinds::DeklaracjePracownikow},
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFDeklaracjaB(owner); });

@@ -413,7 +413,7 @@ void TFEDeklaracjaB::mUsunClick()
     if (!mUsun->isEnabled() || !DBGrid->HasRows())
         return;
     // The rows the delete takes: the marked ones, or the current one when none is marked.
-    if (IleDeklaracjiWStatusie(MarkedOrCurrentIds(), KodyStatusow::WyslaneLubPapieroweWyslane, false) > 0) {
+    if (IleWyslanychDeklaracji(MarkedOrCurrentIds(), true) > 0) {
         CheckAccess(QStringLiteral("KP.Admin.Edekl.OpDeklWysl"), true, 0);
         if (ProgramOptions::OstrzegajOEDeklaracjach != 0 && !MsgBoxYesNo(kPytanieOWyslanej))
             return;

@@ -49,11 +49,38 @@ int IleDeklaracjiWStatusie(const QList<int>& ids, const QList<int>& kody, bool p
     return polaczenie().Scalar(sql, params).toInt();
 }
 
-bool CzyDeklaracjaWyslana(int id) { return jestWStatusie({id}, KodyStatusow::Wyslane, false); }
+QString WarunekWyslanejDeklaracji(const QString& prefiks, bool lubPapierowa)
+{
+    const auto kody = [](const QList<int>& lista) {
+        QStringList teksty;
+        for (const int kod : lista)
+            teksty << QString::number(kod);
+        return teksty.join(u',');
+    };
+    const QString bramka = prefiks + QStringLiteral("BRAMKA");
+    const QString status = prefiks + QStringLiteral("STATUS_KOD");
+    const QString jpk = QStringLiteral("'") + QString::fromUtf16(BramkaDeklaracji::JPK) + u'\'';
+    return QStringLiteral("((coalesce(%1, '') <> %3 and %2 in (%4)) or (%1 = %3 and %2 in (%5))%6)")
+        .arg(bramka, status, jpk, kody(KodyStatusow::Wyslane), kody(KodyStatusow::WyslaneJPK),
+             lubPapierowa ? QStringLiteral(" or %1 = %2").arg(status).arg(StatusDeklaracji::Wyslana) : QString());
+}
+
+int IleWyslanychDeklaracji(const QList<int>& ids, bool lubPapierowe)
+{
+    if (ids.isEmpty())
+        return 0;
+    QVariantMap params;
+    const QString sql = QStringLiteral("select count(*) from KP_DEKLARACJA where ") +
+                        WarunekWyslanejDeklaracji(QString(), lubPapierowe) + QStringLiteral(" and ID") +
+                        dormo::database::BoundIntList(QStringLiteral("d"), ids, params);
+    return polaczenie().Scalar(sql, params).toInt();
+}
+
+bool CzyDeklaracjaWyslana(int id) { return IleWyslanychDeklaracji({id}, false) > 0; }
 
 bool CzyZaznaczoneDeklaracjeWyslane(TWFDBGrid* grid)
 {
-    return jestWStatusie(ZaznaczoneDeklaracje(grid), KodyStatusow::WyslaneLubPapieroweWyslane, false);
+    return IleWyslanychDeklaracji(ZaznaczoneDeklaracje(grid), true) > 0;
 }
 
 bool CzyStatusEDeklaracji(int id) { return jestWStatusie({id}, KodyStatusow::PozaEDeklaracjami, true); }

@@ -30,8 +30,11 @@ inline constexpr int Papierowa = 7;
 
 // The codes of the status groups that the commands test.
 namespace KodyStatusow {
-// Sent to the gateway.
+// Sent to the e-declaration gateway.
 inline const QList<int> Wyslane{300, 301, 302, 303, 200};
+// Sent to the JPK gateway: the sending session closed (120), the receipt to be asked again (102),
+// in verification (301-303) or accepted (200); its 300 is a wrong reference number, not a send.
+inline const QList<int> WyslaneJPK{102, 120, 301, 302, 303, 200};
 // Sent to the gateway or, on paper, sent.
 inline const QList<int> WyslaneLubPapieroweWyslane{300, 301, 302, 303, 200, 899};
 // Not in the e-filing workflow: no e-declaration and the paper states.
@@ -39,6 +42,20 @@ inline const QList<int> PozaEDeklaracjami{0, 800, 801, 803, 899};
 // Those whose target gateway may still change.
 inline const QList<int> ZmiennySerwer{101, 901, 903};
 } // namespace KodyStatusow
+
+// The gateway a declaration went to (BRAMKA of KP_DEKLARACJA); none is the e-declaration
+// gateway. The labels and groups of its gateway codes are that gateway's own.
+namespace BramkaDeklaracji {
+inline constexpr char16_t EDeklaracje[] = u"ED";
+inline constexpr char16_t JPK[] = u"JPK";
+} // namespace BramkaDeklaracji
+
+// The condition that a declaration is sent to its gateway (with paper also a paper declaration
+// marked sent, 899), over the columns of KP_DEKLARACJA, or of a list showing them, named with the
+// prefix ("D." or none).
+QString WarunekWyslanejDeklaracji(const QString& prefiks, bool lubPapierowa);
+// How many of the declarations are sent to their gateway (with paper also paper-sent).
+int IleWyslanychDeklaracji(const QList<int>& ids, bool lubPapierowe);
 
 // Declaration ids given as texts (a batch's, the grid's keys) as numbers; a text that is no
 // number raises.
@@ -50,7 +67,8 @@ int IleDeklaracjiWStatusie(const QList<int>& ids, const QList<int>& kody, bool p
 
 // The tests raise the database's error when their statement fails: a failed test must not read
 // as "no", which would let a declaration being sent be edited.
-// Sent to the gateway (200, 300-303); a missing row is not.
+// Sent to its gateway (the e-declaration gateway: 200, 300-303; the JPK gateway: 102, 120,
+// 200, 301-303); a missing row is not.
 bool CzyDeklaracjaWyslana(int id);
 // Whether any row marked in the grid is sent to the gateway or, on paper, sent (899).
 bool CzyZaznaczoneDeklaracjeWyslane(TWFDBGrid* grid);

@@ -71,7 +71,7 @@ int zmien(const QList<int>& ids, const QString& sql, QVariantMap params)
 // What every return to an earlier state clears: the receipt, its reference, the sending date and
 // the signed version.
 const QString kCzyscWysylke =
-    QStringLiteral("UPO = '', DataWyslania = NULL, E_DEKLARACJA_SGN = '', UID = ''");
+    QStringLiteral("UPO = '', DataWyslania = NULL, E_DEKLARACJA_SGN = '', UID = '', BRAMKA = NULL");
 
 // The classes of the batch report, in the report's order.
 struct TKlasaRaportu

@@ -31,14 +31,19 @@ const char* const kDeklaracja =
     "as "
     "WLASCICIEL, "
     "D.ID_DOKUMENTU_FINANSOWEGO, D.ID_DOKUMENTU_FINANSOWEGO4KW, D.PODATNIK, D.Wlasciwa, D.Liczona, D.Flagi, "
-    "D.DataWyslania, S.NAZWA, D.Serwer_ED, D.STATUS, D.STATUS_KOD, D.UID, "
+    "D.DataWyslania, S.NAZWA, D.Serwer_ED, coalesce(nullif(D.STATUS, ''), ST.NAZWA) as STATUS, D.STATUS_KOD, "
+    "D.UID, coalesce(D.BRAMKA, '') as BRAMKA, "
     "length(D.E_DEKLARACJA) as E_DEKLARACJA_ROZMIAR, substr(D.E_DEKLARACJA, 1, 400) as "
     "E_DEKLARACJA_POCZATEK, "
     "D.DataPrzyjecia, D.GodzinaPrzyjecia, D.PRZYJETO, D.UPO, D.DataWystawienia, D.GodzinaWystawienia, "
     "S.NAZWISKO || ' ' || S.IMIE || ' ' || S.NAZWA as PODPISUJACY, "
     "coalesce(W.KOMUNIKAT_DODATKOWY, '') as KOMUNIKAT_DODATKOWY, D.ID_WZORCA "
     "from KP_DEKLARACJA D left join KP_UZYTKOWNIK S on S.ID = D.ID_Podpisujacego "
-    "left join KP_WZORZEC_DEKLARACJI W on W.ID = D.ID_WZORCA where D.ID = :id";
+    "left join KP_WZORZEC_DEKLARACJI W on W.ID = D.ID_WZORCA "
+    // The label of the state at the gateway the declaration went to, where no text is stored.
+    "left join KP_STATUS_DEKLARACJI ST on ST.KOD = D.STATUS_KOD and ST.BRAMKA = case when D.BRAMKA = 'JPK' and "
+    "D.STATUS_KOD between 100 and 499 then 'JPK' else 'ED' end "
+    "where D.ID = :id";
 
 // The attachment forms with their number. A form is named as the declaration type of the
 // template whose form it is (the template's own type name for a type not in the list), else by
@@ -386,6 +391,10 @@ void ShowDeclaration(TFrWlasciwosciObiektu& panel, int id, QTreeWidgetItem* pare
                           value(row, "Serwer_ED").toString() == QLatin1String("T")
                               ? QStringLiteral("testowy")
                               : QStringLiteral("Ministerstwa Finansów"),
+                          0);
+        panel.AddGroupRow(filing, QStringLiteral("Bramka"),
+                          value(row, "BRAMKA").toString() == QLatin1String("JPK") ? QStringLiteral("JPK")
+                                                                                   : QStringLiteral("e-Deklaracje"),
                           0);
         panel.AddFieldRow(filing, row, QStringLiteral("Status"), 1, QStringLiteral("Status"));
         panel.AddFieldRow(filing, row, QStringLiteral("STATUS_KOD"), 1, QStringLiteral("Kod statusu"));

@@ -146,7 +146,7 @@ void TFWyborDeklaracji::BOKClick()
     WybranaDeklaracja = WybranyWiersz();
     // Sent to the gateway, or on paper.
     if (WybranaDeklaracja <= 0 ||
-        IleDeklaracjiWStatusie({WybranaDeklaracja}, KodyStatusow::WyslaneLubPapieroweWyslane, false) == 0)
+        IleWyslanychDeklaracji({WybranaDeklaracja}, true) == 0)
         return;
     // A sent declaration is opened only with the right to change sent ones; a refusal ends the
     // choice, and with it the opening that asked.

@@ -82,7 +82,7 @@ void TStatus::Wczytaj()
     }
     auto r = DataM->EditConnection->Query(
         QStringLiteral("select KodFormularza, Podatnik, NIP, E_DEKLARACJA_SGN, DataWyslania, DataPrzyjecia, Przyjeto, UPO, "
-                       "STATUS, STATUS_KOD, DataPlanowegoWyslania, GodzinaPrzyjecia, Serwer_ED from KP_DEKLARACJA "
+                       "STATUS, STATUS_KOD, DataPlanowegoWyslania, GodzinaPrzyjecia, Serwer_ED, BRAMKA from KP_DEKLARACJA "
                        "where ID = :id"),
         {{QStringLiteral("id"), Id}});
     if (!r || r->AtEnd()) {
@@ -109,11 +109,20 @@ void TStatus::Wczytaj()
         CzasPrzyjecia = QDateTime::fromString(przyjecie + u' ' + r->Value(11).toString().left(8),
                                               QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     SerwerOdbierajacy = r->Value(12).toString().trimmed();
+    Bramka = r->Value(13).toString().trimmed();
 }
 
 int TStatus::ObrazekStatusu() const
 {
     const int k = Kod;
+    // The JPK gateway's codes by their meaning there: its session states and verification are
+    // waited for, 110 (the session expired), 300 (a wrong reference number) and 4xx are problems.
+    if (Bramka == QLatin1String("JPK") && k >= 100 && k <= 499) {
+        if (k == 200) return kGotowe;
+        if (k == 110 || k == 300 || k >= 400) return kProblem;
+        if ((k >= 100 && k <= 102) || k == 120 || (k >= 301 && k <= 303)) return kOczekuje;
+        return kNieznany;
+    }
     if (k == 200 || k == 299) return kGotowe;
     if (k == 0 || (k >= 301 && k <= 306) || k == 399 || k == 800 || k == 801 || k == 803 || (k >= 899 && k <= 904) ||
         k == 911)

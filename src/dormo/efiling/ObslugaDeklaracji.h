@@ -32,6 +32,8 @@ public:
     QDateTime CzasWyslania;
     QDateTime CzasPrzyjecia;
     QString SerwerOdbierajacy;
+    // The gateway the declaration went to: empty the e-declaration gateway, "JPK" the JPK gateway.
+    QString Bramka;
 
     // Reads the row of a new id.
     void SetId(int id);

@@ -268,7 +268,7 @@ bool ZapiszOdpowiedzBramki(int idDeklaracji, const QString& odpowiedz, int tryb)
                        {QStringLiteral("id"), idDeklaracji}};
     if (tryb == TrybOdpowiedzi::Wysylanie) {
         sql = QStringLiteral(
-            "update KP_DEKLARACJA set DataWyslania = :data, Status_kod = :kod, Status = :opis, UID = :uid "
+            "update KP_DEKLARACJA set BRAMKA = NULL, DataWyslania = :data, Status_kod = :kod, Status = :opis, UID = :uid "
             "where ID = :id");
         params.insert(QStringLiteral("data"),
                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));

@@ -409,17 +409,24 @@ QTreeWidgetItem* TFCDEDeklaracja::BuildCondition(QTreeWidgetItem* node, int valu
 QString TFCDEDeklaracja::Condition(int value)
 {
     const QString status = QStringLiteral("coalesce(Status_KOD,0)");
+    // A declaration sent to the JPK gateway reads that gateway's codes by their own meaning: its
+    // 110 (the session expired) and 300 (a wrong reference number) are errors, its other 1xx and
+    // 3xx in processing. Every other declaration reads the e-declaration gateway's codes.
+    const QString jpk = QStringLiteral("ID in (select ID from KP_DEKLARACJA where BRAMKA = 'JPK')");
+    const QString ed = QStringLiteral("ID not in (select ID from KP_DEKLARACJA where BRAMKA = 'JPK')");
     switch (value) {
     case 0:
         return status + QStringLiteral(" = 0");
     case 1:
         return status + QStringLiteral(" >= 100");
     case 199:
-        return status + QStringLiteral(" between 100 and 199");
+        return QStringLiteral("((%1 between 100 and 199 and %2) or (%1 in (110,300) and %3))").arg(status, ed, jpk);
     case 299:
         return status + QStringLiteral(" between 200 and 299");
     case 399:
-        return status + QStringLiteral(" between 300 and 399");
+        return QStringLiteral("((%1 between 300 and 399 and %2) or (%1 between 100 and 399 and %1 not in (110,300) "
+                              "and %1 not between 200 and 299 and %3))")
+            .arg(status, ed, jpk);
     case 499:
         return status + QStringLiteral(" between 400 and 499");
     case 950:
@@ -436,11 +443,13 @@ QString TFCDEDeklaracja::Condition(int value)
     default:
         break;
     }
-    const bool single = value == 100 || value == 101 || value == 102 || value == 198 || value == 200 ||
-                        (value >= 300 && value <= 303) || (value >= 400 && value <= 425) ||
-                        (value >= 440 && value <= 453) || (value >= 460 && value <= 467) ||
-                        (value >= 900 && value <= 904);
-    return single ? status + QStringLiteral(" = ") + QString::number(value) : QString();
+    const bool gateway = value == 100 || value == 101 || value == 102 || value == 198 || value == 200 ||
+                         (value >= 300 && value <= 303) || (value >= 400 && value <= 425) ||
+                         (value >= 440 && value <= 453) || (value >= 460 && value <= 467);
+    // The nodes of single gateway codes carry the e-declaration gateway's labels.
+    if (gateway)
+        return status + QStringLiteral(" = ") + QString::number(value) + QStringLiteral(" and ") + ed;
+    return value >= 900 && value <= 904 ? status + QStringLiteral(" = ") + QString::number(value) : QString();
 }
 
 // ---- paper status, mode, server, portal, state towards the office -------------------------------------

@@ -378,7 +378,7 @@ int pytajOStatus(int wysylka)
                                       ":id"),
                        {{QStringLiteral("id"), informacja}});
                 if (deklaracja)
-                    c.Exec(QStringLiteral("update KP_DEKLARACJA set Status_KOD = 200, Status = :opis, UPO = :upo where "
+                    c.Exec(QStringLiteral("update KP_DEKLARACJA set BRAMKA = 'JPK', Status_KOD = 200, Status = :opis, UPO = :upo where "
                                           "ID = :id"),
                            {{QStringLiteral("opis"), opis}, {QStringLiteral("upo"), upo}, {QStringLiteral("id"), deklaracja}});
                 return true;
@@ -392,7 +392,7 @@ int pytajOStatus(int wysylka)
                                       ":id"),
                        {{QStringLiteral("id"), informacja}});
                 if (deklaracja)
-                    c.Exec(QStringLiteral("update KP_DEKLARACJA set Status_KOD = :kod, Status = :opis where ID = :id"),
+                    c.Exec(QStringLiteral("update KP_DEKLARACJA set BRAMKA = 'JPK', Status_KOD = :kod, Status = :opis where ID = :id"),
                            {{QStringLiteral("kod"), kod}, {QStringLiteral("opis"), opis}, {QStringLiteral("id"), deklaracja}});
                 return true;
             });
@@ -405,7 +405,7 @@ int pytajOStatus(int wysylka)
         c.Exec(QStringLiteral("update INFORMACJE_SCHEMAT_JPK set STAN_JPK = 10 where ID_INFORMACJE_SCHEMAT_JPK = :id"),
                {{QStringLiteral("id"), informacja}});
         if (deklaracja)
-            c.Exec(QStringLiteral("update KP_DEKLARACJA set Status_KOD = :kod, Status = :opis where ID = :id"),
+            c.Exec(QStringLiteral("update KP_DEKLARACJA set BRAMKA = 'JPK', Status_KOD = :kod, Status = :opis where ID = :id"),
                    {{QStringLiteral("kod"), kod}, {QStringLiteral("opis"), opis}, {QStringLiteral("id"), deklaracja}});
         return true;
     });
@@ -564,7 +564,7 @@ int TWysylkaJPK::Wyslij(TPlikJPK& plik, const QByteArray& xml)
         return f.Status;
     }
     if (plik.IdDeklaracji())
-        polaczenie().Exec(QStringLiteral("update KP_DEKLARACJA set UID = :ref, DataWyslania = :teraz where ID = :id"),
+        polaczenie().Exec(QStringLiteral("update KP_DEKLARACJA set BRAMKA = 'JPK', UID = :ref, DataWyslania = :teraz where ID = :id"),
                           {{QStringLiteral("ref"), referencja},
                            {QStringLiteral("teraz"), teraz()},
                            {QStringLiteral("id"), plik.IdDeklaracji()}});

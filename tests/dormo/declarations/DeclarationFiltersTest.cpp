@@ -111,6 +111,7 @@ protected:
         int Owner = 0; // 0: the current company
         int OwnerKind = 1;
         int Final = 1;
+        QVariant Gateway = {}; // none: the e-declaration gateway
     };
     void Store(const Row& r)
     {
@@ -118,9 +119,10 @@ protected:
             QStringLiteral(
                 "insert into KP_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, UdzialowiecFirma, MIESIAC_ROK, "
                 "Data_Do, WLASCIWA, Data, Wzorzec, Nazwa, Podatnik, STATUS_KOD, UID, "
-                "DataPlanowegoWyslania, RodzajPodpisu, ID_Podpisujacego) values (:id, :w, :o, :ok, :m, "
-                ":e, :wl, :m, 'X', :n, 'P', :s, :uid, :plan, :podpis, :p)"),
-            {{QStringLiteral("id"), r.Id},
+                "DataPlanowegoWyslania, RodzajPodpisu, ID_Podpisujacego, BRAMKA) values (:id, :w, :o, :ok, :m, "
+                ":e, :wl, :m, 'X', :n, 'P', :s, :uid, :plan, :podpis, :p, :bramka)"),
+            {{QStringLiteral("bramka"), r.Gateway},
+             {QStringLiteral("id"), r.Id},
              {QStringLiteral("w"), r.Template},
              {QStringLiteral("o"), r.Owner ? r.Owner : Current.Company},
              {QStringLiteral("ok"), r.OwnerKind},
@@ -254,6 +256,40 @@ TEST_F(DeclarationFilters, TheStatusTreeSelectsByItsGroupsAndTheWalkAddsTheGroup
     EXPECT_EQ(Chosen(*edeclarations, QStringLiteral("Status e-deklaracji"),
                      QStringLiteral("952:Problemy przy pobieraniu UPO")),
               (QList<int>{8}));
+}
+
+TEST_F(DeclarationFilters, TheStatusGroupsReadTheJpkGatewaysCodesByTheirOwnMeaning)
+{
+    const QString jpk = QStringLiteral("JPK");
+    Store({.Id = 1, .Status = 100});
+    Store({.Id = 2, .Status = 300});
+    Store({.Id = 3, .Status = 301, .Gateway = QStringLiteral("ED")});
+    Store({.Id = 11, .Status = 100, .Gateway = jpk});
+    Store({.Id = 12, .Status = 110, .Gateway = jpk});
+    Store({.Id = 13, .Status = 120, .Gateway = jpk});
+    Store({.Id = 14, .Status = 300, .Gateway = jpk});
+    Store({.Id = 15, .Status = 301, .Gateway = jpk});
+    Store({.Id = 16, .Status = 200, .Gateway = jpk});
+    Store({.Id = 17, .Status = 401, .Gateway = jpk});
+    Store({.Id = 18, .Status = 901, .Gateway = jpk}); // a program state: the same for every gateway
+    const std::initializer_list<Case> cases{
+        {"Status e-deklaracji", "Błędy serwera", {1, 12, 14}},
+        {"Status e-deklaracji", "W trakcie przetwarzania", {2, 3, 11, 13, 15}},
+        {"Status e-deklaracji", "Poprawne i przyjęte", {16}},
+        {"Status e-deklaracji", "Odrzucone", {17}},
+        {"Status e-deklaracji", "100:Niepoprawny komunikat SOAP", {1}},
+        {"Status e-deklaracji", "300:Brak dokumentu", {2}},
+        {"Status e-deklaracji", "301:Przetwarzane", {3}},
+        {"Status e-deklaracji", "901:Gotowa do podpisania", {18}},
+        {"Status e-deklaracji", "Wysłane", {1, 2, 3, 11, 12, 13, 14, 15, 16, 17}},
+    };
+    TFDeklaracjaB* list = OpenRegister();
+    ASSERT_NE(list, nullptr);
+    ExpectChosen(*list, cases);
+    delete list;
+    auto* edeclarations = Open<TFEDeklaracjaB>(QStringLiteral("mEdeklaracje"), TFEDeklaracjaB::Kind);
+    ASSERT_NE(edeclarations, nullptr);
+    ExpectChosen(*edeclarations, cases);
 }
 
 TEST_F(DeclarationFilters, PlannedDaySignatureSignerAndDateFollowTodayTheSignersAndTheDateOption)

@@ -2,10 +2,12 @@
 // of marked declarations with their questions, messages and history, and the report of a batch.
 #include <functional>
 
+#include <QFile>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include "database/Schema.h"
 #include "dormo/core/Configuration.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
@@ -52,15 +54,18 @@ protected:
     // A declaration in the state, sent with its receipt, reference, signed and unsigned XML and a
     // receipt field, as the filing leaves it.
     int Deklaracja(int kod, int wlasciwa = 0, const QString& serwer = QStringLiteral("P"),
-                   const QString& status = QStringLiteral("Stan"), const QVariant& dataDo = {})
+                   const QString& status = QStringLiteral("Stan"), const QVariant& dataDo = {},
+                   const QVariant& bramka = {})
     {
         const int id = ++m_next;
         Db().Exec(QStringLiteral("insert into KP_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, MIESIAC_ROK, Data_Do, Nazwa, "
                                  "Podatnik, WLASCIWA, Status_KOD, Status, Serwer_ED, UPO, UID, DataWyslania, "
-                                 "E_DEKLARACJA, E_DEKLARACJA_SGN, NazwaPodmiotu) values (:id, 1000, :o, '2024-04-01', "
-                                 ":do, 'Deklaracja', 'Firma Testowa', :w, :k, :s, :serwer, '<UPO/>', 'ref-1', "
-                                 "'2024-05-20 10:00:00', '<Deklaracja/>', '<Podpisana/>', 'Urząd Skarbowy')"),
-                  {{QStringLiteral("id"), id},
+                                 "E_DEKLARACJA, E_DEKLARACJA_SGN, NazwaPodmiotu, BRAMKA) values (:id, 1000, :o, "
+                                 "'2024-04-01', :do, 'Deklaracja', 'Firma Testowa', :w, :k, :s, :serwer, '<UPO/>', "
+                                 "'ref-1', '2024-05-20 10:00:00', '<Deklaracja/>', '<Podpisana/>', 'Urząd Skarbowy', "
+                                 ":bramka)"),
+                  {{QStringLiteral("bramka"), bramka},
+                   {QStringLiteral("id"), id},
                    {QStringLiteral("o"), Current.Company},
                    {QStringLiteral("do"), dataDo},
                    {QStringLiteral("w"), wlasciwa},
@@ -102,16 +107,23 @@ TEST_F(EDeklaracjeTest, TheStatusTestsTellSentEDeclarationsAndThoseBeingSent)
         bool zaznaczonaWyslana;
         bool eDeklaracja;
         bool wTrakcie;
+        const char* bramka = nullptr; // the JPK gateway's codes mean their own
     };
     const Case cases[] = {
         {0, false, false, false, false},     {800, false, false, false, false}, {801, false, false, false, false},
         {803, false, false, false, false},   {899, false, true, false, false},  {900, false, false, true, false},
         {902, false, false, true, false},    {904, false, false, true, true},   {200, true, true, true, false},
         {301, true, true, true, false},      {411, false, false, true, false},  {951, false, false, true, false},
+        {300, true, true, true, false},      {102, false, false, true, false},  {120, false, false, true, false},
+        {300, false, false, true, false, "JPK"}, {102, true, true, true, false, "JPK"},
+        {120, true, true, true, false, "JPK"},   {301, true, true, true, false, "JPK"},
+        {200, true, true, true, false, "JPK"},   {110, false, false, true, false, "JPK"},
+        {401, false, false, true, false, "JPK"}, {300, true, true, true, false, "ED"},
     };
     for (const Case& c : cases) {
-        const int id = Deklaracja(c.kod);
-        SCOPED_TRACE(c.kod);
+        const int id = Deklaracja(c.kod, 0, QStringLiteral("P"), QStringLiteral("Stan"), {},
+                                  c.bramka ? QVariant(QString::fromLatin1(c.bramka)) : QVariant());
+        SCOPED_TRACE(std::to_string(c.kod) + " " + (c.bramka ? c.bramka : "-"));
         EXPECT_EQ(CzyDeklaracjaWyslana(id), c.wyslana);
         EXPECT_EQ(CzyZaznaczoneDeklaracjeWyslane(Zaznacz({id})), c.zaznaczonaWyslana);
         EXPECT_EQ(CzyStatusEDeklaracji(id), c.eDeklaracja);
@@ -140,14 +152,31 @@ TEST_F(EDeklaracjeTest, AFailingStatusTestRaisesInsteadOfAnsweringNo)
 
 TEST_F(EDeklaracjeTest, TheLabelsOfTheStatesAndThePaperTexts)
 {
-    EXPECT_EQ(Rows(Db(), QStringLiteral("select KOD, GRUPA, NAZWA from KP_STATUS_DEKLARACJI where KOD in (0, 198, 200, "
-                                        "303, 402, 467, 901, 903, 951) order by KOD")),
+    EXPECT_EQ(Rows(Db(), QStringLiteral("select KOD, GRUPA, NAZWA from KP_STATUS_DEKLARACJI where BRAMKA = 'ED' and "
+                                        "KOD in (0, 198, 200, 303, 402, 467, 901, 903, 951) order by KOD")),
               QStringLiteral("0|0|Nie dotyczy\n198|3|Upłynął limit czasu pobierania UPO\n200|4|Przetwarzanie "
                              "zakończone\n303|5|Weryfikacja podpisu\n402|6|Dokument wystawiony przez nieupoważniony "
                              "podmiot\n467|6|Kod państwa członkowskiego konsumpcji nie może być taki jak kod państwa "
                              "stałego miejsca prowadzenia działalności gospodarczej\n901|1|Gotowa do "
                              "podpisania\n903|1|Podpisana,gotowa do wysyłania\n951|2|Problemy przy wysyłaniu "
                              "deklaracji"));
+    // The JPK gateway's own codes: its session states and verification in processing, an expired
+    // session and a wrong reference number errors; the program's own states are the e-declaration
+    // gateway's alone.
+    EXPECT_EQ(Rows(Db(), QStringLiteral("select KOD, GRUPA, NAZWA from KP_STATUS_DEKLARACJI where BRAMKA = 'JPK' and "
+                                        "KOD in (100, 101, 102, 110, 120, 200, 300, 301, 401, 424, 901) order by KOD")),
+              QStringLiteral("100|5|Rozpoczęto sesję przesyłania plików.\n"
+                             "101|5|Odebrano X z Y zadeklarowanych plików.\n"
+                             "102|5|Proszę o ponowne przesłanie żądania UPO.\n"
+                             "110|3|Sesja wygasła, nie przesłano zadeklarowanej liczby plików.\n"
+                             "120|5|Sesja została poprawnie zakończona. Dane zostały poprawnie zapisane. Trwa "
+                             "weryfikacja dokumentu.\n"
+                             "200|4|Przetwarzanie dokumentu zakończone poprawnie, pobierz UPO.\n"
+                             "300|3|Nieprawidłowy numer referencyjny.\n"
+                             "301|5|Dokument w trakcie przetwarzania, sprawdź wynik następnej weryfikacji dokumentu.\n"
+                             "401|6|Weryfikacja negatywna – dokument niezgodny ze schematem XSD.\n"
+                             "424|6|Weryfikacja negatywna – dokument nie może być podpisany z użyciem danych "
+                             "autoryzujących."));
     // The paper states' texts are their labels; any other code is "Nie dotyczy".
     for (int kod : {0, 800, 801, 803, 899}) {
         SCOPED_TRACE(kod);
@@ -167,6 +196,74 @@ TEST_F(EDeklaracjeTest, TheLabelsOfTheStatesAndThePaperTexts)
         EXPECT_EQ(tekst, TekstStatusuTradycyjnego(kod)) << opcja;
     }
     ProgramOptions::StatusPapierowych = 0;
+}
+
+TEST_F(EDeklaracjeTest, ADatabaseOfTheOneGatewayKeepsEveryLabelAndGetsTheJpkGatewaysOwn)
+{
+    // The database as it was before the labels were kept per gateway: one row per code, the
+    // declarations naming no gateway.
+    const QString etykiety = QStringLiteral("select KOD, GRUPA, NAZWA from KP_STATUS_DEKLARACJI where BRAMKA = 'ED' "
+                                            "order by KOD");
+    const QString przed = Rows(Db(), etykiety);
+    const int ileKodow = Db().Scalar(QStringLiteral("select count(*) from KP_STATUS_DEKLARACJI where BRAMKA = 'ED'")).toInt();
+    ASSERT_EQ(ileKodow, 66);
+    Db().Exec(QStringLiteral("drop view KP_V_ZESTAWIENIE_EDEKLARACJI"));
+    Db().Exec(QStringLiteral("drop view FX_SprawaProdukt_V"));
+    Db().Exec(QStringLiteral("create table KP_STATUS_DEKLARACJI_STARA (KOD integer not null primary key, GRUPA integer "
+                             "not null, NAZWA varchar(200) not null collate POLISH)"));
+    Db().Exec(QStringLiteral("insert into KP_STATUS_DEKLARACJI_STARA (KOD, GRUPA, NAZWA) select KOD, GRUPA, NAZWA from "
+                             "KP_STATUS_DEKLARACJI where BRAMKA = 'ED'"));
+    Db().Exec(QStringLiteral("drop table KP_STATUS_DEKLARACJI"));
+    Db().Exec(QStringLiteral("alter table KP_STATUS_DEKLARACJI_STARA rename to KP_STATUS_DEKLARACJI"));
+    Db().Exec(QStringLiteral("drop index IX_KP_DEKLARACJA_BRAMKA"));
+    Db().Exec(QStringLiteral("alter table KP_DEKLARACJA drop column BRAMKA"));
+    Db().Exec(QStringLiteral("delete from SCHEMA_VERSION where SCRIPT = '988_jpk_gateway_states.sql'"));
+    // The views over the table as the scripts that shipped made them.
+    for (const auto& [skrypt, widok] : {std::pair{"820_edeclaration_list_uid.sql", "KP_V_ZESTAWIENIE_EDEKLARACJI"},
+                                        std::pair{"960_tax_orders.sql", "FX_SprawaProdukt_V"}}) {
+        QFile plik(QStringLiteral(":/dormo/schema/") + QString::fromLatin1(skrypt));
+        ASSERT_TRUE(plik.open(QIODevice::ReadOnly)) << skrypt;
+        int utworzone = 0;
+        for (const QString& polecenie : dormo::database::SplitStatements(QString::fromUtf8(plik.readAll())))
+            if (polecenie.contains(QStringLiteral("create view ") + QString::fromLatin1(widok) + u' ')) {
+                Db().Exec(polecenie);
+                ++utworzone;
+            }
+        ASSERT_EQ(utworzone, 1) << widok;
+    }
+    struct Stara
+    {
+        int kod;
+        const char* etykieta; // as the list shows a declaration with no text of its own
+    };
+    const Stara stare[] = {{100, "Niepoprawny komunikat SOAP"}, {101, "Wyślij powtórnie dokument"},
+                           {102, "Pobierz powtórnie UPO"},      {200, "Przetwarzanie zakończone"},
+                           {300, "Brak dokumentu"},             {301, "Przetwarzane"},
+                           {901, "Gotowa do podpisania"}};
+    QList<int> ids;
+    for (const Stara& s : stare) {
+        const int id = ++m_next;
+        Db().Exec(QStringLiteral("insert into KP_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, MIESIAC_ROK, Nazwa, Podatnik, "
+                                 "Status_KOD, Status) values (:id, 1000, :o, '2024-04-01', 'Deklaracja', 'Firma', :k, '')"),
+                  {{QStringLiteral("id"), id}, {QStringLiteral("o"), Current.Company}, {QStringLiteral("k"), s.kod}});
+        ids << id;
+    }
+
+    EXPECT_EQ(dormo::database::ApplySchema(Db()), 1);
+
+    EXPECT_EQ(Rows(Db(), etykiety), przed);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_STATUS_DEKLARACJI where BRAMKA = 'JPK'")).toInt(), 27);
+    for (int i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(stare[i].kod);
+        EXPECT_EQ(Rows(Db(), QStringLiteral("select StatusEDeklaracji, coalesce(BRAMKA, 'brak') from "
+                                            "KP_V_ZESTAWIENIE_EDEKLARACJI where ID = :id"),
+                       {{QStringLiteral("id"), ids[i]}}),
+                  QString::fromUtf8(stare[i].etykieta) + QStringLiteral("|brak"));
+    }
+    EXPECT_EQ(dormo::database::ApplySchema(Db()), 0);
+    // A gateway and code name one row.
+    EXPECT_THROW(Db().Exec(QStringLiteral("insert into KP_STATUS_DEKLARACJI (KOD, GRUPA, NAZWA) values (301, 5, 'x')")),
+                 Exception);
 }
 
 TEST_F(EDeklaracjeTest, EveryChangeAsksForMarkedRowsFirst)
@@ -284,8 +381,11 @@ TEST_F(EDeklaracjeTest, TheResetToReadyForSigningKeepsTheReceiptFields)
                                    "bądź nie mają utworzonej deklaracji w formie elektronicznej.\nStatus tych "
                                    "deklaracji nie zostanie zmieniony."),
                     IDOK);
-    UsunUPO(Zaznacz({przyjeta, nieDotyczy, bezXml, papierowa}));
+    // A declaration sent to the JPK gateway goes back to no gateway: it is sent anew.
+    const int jpk = Deklaracja(120, 0, QStringLiteral("P"), QStringLiteral("Stan"), {}, QStringLiteral("JPK"));
+    UsunUPO(Zaznacz({przyjeta, nieDotyczy, bezXml, papierowa, jpk}));
     EXPECT_EQ(Ui->Messages().size(), 3);
+    EXPECT_EQ(Wiersz(jpk, QStringLiteral("STATUS_KOD, UID, BRAMKA")), QStringLiteral("901||NULL"));
     EXPECT_EQ(Wiersz(przyjeta, QStringLiteral("STATUS_KOD, Status, UPO, UID, DataWyslania, E_DEKLARACJA_SGN, "
                                               "E_DEKLARACJA, NazwaPodmiotu")),
               QStringLiteral("901|Gotowa do podpisania|||NULL||<Deklaracja/>|Urząd Skarbowy"));

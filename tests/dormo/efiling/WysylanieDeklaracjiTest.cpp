@@ -576,14 +576,20 @@ TEST_F(WysylanieDeklaracjiTest, TheHandlingWindowOffersTheNextStepSendsAndRefuse
     okno.reject();
     EXPECT_EQ(okno.result(), 0);
 
+    // The JPK gateway's codes by their meaning there; the program's states alike for both.
     const struct
     {
         int Kod, Obrazek;
-    } obrazki[] = {{411, 15}, {200, 11}, {904, 12}, {500, 14}, {950, 15}};
+        const char* Bramka = "";
+    } obrazki[] = {{411, 15},        {200, 11},        {904, 12},        {500, 14},        {950, 15},
+                   {101, 15},        {300, 15},        {120, 14},        {101, 12, "JPK"}, {120, 12, "JPK"},
+                   {303, 12, "JPK"}, {110, 15, "JPK"}, {300, 15, "JPK"}, {401, 15, "JPK"}, {200, 11, "JPK"},
+                   {150, 14, "JPK"}, {904, 12, "JPK"}};
     for (const auto& c : obrazki) {
         TStatus status;
         status.Kod = c.Kod;
-        EXPECT_EQ(status.ObrazekStatusu(), c.Obrazek) << c.Kod;
+        status.Bramka = QString::fromLatin1(c.Bramka);
+        EXPECT_EQ(status.ObrazekStatusu(), c.Obrazek) << c.Kod << c.Bramka;
     }
 }
 

@@ -3,6 +3,7 @@
 // checks both hashes and the signature before it takes it; the receipt stored and linked; the
 // gateway's refusals, a time-out and a cancelled certificate dialog answered as the program's
 // result codes with nothing marked sent.
+#include <algorithm>
 #include <functional>
 
 #include <QCryptographicHash>
@@ -25,9 +26,12 @@
 #include <openssl/x509v3.h>
 #include <zip.h>
 
+#include "dormo/core/Configuration.h"
 #include "dormo/core/DatabaseSetup.h"
 #include "dormo/declarations/Declarations.h"
 #include "dormo/declarations/DeklaracjaB.h"
+#include "dormo/declarations/EDeklaracjaB.h"
+#include "dormo/declarations/EDeklaracje.h"
 #include "dormo/declarations/FormularzDeklaracji.h"
 #include "dormo/edocuments/EDokumentyStore.h"
 #include "dormo/edocuments/EDokumentyTools.h"
@@ -35,11 +39,13 @@
 #include "dormo/efiling/WyborCertyfikatu.h"
 #include "dormo/efiling/XadesSigner.h"
 #include "dormo/jpk/JPK.h"
+#include "dormo/mainwindow/Main.h"
 #include "dormo/jpk/VelmoJPK.h"
 #include "dormo/vatverification/WeryfikacjaStatusowVAT.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/IniFile.h"
+#include "support/AutoFilter.h"
 #include "support/LocalHttpServer.h"
 #include "JpkFixture.h"
 
@@ -66,6 +72,8 @@ public:
     QByteArray Xml;
     // Status codes the status asks get, in order (the last repeats).
     QList<int> Statuses{120, 200};
+    // Whether the status answers carry a description; without one the lists show the code's label.
+    bool Descriptions = true;
     int Asks = 0;
     int Uploads = 0;
 
@@ -85,7 +93,9 @@ public:
         });
         m_server.Handle("GET", "/api/Storage/Status/ref-42", [this](const TLocalHttpServer::TRequest&) {
             const int code = Statuses.at(qMin(Asks++, int(Statuses.size()) - 1));
-            QJsonObject o{{QStringLiteral("Code"), code}, {QStringLiteral("Description"), QStringLiteral("Opis %1").arg(code)}};
+            QJsonObject o{{QStringLiteral("Code"), code}};
+            if (Descriptions)
+                o.insert(QStringLiteral("Description"), QStringLiteral("Opis %1").arg(code));
             if (code == 200)
                 o.insert(QStringLiteral("Upo"), QString::fromLatin1(kUpo));
             return json(200, o);
@@ -385,6 +395,110 @@ TEST_F(JpkSendTest, AFileStillProcessedIsSentAndAskingAgainPollsWithoutResending
     RunCommand(QStringLiteral("mVelmoJPK"));
     EXPECT_EQ(m_gateway.Uploads, 1);
     EXPECT_EQ(Stan(), QStringLiteral("11"));
+}
+
+TEST_F(JpkSendTest, TheVat7SentThroughTheJpkGatewayShowsThatGatewaysLabelAndGroupBesideAnEDeclarationOfTheSameCode)
+{
+    RegisterEDeclarationList();
+    struct Przywroc
+    {
+        int uzywaj = ProgramOptions::UzywajEDeklaracji;
+        ~Przywroc() { ProgramOptions::UzywajEDeklaracji = uzywaj; }
+    } przywroc;
+    ProgramOptions::UzywajEDeklaracji = 1;
+    Window->UpdateMenusForContext();
+    m_gateway.Descriptions = false;
+    struct Przypadek
+    {
+        int kod;
+        QStringList komunikaty; // besides the question about starting the program
+        const char* etykietaJpk;
+        const char* grupaJpk;
+        const char* etykietaED; // an e-declaration with the same code and no text of its own
+        const char* grupaED;
+    };
+    const Przypadek przypadki[] = {
+        {120,
+         {},
+         "Sesja została poprawnie zakończona. Dane zostały poprawnie zapisane. Trwa weryfikacja dokumentu.",
+         "W trakcie przetwarzania",
+         "",
+         "Błędy serwera"},
+        {301,
+         {},
+         "Dokument w trakcie przetwarzania, sprawdź wynik następnej weryfikacji dokumentu.",
+         "W trakcie przetwarzania",
+         "Przetwarzane",
+         "W trakcie przetwarzania"},
+        {300,
+         {QStringLiteral("Bramka JPK odrzuciła plik (300): "), QStringLiteral("Aplikacja Velmo JPK zwróciła błąd (300)!")},
+         "Nieprawidłowy numer referencyjny.",
+         "Błędy serwera",
+         "Brak dokumentu",
+         "W trakcie przetwarzania"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.kod);
+        Db().Exec(QStringLiteral("delete from KP_JPK_WYSYLKA"));
+        Db().Exec(QStringLiteral("delete from KP_DEKLARACJA where ID <> :id"), {{QStringLiteral("id"), m_vat7}});
+        Db().Exec(QStringLiteral("update KP_DEKLARACJA set UID = null, Status_KOD = 901, Status = '', UPO = null, "
+                                 "BRAMKA = null"));
+        m_gateway.Statuses = {p.kod};
+        m_gateway.Asks = 0;
+        Certyfikat();
+        if (p.komunikaty.isEmpty())
+            Ui->QueueAnswer(QString::fromUtf8(kStartNow), IDNO);
+        for (const QString& k : p.komunikaty)
+            Ui->ExpectMessage(k);
+        RunCommand(QStringLiteral("mWyslijCyklicznyJPK_VAT"));
+        EXPECT_EQ(Deklaracja(), QStringLiteral("ref-42|%1|").arg(p.kod));
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select BRAMKA from KP_DEKLARACJA where ID = :id"),
+                              {{QStringLiteral("id"), m_vat7}})
+                      .toString(),
+                  QStringLiteral("JPK"));
+        // An e-declaration of the same company and code, sent to the e-declaration gateway.
+        const int ed = m_vat7 + 1000;
+        Db().Exec(QStringLiteral("insert into KP_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, UdzialowiecFirma, "
+                                 "MIESIAC_ROK, Data_Do, Data, Wzorzec, Nazwa, Podatnik, WLASCIWA, Status_KOD, Status, UID) select "
+                                 ":ed, ID_WZORCA, ID_UDZIALOWCA, UdzialowiecFirma, MIESIAC_ROK, Data_Do, Data, Wzorzec, "
+                                 "'E-deklaracja', Podatnik, 0, :kod, '', 'ref-ed' from KP_DEKLARACJA where ID = :id"),
+                  {{QStringLiteral("ed"), ed}, {QStringLiteral("kod"), p.kod}, {QStringLiteral("id"), m_vat7}});
+
+        RunCommand(QStringLiteral("mEdeklaracje"));
+        auto* lista = OpenedList<TFEDeklaracjaB>(TFEDeklaracjaB::Kind);
+        ASSERT_NE(lista, nullptr);
+        if (!lista->BRokFiltruj->isHidden() && lista->BRokFiltruj->isChecked())
+            lista->BRokFiltruj->click();
+        QList<int> wszystkie = ListedKeys(*lista);
+        std::sort(wszystkie.begin(), wszystkie.end());
+        EXPECT_EQ(wszystkie, (QList<int>{m_vat7, ed}));
+        TWFGridModel* model = lista->DBGrid->Model();
+        QHash<int, QString> etykiety;
+        for (int r = 0; r < model->rowCount(); ++r)
+            etykiety.insert(model->Key(r).toInt(), model->Value(r, QStringLiteral("StatusEDeklaracji")).toString());
+        EXPECT_EQ(etykiety.value(m_vat7), QString::fromUtf8(p.etykietaJpk));
+        EXPECT_EQ(etykiety.value(ed), QString::fromUtf8(p.etykietaED));
+        // Each falls into its own gateway's group of the status filter.
+        const auto grupa = [&](const char* nazwa) {
+            ChooseAutoFilterValue(*lista, QStringLiteral("Status e-deklaracji"), QString::fromUtf8(nazwa));
+            QList<int> keys = ListedKeys(*lista);
+            std::sort(keys.begin(), keys.end());
+            return keys;
+        };
+        for (const char* g : {"Błędy serwera", "W trakcie przetwarzania", "Poprawne i przyjęte", "Odrzucone"}) {
+            SCOPED_TRACE(g);
+            QList<int> oczekiwane;
+            if (QString::fromUtf8(g) == QString::fromUtf8(p.grupaJpk))
+                oczekiwane << m_vat7;
+            if (QString::fromUtf8(g) == QString::fromUtf8(p.grupaED))
+                oczekiwane << ed;
+            EXPECT_EQ(grupa(g), oczekiwane);
+        }
+        delete lista;
+        // Sent, for the questions before a sent declaration is changed, by its gateway's meaning.
+        EXPECT_EQ(CzyDeklaracjaWyslana(m_vat7), p.kod != 300);
+        EXPECT_EQ(CzyDeklaracjaWyslana(ed), p.kod != 120);
+    }
 }
 
 TEST_F(JpkSendTest, RefusalsTimeOutsAndACancelledCertificateLeaveNothingMarkedSent)
