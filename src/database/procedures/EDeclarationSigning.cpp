@@ -207,7 +207,7 @@ using FilingGroupOf = int (*)(bool electronic, int status, const QString& letter
 
 template <size_t N>
 void filingBatch(db::ProcedureCall& call, const std::array<SigningGroup, N>& groups, FilingGroupOf groupOfRow,
-                 const QString& extraColumn, const QString& excludedMessage)
+                 size_t jpkGroup, const QString& extraColumn, const QString& excludedMessage)
 {
     const QList<int> ids = DeclarationIdList(call.Arg(QStringLiteral("@IDs")).toString());
     struct Row
@@ -215,6 +215,8 @@ void filingBatch(db::ProcedureCall& call, const std::array<SigningGroup, N>& gro
         int Id;
         QString Podatnik, Wzorzec, Okres, Rodzaj, Serwer, Uid;
         int Status, UdzialowiecFirma;
+        // Sent in a JPK file: its receipt comes from the JPK gateway, never from this batch.
+        bool Jpk;
     };
     std::array<QList<Row>, N> grouped;
     if (!ids.isEmpty()) {
@@ -223,15 +225,20 @@ void filingBatch(db::ProcedureCall& call, const std::array<SigningGroup, N>& gro
         auto r = call.Connection.Query(
             QStringLiteral("select D.ID, coalesce(D.Podatnik, ''), coalesce(D.Wzorzec, W.NAZWA_TYPU, ''), "
                            "coalesce(D.MIESIAC_ROK, ''), coalesce(D.RodzajPodpisu, '-'), coalesce(D.Serwer_ED, ''), "
-                           "coalesce(D.UID, ''), D.Status_KOD, D.UdzialowiecFirma, W.CzyEDeklaracja "
+                           "coalesce(D.UID, ''), D.Status_KOD, D.UdzialowiecFirma, W.CzyEDeklaracja, coalesce(D.BRAMKA, '') "
                            "from KP_DEKLARACJA D join KP_WZORZEC_DEKLARACJI W on W.ID = D.ID_WZORCA where ") +
                 where + QStringLiteral(" order by D.Podatnik, D.Wzorzec, D.ID"),
             params);
         for (; r && !r->AtEnd(); r->Next()) {
             Row row{r->Value(0).toInt(), r->Value(1).toString(), r->Value(2).toString(), r->Value(3).toString(),
                     r->Value(4).toString().trimmed(), r->Value(5).toString().trimmed(), r->Value(6).toString().trimmed(),
-                    r->Value(7).toInt(), r->Value(8).toInt()};
-            grouped[size_t(groupOfRow(r->Value(9).toInt() == 1, row.Status, row.Serwer, row.Uid))].append(row);
+                    r->Value(7).toInt(), r->Value(8).toInt(), r->Value(10).toString() == QLatin1String("JPK")};
+            // The JPK gateway's reference means nothing to the e-declaration gateway: such a row is
+            // neither sent again nor asked for its receipt here (the JPK window asks for its status);
+            // it stands among those already sent, or not sent to this gateway.
+            const size_t group =
+                row.Jpk ? jpkGroup : size_t(groupOfRow(r->Value(9).toInt() == 1, row.Status, row.Serwer, row.Uid));
+            grouped[group].append(row);
         }
     }
     db::RowSet tree;
@@ -310,14 +317,14 @@ void RegisterEDeclarationSigningProcedures()
                            signingBatch});
     db::RegisterProcedure({QStringLiteral("KP_DN_Wysylanie"), {QStringLiteral("@IDs"), QStringLiteral("@IDUzytkownika")},
                            [](db::ProcedureCall& call) {
-                               filingBatch(call, kSendingGroups, sendingGroup, QStringLiteral("SERWER_ED"),
+                               filingBatch(call, kSendingGroups, sendingGroup, 3, QStringLiteral("SERWER_ED"),
                                            QStringLiteral("Nie wszystkie zaznaczone deklaracje mogą zostać wysłane. "
                                                           "Przyczyny podaje kolumna 'Info' każdej grupy. 'OK' wyśle "
                                                           "deklaracje z grup 1 i 2, 'Anuluj' przerwie wysyłanie."));
                            }});
     db::RegisterProcedure({QStringLiteral("KP_DN_Odbieranie"), {QStringLiteral("@IDs"), QStringLiteral("@IDUzytkownika")},
                            [](db::ProcedureCall& call) {
-                               filingBatch(call, kReceiptGroups, receiptGroup, QStringLiteral("UID"),
+                               filingBatch(call, kReceiptGroups, receiptGroup, 2, QStringLiteral("UID"),
                                            QStringLiteral("Nie dla wszystkich zaznaczonych deklaracji można pobrać "
                                                           "UPO. Przyczyny podaje kolumna 'Info' każdej grupy. 'OK' "
                                                           "pobierze UPO deklaracji z grup 1 i 2, 'Anuluj' przerwie "

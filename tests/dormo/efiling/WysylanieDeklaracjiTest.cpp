@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -495,6 +496,40 @@ TEST_F(WysylanieDeklaracjiTest, AReceiptIsStoredWholeWithItsFields)
                        "ab'\x00\xff",
                        6));
     }
+}
+
+// A VAT-7 whose JPK file carried it has the JPK gateway's reference: the e-declaration gateway is
+// never asked for its receipt, and its status stays as the JPK gateway gave it.
+TEST_F(WysylanieDeklaracjiTest, ADeclarationSentInAJpkFileIsNotAskedForItsReceiptHere)
+{
+    Add(121, QStringLiteral("K"), QStringLiteral("P"), 301, QStringLiteral("REF-121"));
+    Add(122, QStringLiteral("K"), QStringLiteral("P"), 301, QStringLiteral("JPK-REF-122"));
+    Db().Exec(QStringLiteral("update KP_DEKLARACJA set BRAMKA = 'JPK' where ID = 122"));
+    Odpowiedzi = {{200,
+                   {},
+                   soap(QStringLiteral("requestUPOResponse"),
+                        {{QStringLiteral("upo"), upo(QStringLiteral("2025-04-25T09:08:07.123"), QStringLiteral("1"),
+                                                     "etsi", QString())},
+                         {QStringLiteral("status"), QStringLiteral("200")},
+                         {QStringLiteral("statusOpis"), QStringLiteral("Przetwarzanie dokumentu zakończone")}})}};
+    TFEDeklaracjaB* list = Open({QStringLiteral("121"), QStringLiteral("122")});
+    ASSERT_NE(list, nullptr);
+    QStringList excluded;
+    Ui->QueueForm([&](QDialog& dialog) {
+        auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("Drzewo"));
+        if (tree)
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+                    excluded << QStringLiteral("%1:%2").arg(tree->topLevelItem(i)->text(0).trimmed(),
+                                                            QString::number(tree->topLevelItem(i)->child(j)->text(0).toInt()));
+        dialog.accept();
+    });
+    Kliknij(list->BPobierzUPO, kKoniecOdbioru);
+    EXPECT_EQ(excluded, (QStringList{QStringLiteral("2:121"), QStringLiteral("3:122")}));
+    ASSERT_EQ(Server.Requests().size(), 1);
+    EXPECT_EQ(czesc(Server.Requests()[0].Body, QStringLiteral("refId")), QStringLiteral("REF-121"));
+    EXPECT_EQ(Stan(121, "Status_KOD"), QStringList{QStringLiteral("200")});
+    EXPECT_EQ(Stan(122, "Status_KOD, UID"), (QStringList{QStringLiteral("301"), QStringLiteral("JPK-REF-122")}));
 }
 
 TEST_F(WysylanieDeklaracjiTest, ReceiptTimeOutsNoNetworkAndNoAttemptsEachEndAsTheUserIsTold)
