@@ -256,6 +256,17 @@ void SignedInCompany::VatSettlement(bool quarterly, bool printMonthly)
     Month(year, month);
 }
 
+void SignedInCompany::SavedSetting(const QString& column, const QVariant& value)
+{
+    const int company = TAktualnaFirma::ID;
+    const int year = MiesiacAktualny.Rok;
+    const int month = MiesiacAktualny.Miesiac;
+    Db().Exec(QStringLiteral("update FIRMA set %1 = :v where ID_FIRMY = :id").arg(column),
+              {{QStringLiteral("v"), value}, {QStringLiteral("id"), company}});
+    EnterCompany(company);
+    Month(year, month);
+}
+
 void SignedInCompany::RunCommand(const QString& itemName)
 {
     RunOfferedCommand(*Window, itemName);

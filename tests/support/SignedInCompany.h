@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include "support/FreshDatabase.h"
 
@@ -75,6 +76,10 @@ protected:
     // company is then entered again through the context switch, which reads it, and stays in its
     // working month.
     void VatSettlement(bool quarterly, bool printMonthly = false);
+    // A setting of the current company's row as its data form saves it (the column of FIRMA and
+    // its value); the company is then entered again through the context switch, which reads it,
+    // and stays in its working month. Entering again closes the open lists.
+    void SavedSetting(const QString& column, const QVariant& value);
     // Runs the named command of the main menu as a user's click does: only when the menu offers
     // it, visible and enabled; otherwise the test fails and nothing runs.
     void RunCommand(const QString& itemName);

@@ -646,7 +646,8 @@ void TFMain::grabTour(const QString& folder)
 
 void TFMain::enterEmptyContext()
 {
-    // The empty context: no entity, no month.
+    // The empty context: the status bar shows no entity and no month. The accounting month stays
+    // as the last company or partner left it, as the context switch to the empty context leaves it.
     if (Ctx)
         Ctx->SetState(TContext::Empty);
     for (TParametrStatusu* parameter : m_statusPanels->PanelWybor->Parameters())

@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "HistoryFixture.h"
+#include "../mainwindow/WizardCompany.h"
+#include "dormo/companies/FirmaB.h"
+#include "dormo/mainwindow/ContextPartners.h"
+#include "platform/base/Context.h"
 #include "dormo/access/DniWolne.h"
 #include "platform/grid/WFDBGrid.h"
 #include "support/QtPrinters.h"
@@ -22,7 +26,18 @@ protected:
     void SetUp() override
     {
         HistoryFixture::SetUp();
-        MiesiacAktualny = {6, 2024};
+        // A company entered through the context switch and worked in June 2024, unless the case
+        // stays outside every company, as the program starts.
+        if (InACompany) {
+            RegisterCompanies();
+            RegisterContextCommands();
+            Company = MakeWizardCompany(QStringLiteral("Kalendarz")).first;
+            Window->SwitchContext(2, Company, true);
+            ASSERT_EQ(Ctx->GetState(), TContext::Company);
+            Window->SetCurrentMonth(2024, 6);
+            ASSERT_EQ(MiesiacAktualny.Rok, 2024);
+        }
+        ASSERT_EQ(MiesiacAktualny.Rok, InACompany ? 2024 : 0);
         // The calendar starts from the seeded public holidays; these cases lay out their own days.
         Db().Exec(QStringLiteral("delete from KP_DNI_WOLNE"));
         Run(QStringLiteral("mListaDniWolnych"));
@@ -58,7 +73,36 @@ protected:
         };
     }
 
+    // The company's books reach back to the year (a ledger numbered monthly, with its opening
+    // stock-taking), which the status bar's month panel then moves to. The company is entered
+    // again in the new year, which closes the list: it is opened again from the menu.
+    void MonthOfEarlierYear(int year, int month)
+    {
+        Db().Exec(QStringLiteral("insert into KP_HISTORIA_DZIALALNOSCI (IDFirmy, Rok, KP_ID_Rodzaju) values (:f, :r, 1)"),
+                  {{QStringLiteral("f"), Company}, {QStringLiteral("r"), year}});
+        Db().Exec(QStringLiteral("insert into KP_HISTORIA_NUMERACJI_KSIEGI (IDFirmy, Rok, TRYB_NUMERACJI, NUMER_STARTOWY) "
+                                 "values (:f, :r, 0, 1)"),
+                  {{QStringLiteral("f"), Company}, {QStringLiteral("r"), year}});
+        Db().Exec(QStringLiteral("insert into KP_REMANENT (ID_FIRMY, Numer, DATA) values (:f, 'BO', :d)"),
+                  {{QStringLiteral("f"), Company}, {QStringLiteral("d"), QStringLiteral("%1-01-01").arg(year)}});
+        ASSERT_TRUE(Window->CanChangeYear(year, month));
+        Window->SetCurrentMonth(year, month);
+        ASSERT_EQ(MiesiacAktualny.Rok, year);
+        Run(QStringLiteral("mListaDniWolnych"));
+        List = OpenList<TFDniWolneB>(TFDniWolneB::DaysOffKind);
+        ASSERT_NE(List, nullptr);
+    }
+
+    bool InACompany = true;
+    int Company = 0;
     TFDniWolneB* List = nullptr;
+};
+
+// The program signed in and no company entered yet: there is no accounting month.
+class DniWolneOutsideTest : public DniWolneTest
+{
+public:
+    DniWolneOutsideTest() { InACompany = false; }
 };
 
 TEST_F(DniWolneTest, ARecurringDayIsStoredIn1980ListedForAllYearsAndEditedInTheAccountingYear)
@@ -122,7 +166,7 @@ TEST_F(DniWolneTest, DatesAsTypedAndTheRecurring29February)
 
     // The recurring 29 February opened in a common year shows the 28th, still every year, and
     // saved unchanged it stays the 29th.
-    MiesiacAktualny = {3, 2023};
+    ASSERT_NO_FATAL_FAILURE(MonthOfEarlierYear(2023, 3));
     Ui->QueueForm<TFDniWolne>([](TFDniWolne& form) {
         EXPECT_EQ(form.EDataWolna->date(), QDate(2023, 2, 28));
         EXPECT_TRUE(form.cbCoRoku->isChecked());
@@ -132,12 +176,10 @@ TEST_F(DniWolneTest, DatesAsTypedAndTheRecurring29February)
     EXPECT_EQ(Stored(), QStringList{QStringLiteral("1980-02-29")});
 }
 
-TEST_F(DniWolneTest, OutsideACompanyARecurringDayIsEditedInTheCurrentYearAndKeepsItsDay)
+TEST_F(DniWolneOutsideTest, OutsideACompanyARecurringDayIsEditedInTheCurrentYearAndKeepsItsDay)
 {
     Db().Exec(QStringLiteral("insert into KP_DNI_WOLNE (DataWolna) values ('1980-12-24')"));
     List->RefreshGrid();
-    // No company entered: there is no accounting month.
-    MiesiacAktualny = {};
     Ui->QueueForm<TFDniWolne>([](TFDniWolne& form) {
         EXPECT_EQ(form.EDataWolna->date(), QDate(QDate::currentDate().year(), 12, 24));
         EXPECT_TRUE(form.cbCoRoku->isChecked());

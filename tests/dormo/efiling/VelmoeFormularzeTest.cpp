@@ -389,8 +389,10 @@ TEST_F(EForms, TheReceiptPrintoutShowsTheStoredReceiptAndNothingWithoutOne)
 
 TEST_F(EForms, TheAdditionalParametersFollowTheDeclarationsType)
 {
-    MiesiacAktualny.Rok = 2026;
-    MiesiacAktualny.Miesiac = 5;
+    // The company works in May 2026, chosen as the status bar's month panel does.
+    Month(2026, 5);
+    ASSERT_EQ(MiesiacAktualny.Rok, 2026);
+    ASSERT_EQ(MiesiacAktualny.Miesiac, 5);
     const Parametry biezacy{{QStringLiteral("AktualnyRok"), QStringLiteral("2026")},
                             {QStringLiteral("AktualnyMiesiac"), QStringLiteral("5")}};
     struct Case

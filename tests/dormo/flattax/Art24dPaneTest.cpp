@@ -46,8 +46,11 @@ protected:
         InternalDocumentPostingFixture::SetUp();
         RegisterFlatTax();
         Art24dYears(Db(), Current.Company);
+        // The company keeps its art. 24d operations up to date continuously, controlled from 2013.
+        Db().Exec(QStringLiteral("update FIRMA set KP_Auto24D = 1 where ID_FIRMY = :f"),
+                  {{QStringLiteral("f"), Current.Company}});
         ControlFrom(QDate(2013, 1, 1));
-        TAktualnaFirma::Auto24D = 1;
+        ASSERT_EQ(TAktualnaFirma::Auto24D, 1);
         Month(2015, 6);
     }
     void TearDown() override
@@ -56,11 +59,18 @@ protected:
         dormo::database::RegisterArt24dProcedures();
         InternalDocumentPostingFixture::TearDown();
     }
+    // The month the company's settings control art. 24d from, as they save it; the company is then
+    // entered again through the context switch, which reads it, and stays in its working month.
+    // Entering again closes the open lists.
     void ControlFrom(const QDate& month)
     {
         TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("Miesiac24dPDOF"), month.toString(QStringLiteral("yyyyMMdd")), 1,
                                      TOpcjeSystemowe::ScopeCompany, Current.Company, 0);
-        TAktualnaFirma::Miesiac24dPDOF = TDateTime(month);
+        const int year = MiesiacAktualny.Rok;
+        const int working = MiesiacAktualny.Miesiac;
+        EnterCompany(Current.Company);
+        Month(year, working);
+        ASSERT_EQ(TAktualnaFirma::Miesiac24dPDOF.Date(), month);
     }
     EntryBuilder Purchase(int id, const QString& number, const QDate& booked, const QDate& term, double gross, double cost)
     {
@@ -250,8 +260,11 @@ TEST_F(Art24dPane, TheDeadlineRemarksFollowThePaymentTermAndTheControl)
     EXPECT_EQ(rows[1].section(u'|', 4), QString()) << "the 30-day date 01.06.2015 is not earlier";
     EXPECT_EQ(rows[2].section(u'|', 1, 1), QStringLiteral("Termin wyksięgowania"));
 
-    // With the control switched off every check row says so, whatever its date.
-    ControlFrom(QDate(2100, 1, 1));
+    // With the control switched off every check row says so, whatever its date. A ledger opened
+    // with the control off offers no pane, so the control is switched off under the open pane.
+    TOpcjeSystemowe::ZapiszOpcje(QStringLiteral("Miesiac24dPDOF"), QStringLiteral("21000101"), 1,
+                                 TOpcjeSystemowe::ScopeCompany, Current.Company, 0);
+    TAktualnaFirma::Miesiac24dPDOF = TDateTime(QDate(2100, 1, 1));
     Load(*pane, 2);
     rows = Rows(*pane);
     EXPECT_EQ(rows[2].section(u'|', 4), QStringLiteral("Kontrola zapisów pod kątem art 24d PDOF wyłączona"));
@@ -474,7 +487,8 @@ TEST_F(Art24dPane, TheLedgerPaneReloadsAfterAMoveOnlyWhenKeptUpToDate)
 {
     for (const int continuous : {1, 0}) {
         SCOPED_TRACE(continuous);
-        TAktualnaFirma::Auto24D = continuous;
+        SavedSetting(QStringLiteral("KP_Auto24D"), continuous);
+        ASSERT_EQ(TAktualnaFirma::Auto24D, continuous);
         Purchase(1, QStringLiteral("FZ 1"), QDate(2015, 3, 2), QDate(2015, 3, 9), 123.0, 100.0).Write(Db());
         Purchase(2, QStringLiteral("FZ 2"), QDate(2015, 3, 3), QDate(2015, 3, 9), 246.0, 200.0).Write(Db());
         Month(2015, 3);

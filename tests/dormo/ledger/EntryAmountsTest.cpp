@@ -56,11 +56,12 @@ protected:
         LedgerBrowserFixture::SetUp();
     }
 
-    // "Dodaj" of the ledger list in March 2025; the step works in the shown form, then the user
-    // presses "Anuluj" unless the step closed it.
-    void Add(const std::function<void(TFZapisKPVat&)>& work)
+    // "Dodaj" of the ledger list in the month (March 2025 unless given); the step works in the
+    // shown form, then the user presses "Anuluj" unless the step closed it.
+    void Add(const std::function<void(TFZapisKPVat&)>& work, int year = 2025, int month = 3)
     {
-        Month(2025, 3);
+        Month(year, month);
+        ASSERT_EQ(MiesiacAktualny.Rok, year);
         TFZapisKPVatB* list = OpenLedger();
         ASSERT_NE(list, nullptr);
         bool shown = false;
@@ -476,29 +477,33 @@ TEST_F(EntryAmountsTest, RentalTaxedByTheFlatRateKeepsToItsRatesAndTheYearsLimit
 {
     // 150 000.00 of rental booked earlier in the year.
     EntryBuilder::Main(901, TAktualnaFirma::ID, QDate(2025, 2, 1)).Set(QStringLiteral("KWOTA_ZAPISU"), 150000.00).Write(Db());
+    const auto rates = TStawkiRyczaltu::Stawki;
+    const auto restore = qScopeGuard([&] { TStawkiRyczaltu::Stawki = rates; });
+
+    // 2010 to 2017 had no such limit: nothing is asked of a form opened in a month of 2015, to
+    // which the company's books are taken back.
+    BooksFrom(2015);
+    ASSERT_TRUE(Window->CanChangeYear(2015, 6));
+    Add(
+        [&](TFZapisKPVat& form) {
+            double limit = 0;
+            double sum = 0;
+            form.EK7->SetValue(100);
+            EXPECT_FALSE(form.CheckRentalFlatRate(limit, sum));
+            EXPECT_EQ(sum, 0.0);
+        },
+        2015, 6);
+
     Add([&](TFZapisKPVat& form) {
-        const int kind = TAktualnaFirma::IdRodzaju;
-        const auto rates = TStawkiRyczaltu::Stawki;
-        const auto restore = qScopeGuard([&] {
-            TAktualnaFirma::IdRodzaju = kind;
-            TStawkiRyczaltu::Stawki = rates;
-            MiesiacAktualny.Rok = 2025;
-        });
         TStawkiRyczaltu::Stawki[0].Wartosc = 17;
         TStawkiRyczaltu::Stawki[0].Zdefiniowana = true;
         TStawkiRyczaltu::Stawki[1].Wartosc = 8.5;
         TStawkiRyczaltu::Stawki[1].Zdefiniowana = true;
         double limit = 0;
         double sum = 0;
-
-        // 2010 to 2017 had no such limit: nothing is asked.
-        MiesiacAktualny.Rok = 2015;
         form.EK7->SetValue(100);
-        EXPECT_FALSE(form.CheckRentalFlatRate(limit, sum));
-        EXPECT_EQ(sum, 0.0);
 
         // A company that keeps no flat-rate rental has no such limit.
-        MiesiacAktualny.Rok = 2025;
         EXPECT_FALSE(form.CheckRentalFlatRate(limit, sum)) << "a ledger company was held to the rental limit";
         EXPECT_EQ(sum, 0.0);
         // Rental taxed at a flat rate is the flat-rate register kept as rental.

@@ -57,7 +57,6 @@ protected:
         RegisterStandardRemarks();
         m_acronyms = ProgramOptions::Akronimy;
         m_term = ProgramOptions::TerminZKontrahenta;
-        m_margin = TAktualnaFirma::KodProceduryMarzy;
         // "Dodaj" starts a new entry, not a copy of the list's row.
         m_copies = UserPreferences::DodanieKopiuje;
         UserPreferences::DodanieKopiuje = false;
@@ -66,7 +65,6 @@ protected:
     {
         ProgramOptions::Akronimy = m_acronyms;
         ProgramOptions::TerminZKontrahenta = m_term;
-        TAktualnaFirma::KodProceduryMarzy = m_margin;
         UserPreferences::DodanieKopiuje = m_copies;
         LedgerBrowserFixture::TearDown();
     }
@@ -199,7 +197,6 @@ protected:
 private:
     int m_acronyms = 0;
     int m_term = 0;
-    QString m_margin;
     bool m_copies = true;
 };
 
@@ -489,13 +486,6 @@ TEST_F(EntryPartiesTest, ReceiptBoxesAndCodesKeepInStepAndTheReceiptMarksKsef)
         form.wfcbFakturaDoParagonu->click();
         EXPECT_FALSE(form.wfcbFakturaDoParagonu->isChecked());
         EXPECT_EQ(form.UstalRodzTransHandl->GetKody(), QStringLiteral("GTU_01"));
-
-        // Margin codes of a company without its own margin code switch the margin off.
-        TAktualnaFirma::KodProceduryMarzy = QStringLiteral("----");
-        form.VATMarza->SetActive(true);
-        form.UstalRodzTransHandl->SetKody(QStringLiteral("MR_UZ MR_T"));
-        form.UstalRodzTransHandlAfterSelect();
-        EXPECT_FALSE(form.VATMarza->IsActive());
     }));
 
     ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
@@ -553,6 +543,25 @@ TEST_F(EntryPartiesTest, ReceiptBoxesAndCodesKeepInStepAndTheReceiptMarksKsef)
         EXPECT_FALSE(form.UstalRodzTransHandl->btOFF->isHidden());
         EXPECT_TRUE(form.UstalRodzTransHandl->IndeksKodu(QStringLiteral("DI")) >= 0);
         EXPECT_TRUE(form.UstalRodzTransHandl->IndeksKodu(QStringLiteral("RO")) >= 0);
+    }));
+}
+
+// Margin codes of a company without its own margin code switch the margin off: its row holds a
+// default the form does not offer (as a row of an earlier version may), read when the company is
+// entered again.
+TEST_F(EntryPartiesTest, MarginCodesOfACompanyWithoutItsOwnMarginCodeSwitchTheMarginOff)
+{
+    Month(2025, 3);
+    SavedSetting(QStringLiteral("KP_IDMarzyDomyslnej"), 2);
+    ASSERT_EQ(TAktualnaFirma::KodProceduryMarzy, QStringLiteral("----"));
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        form.SetDirection(1);
+        form.VATMarza->SetActive(true);
+        form.UstalRodzTransHandl->SetKody(QStringLiteral("MR_UZ MR_T"));
+        form.UstalRodzTransHandlAfterSelect();
+        EXPECT_FALSE(form.VATMarza->IsActive());
     }));
 }
 

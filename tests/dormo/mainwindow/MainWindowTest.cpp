@@ -19,12 +19,16 @@
 
 #include <gtest/gtest.h>
 
+#include "WizardCompany.h"
+#include "dormo/companies/FirmaB.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/framework/UwagiB.h"
 #include "dormo/mainwindow/Closing.h"
+#include "dormo/mainwindow/ContextPartners.h"
 #include "dormo/mainwindow/Main.h"
 #include "dormo/mainwindow/WindowMessages.h"
+#include "platform/base/Context.h"
 #include "platform/base/HandleException.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/grid/WFDBGrid.h"
@@ -186,8 +190,17 @@ TEST_F(MainWindow, AFailedStepAfterTheSignInIsShownAndEndsTheProgram)
 TEST_F(MainWindow, ClosingAsksAndOnlyYesStoresTheLastCompanyAndClearsTheConnection)
 {
     ASSERT_TRUE(Window->BConnectClick());
-    TAktualnaFirma::ID = 7;
-    TAktualnyUdzialowiec::ID = 3;
+    TOpcjeSystemowe::SetConnection(DataM->EditConnection);
+    // The user worked with the company's owner, then entered the company, through the context switch.
+    RegisterCompanies();
+    RegisterContextCommands();
+    const auto [company, partner] = MakeWizardCompany(QStringLiteral("Ostatnia"));
+    Window->SwitchContext(1, partner, true);
+    ASSERT_EQ(Ctx->GetState(), TContext::Partner);
+    Window->SwitchContext(2, company, true);
+    ASSERT_EQ(Ctx->GetState(), TContext::Company);
+    ASSERT_EQ(TAktualnaFirma::ID, company);
+    ASSERT_EQ(TAktualnyUdzialowiec::ID, partner);
     ASSERT_NE(UserColumn("HOSTPROCESS").toString(), QString());
     const struct
     {
@@ -214,8 +227,8 @@ TEST_F(MainWindow, ClosingAsksAndOnlyYesStoresTheLastCompanyAndClearsTheConnecti
         });
         EXPECT_EQ(Window->close(), c.closes);
         EXPECT_EQ(Window->Closing(), c.closes);
-        EXPECT_EQ(UserColumn("ID_FIRMY").toInt(), c.closes ? 7 : 0);
-        EXPECT_EQ(UserColumn("ID_UDZIALOWCA").toInt(), c.closes ? 3 : 0);
+        EXPECT_EQ(UserColumn("ID_FIRMY").toInt(), c.closes ? company : 0);
+        EXPECT_EQ(UserColumn("ID_UDZIALOWCA").toInt(), c.closes ? partner : 0);
         EXPECT_EQ(UserColumn("HOSTPROCESS").toString().isEmpty(), c.closes);
     }
     EXPECT_TRUE(UserColumn("NR_SPID").isNull());
