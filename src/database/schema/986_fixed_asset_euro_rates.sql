@@ -3,8 +3,9 @@
 -- October of the year before; the limit 50 000 €, 100 000 € in 2009 and 2010, at that rate in
 -- whole thousands of złoty). Each rate is the one of the NBP table named beside it; the limits
 -- are those the rates give, and where the year's limit was published it agrees. A row whose rate
--- or limit was entered by a user before is left as it is. Still NULL: the rates of 2000 to 2006,
--- 2010, 2012 and 2027, and the limits of 2012 and 2027.
+-- or limit was entered by a user before is left as it is. Still NULL here: the rates of 2000 to
+-- 2006, 2010 (entered by 996_fixed_asset_euro_rate_2010.sql), 2012 and 2027, and the limits of
+-- 2012 and 2027.
 --
 -- 2007: NBP table A no. 191/A/NBP/2006 of 2 October 2006, 3,9745 zł; limit 199 000 zł.
 -- 2008: NBP table A no. 190/A/NBP/2007 of 1 October 2007, 3,7680 zł; limit 188 000 zł.

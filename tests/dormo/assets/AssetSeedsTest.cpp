@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/Schema.h"
 #include "dormo/assets/WartoscMinST.h"
 #include "platform/db/ADOConnection.h"
 #include "support/FreshDatabase.h"
@@ -21,9 +22,9 @@ TEST_F(AssetSeedsTest, EveryYearHasItsLowestAssetValueAndTheKnownYearsTheirEuroR
 {
     // NBP's rate of the first working day of October of the year before, and the one-off limit
     // published for the year (50 000 €, in 2009 and 2010 100 000 €, in whole thousands of
-    // złoty). 2010 has its published limit without the rate; 0 stands for no rate.
+    // złoty). A year missing here has neither.
     const std::map<int, std::pair<double, double>> published{
-        {2007, {3.9745, 199000}}, {2008, {3.7680, 188000}}, {2009, {3.3775, 338000}}, {2010, {0, 422000}},
+        {2007, {3.9745, 199000}}, {2008, {3.7680, 188000}}, {2009, {3.3775, 338000}}, {2010, {4.2228, 422000}},
         {2011, {3.9465, 197000}}, {2013, {4.1020, 205000}}, {2014, {4.2230, 211000}},
         {2015, {4.1792, 209000}}, {2016, {4.2437, 212000}}, {2017, {4.2976, 215000}},
         {2018, {4.3137, 216000}}, {2019, {4.2795, 214000}}, {2020, {4.3734, 219000}},
@@ -44,10 +45,6 @@ TEST_F(AssetSeedsTest, EveryYearHasItsLowestAssetValueAndTheKnownYearsTheirEuroR
             continue;
         }
         EXPECT_EQ(row->Value(2).toDouble(), known->second.second);
-        if (known->second.first == 0) {
-            EXPECT_TRUE(row->Value(1).isNull());
-            continue;
-        }
         EXPECT_EQ(row->Value(1).toDouble(), known->second.first);
         EXPECT_EQ(TFWartoscMinST::LimitWPLN(year, known->second.first), known->second.second);
     }
@@ -57,7 +54,8 @@ TEST_F(AssetSeedsTest, EveryYearHasItsLowestAssetValueAndTheKnownYearsTheirEuroR
 TEST_F(AssetSeedsTest, TheClassificationHoldsTheGroupsOfTheRegulationAndTheRatedKinds)
 {
     // The symbol, name and yearly rate of each class seeded, as the regulation and the list of
-    // rates of the income-tax act give them; names run past 60 characters and stay whole.
+    // rates of the income-tax act give them (every kind of subgroup 10, non-residential
+    // buildings, at 2,5 %); names run past 60 characters and stay whole.
     const std::map<QString, std::pair<QString, double>> expected{
         {QStringLiteral("0"), {QStringLiteral("GRUNTY"), 0}},
         {QStringLiteral("01"), {QStringLiteral("GRUNTY ROLNE"), 0}},
@@ -65,15 +63,51 @@ TEST_F(AssetSeedsTest, TheClassificationHoldsTheGroupsOfTheRegulationAndTheRated
         {QStringLiteral("011"), {QStringLiteral("SADY"), 0}},
         {QStringLiteral("012"), {QStringLiteral("ŁĄKI TRWAŁE"), 0}},
         {QStringLiteral("013"), {QStringLiteral("PASTWISKA TRWAŁE"), 0}},
+        {QStringLiteral("02"), {QStringLiteral("GRUNTY LEŚNE"), 0}},
+        {QStringLiteral("03"), {QStringLiteral("GRUNTY ZABUDOWANE I ZURBANIZOWANE"), 0}},
+        {QStringLiteral("04"), {QStringLiteral("TERENY KOMUNIKACYJNE"), 0}},
+        {QStringLiteral("05"), {QStringLiteral("UŻYTKI EKOLOGICZNE"), 0}},
+        {QStringLiteral("06"), {QStringLiteral("GRUNTY POD WODAMI"), 0}},
+        {QStringLiteral("07"), {QStringLiteral("TERENY RÓŻNE"), 0}},
         {QStringLiteral("1"),
          {QStringLiteral("BUDYNKI I LOKALE ORAZ SPÓŁDZIELCZE PRAWO DO LOKALU UŻYTKOWEGO I SPÓŁDZIELCZE WŁASNOŚCIOWE "
                          "PRAWO DO LOKALU MIESZKALNEGO"),
           0}},
+        {QStringLiteral("10"), {QStringLiteral("BUDYNKI NIEMIESZKALNE"), 0}},
         {QStringLiteral("101"), {QStringLiteral("BUDYNKI PRZEMYSŁOWE"), 2.5}},
         {QStringLiteral("102"), {QStringLiteral("BUDYNKI TRANSPORTU I ŁĄCZNOŚCI"), 2.5}},
+        {QStringLiteral("103"), {QStringLiteral("BUDYNKI HANDLOWO-USŁUGOWE"), 2.5}},
+        {QStringLiteral("104"), {QStringLiteral("ZBIORNIKI, SILOSY I BUDYNKI MAGAZYNOWE"), 2.5}},
+        {QStringLiteral("105"), {QStringLiteral("BUDYNKI BIUROWE"), 2.5}},
+        {QStringLiteral("106"), {QStringLiteral("BUDYNKI SZPITALI I INNE BUDYNKI OPIEKI ZDROWOTNEJ"), 2.5}},
+        {QStringLiteral("107"), {QStringLiteral("BUDYNKI OŚWIATY, NAUKI I KULTURY ORAZ BUDYNKI SPORTOWE"), 2.5}},
+        {QStringLiteral("108"), {QStringLiteral("BUDYNKI PRODUKCYJNE, USŁUGOWE I GOSPODARCZE DLA ROLNICTWA"), 2.5}},
+        {QStringLiteral("109"), {QStringLiteral("POZOSTAŁE BUDYNKI NIEMIESZKALNE"), 2.5}},
+        {QStringLiteral("11"), {QStringLiteral("BUDYNKI MIESZKALNE"), 0}},
+        {QStringLiteral("12"),
+         {QStringLiteral("LOKALE, SPÓŁDZIELCZE PRAWO DO LOKALU UŻYTKOWEGO ORAZ SPÓŁDZIELCZE WŁASNOŚCIOWE PRAWO DO "
+                         "LOKALU MIESZKALNEGO"),
+          0}},
         {QStringLiteral("2"), {QStringLiteral("OBIEKTY INŻYNIERII LĄDOWEJ I WODNEJ"), 0}},
+        {QStringLiteral("20"), {QStringLiteral("KOMPLEKSOWE BUDOWLE NA TERENACH PRZEMYSŁOWYCH"), 0}},
+        {QStringLiteral("21"), {QStringLiteral("RUROCIĄGI, LINIE TELEKOMUNIKACYJNE I ELEKTROENERGETYCZNE"), 0}},
+        {QStringLiteral("22"), {QStringLiteral("INFRASTRUKTURA TRANSPORTU"), 0}},
+        {QStringLiteral("29"), {QStringLiteral("POZOSTAŁE OBIEKTY INŻYNIERII LĄDOWEJ I WODNEJ"), 0}},
         {QStringLiteral("3"), {QStringLiteral("KOTŁY I MASZYNY ENERGETYCZNE"), 0}},
+        {QStringLiteral("31"), {QStringLiteral("KOTŁY GRZEWCZE I PAROWE"), 0}},
+        {QStringLiteral("32"), {QStringLiteral("TURBINY I INNE MASZYNY NAPĘDOWE"), 0}},
+        {QStringLiteral("33"), {QStringLiteral("MASZYNY ELEKTRYCZNE WIRUJĄCE"), 0}},
+        {QStringLiteral("34"), {QStringLiteral("TURBOZESPOŁY I ZESPOŁY PRĄDOTWÓRCZE ORAZ REAKTORY JĄDROWE"), 0}},
         {QStringLiteral("4"), {QStringLiteral("MASZYNY, URZĄDZENIA I APARATY OGÓLNEGO ZASTOSOWANIA"), 0}},
+        {QStringLiteral("41"), {QStringLiteral("OBRABIARKI DO METALI"), 0}},
+        {QStringLiteral("42"), {QStringLiteral("MASZYNY DO OBRÓBKI PLASTYCZNEJ METALI I TWORZYW SZTUCZNYCH"), 0}},
+        {QStringLiteral("43"),
+         {QStringLiteral("MASZYNY, URZĄDZENIA I APARATY OGÓLNEGO ZASTOSOWANIA W PRZETWÓRSTWIE "
+                         "ROLNO-SPOŻYWCZYM"),
+          0}},
+        {QStringLiteral("44"), {QStringLiteral("MASZYNY I URZĄDZENIA DO PRZETŁACZANIA I SPRĘŻANIA CIECZY I GAZÓW"), 0}},
+        {QStringLiteral("45"), {QStringLiteral("PIECE PRZEMYSŁOWE"), 0}},
+        {QStringLiteral("46"), {QStringLiteral("URZĄDZENIA DO WYMIANY CIEPŁA"), 0}},
         {QStringLiteral("5"), {QStringLiteral("MASZYNY, URZĄDZENIA I APARATY SPECJALISTYCZNE"), 0}},
         {QStringLiteral("6"), {QStringLiteral("URZĄDZENIA TECHNICZNE"), 0}},
         {QStringLiteral("60"), {QStringLiteral("ZBIORNIKI"), 0}},
@@ -110,6 +144,55 @@ TEST_F(AssetSeedsTest, TheClassificationHoldsTheGroupsOfTheRegulationAndTheRated
          rows->Next())
         seeded[rows->Value(0).toString()] = {rows->Value(1).toString(), rows->Value(2).toDouble()};
     EXPECT_EQ(seeded, expected);
+}
+
+TEST_F(AssetSeedsTest, AnOlderDatabaseGetsTheMissingClassesAndTheRateOf2010AndKeepsWhatItsUserEntered)
+{
+    // A database made before these classes and the rate of 2010 were shipped, and what its user
+    // entered meanwhile: a class of the same symbol under a name and rate of her own (with a
+    // blank after the symbol) and a class of her own.
+    Db().Exec(QStringLiteral("delete from SCHEMA_VERSION where SCRIPT in ('995_krst_subgroups_and_building_kinds.sql', "
+                             "'996_fixed_asset_euro_rate_2010.sql')"));
+    Db().Exec(QStringLiteral("delete from kp_krst where kod in ('02', '103', '104', '11', '46')"));
+    Db().Exec(QStringLiteral("insert into kp_krst (kod, nazwa_krst, stawka) values ('104 ', 'Magazyn własny', 4.5), "
+                             "('XX1', 'Klasa własna', 7)"));
+    Db().Exec(QStringLiteral("update KP_ST_WARTOSC set KURS_EUR = 4.3, AMORTYZACJA50KE = 430000 where ROK = 2010"));
+    const int classes = Db().Scalar(QStringLiteral("select count(*) from kp_krst")).toInt();
+
+    EXPECT_EQ(dormo::database::ApplySchema(Db()), 2);
+
+    // The four classes missing come once each; the user's class of symbol 104 and her own stay.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from kp_krst")).toInt(), classes + 4);
+    const std::map<QString, QString> rows{
+        {QStringLiteral("02"), QStringLiteral("GRUNTY LEŚNE/0")},
+        {QStringLiteral("103"), QStringLiteral("BUDYNKI HANDLOWO-USŁUGOWE/2.5")},
+        {QStringLiteral("104"), QStringLiteral("Magazyn własny/4.5")},
+        {QStringLiteral("11"), QStringLiteral("BUDYNKI MIESZKALNE/0")},
+        {QStringLiteral("46"), QStringLiteral("URZĄDZENIA DO WYMIANY CIEPŁA/0")},
+        {QStringLiteral("XX1"), QStringLiteral("Klasa własna/7")},
+    };
+    for (const auto& [code, expected] : rows) {
+        SCOPED_TRACE(code.toStdString());
+        const auto row = Db().Query(QStringLiteral("select nazwa_krst, stawka from kp_krst where trim(kod) = :k"),
+                                    {{QStringLiteral("k"), code}});
+        ASSERT_TRUE(row && !row->AtEnd());
+        EXPECT_EQ(row->Value(0).toString() + u'/' + QString::number(row->Value(1).toDouble()), expected);
+        row->Next();
+        EXPECT_TRUE(row->AtEnd());
+    }
+    // The rate and limit typed for 2010 stay; the shipped row, its rate still empty, gets the
+    // rate beside its limit; no year gets a second row.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select KURS_EUR from KP_ST_WARTOSC where ROK = 2010")).toDouble(), 4.3);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select AMORTYZACJA50KE from KP_ST_WARTOSC where ROK = 2010")).toDouble(),
+              430000.0);
+    Db().Exec(QStringLiteral("delete from SCHEMA_VERSION where SCRIPT = '996_fixed_asset_euro_rate_2010.sql'"));
+    Db().Exec(QStringLiteral("update KP_ST_WARTOSC set KURS_EUR = null, AMORTYZACJA50KE = 422000 where ROK = 2010"));
+    EXPECT_EQ(dormo::database::ApplySchema(Db()), 1);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select KURS_EUR from KP_ST_WARTOSC where ROK = 2010")).toDouble(), 4.2228);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select AMORTYZACJA50KE from KP_ST_WARTOSC where ROK = 2010")).toDouble(),
+              422000.0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ST_WARTOSC")).toInt(), 28);
+    EXPECT_EQ(dormo::database::ApplySchema(Db()), 0);
 }
 
 } // namespace
