@@ -318,8 +318,9 @@ QString TFSzukanieZaginionychB::BudujWarunki()
     const int limit = DBGrid->Model()->PageSize;
     const QString sql = BrowseDataSet->PageSql(nullptr, true, limit, false, values);
     applyCondition(m_shown);
-    m_reader->Start(BrowseDataSet->Connection()->ConnectionString(), sql, values, limit);
-    btPrzerwij->show();
+    // A page found at once is shown before this returns; "Przerwij" is offered while one is read.
+    m_reader->Start(*BrowseDataSet->Connection(), sql, values, limit);
+    btPrzerwij->setVisible(m_reader->Running());
     return m_text;
 }
 

@@ -88,6 +88,13 @@ public:
     // never called after the connection closed (see Session::Interrupt). Empty where the engine
     // offers no such call.
     virtual std::function<void()> MakeInterrupt(QSqlDatabase&) const { return {}; }
+    // Has the engine ask overdue, every little while as a statement of the connection runs, and
+    // stop the statement with an error once it answers yes; a null overdue ends that. False
+    // where the engine offers no such check cheap enough to run inside a statement.
+    virtual bool CheckWhileRunning(QSqlDatabase&, const std::function<bool()>* overdue) const
+    {
+        return overdue == nullptr;
+    }
 
     // Why the engine could not open the database, worded with the phrases the data module
     // recognises ("Specified SQL server not found", "Cannot open database"), so the sign-in

@@ -280,6 +280,28 @@ void SessionInterrupt::Interrupt()
         m_engine();
 }
 
+SessionDeadline::SessionDeadline(Session& session, std::chrono::steady_clock::duration within)
+    : m_session(session)
+    , m_until(std::chrono::steady_clock::now() + within)
+{
+    m_overdue = [this] {
+        if (std::chrono::steady_clock::now() < m_until)
+            return false;
+        m_passed = true;
+        return true;
+    };
+    QSqlDatabase db = m_session.database();
+    m_bounded = m_session.dialect().CheckWhileRunning(db, &m_overdue);
+}
+
+SessionDeadline::~SessionDeadline()
+{
+    if (!m_bounded)
+        return;
+    QSqlDatabase db = m_session.database();
+    m_session.dialect().CheckWhileRunning(db, nullptr);
+}
+
 QString SessionInterrupt::Text()
 {
     return QStringLiteral("Wykonywanie przerwane na żądanie użytkownika.");

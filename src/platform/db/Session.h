@@ -7,6 +7,7 @@
 // opened inside another becomes a savepoint of it.
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,29 @@ private:
     std::atomic<bool> m_requested{false};
     std::mutex m_lock; // the engine's call never meets the connection closing
     std::function<void()> m_engine;
+};
+
+// While it lives, a statement of the session that is still running when the time given has
+// passed stops with the engine's error, on engines that can check the time while a statement runs
+// (Bounded); the session stays usable, unlike after an interrupt. Passed tells whether a
+// statement was stopped for it. One at a time on a session, on the session's own thread.
+class SessionDeadline
+{
+public:
+    SessionDeadline(Session& session, std::chrono::steady_clock::duration within);
+    ~SessionDeadline();
+    SessionDeadline(const SessionDeadline&) = delete;
+    SessionDeadline& operator=(const SessionDeadline&) = delete;
+
+    bool Bounded() const { return m_bounded; }
+    bool Passed() const { return m_passed; }
+
+private:
+    Session& m_session;
+    std::chrono::steady_clock::time_point m_until;
+    bool m_bounded = false;
+    bool m_passed = false;
+    std::function<bool()> m_overdue;
 };
 
 class Session

@@ -510,6 +510,27 @@ std::function<void()> SqliteDialect::MakeInterrupt(QSqlDatabase& db) const
     return [connection] { sqlite3_interrupt(connection); };
 }
 
+bool SqliteDialect::CheckWhileRunning(QSqlDatabase& db, const std::function<bool()>* overdue) const
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.data());
+    if (!connection)
+        return false;
+    // Asked every thousand steps of the engine's program: a fraction of a microsecond's work
+    // between the questions, each a read of the clock.
+    constexpr int kStepsBetween = 1000;
+    if (overdue)
+        sqlite3_progress_handler(
+            connection, kStepsBetween,
+            [](void* check) { return (*static_cast<const std::function<bool()>*>(check))() ? 1 : 0; },
+            const_cast<std::function<bool()>*>(overdue));
+    else
+        sqlite3_progress_handler(connection, 0, nullptr, nullptr);
+    return true;
+}
+
 SessionInfo SqliteDialect::DescribeSession(QSqlDatabase& db) const
 {
     SessionInfo info;

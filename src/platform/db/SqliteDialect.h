@@ -40,6 +40,7 @@ public:
                           const QVariantList& values) const override;
     SessionInfo DescribeSession(QSqlDatabase& db) const override;
     std::function<void()> MakeInterrupt(QSqlDatabase& db) const override;
+    bool CheckWhileRunning(QSqlDatabase& db, const std::function<bool()>* overdue) const override;
     QString DescribeOpenFailure(const ConnectionSettings& settings, const QSqlError& error) const override;
     bool CanCreateAt(const ConnectionSettings& settings) const override;
     // The declared types of the columns (through subqueries and views), as the statement's

@@ -15,6 +15,10 @@ namespace {
 
 // How often a stop is passed on again while the read it stops still runs.
 constexpr int kRepeatStopMs = 30;
+// How long a read runs on the owner's connection before it goes to the worker: short enough that
+// the window's stillness meanwhile goes unnoticed, long enough for a read that finds its page at
+// once.
+constexpr auto kReadHereWithin = std::chrono::milliseconds(3);
 
 const char* const kOfferName = "dormo_offered_page";
 
@@ -96,18 +100,57 @@ FirstPageReader::~FirstPageReader()
     m_thread.join();
 }
 
-void FirstPageReader::Start(const QString& connectionString, const QString& sql, const QVariantMap& params,
-                            int limit)
+void FirstPageReader::Start(TADOConnection& connection, const QString& sql, const QVariantMap& params, int limit)
 {
+    Job job;
+    bool overtaking = false;
     {
         const std::lock_guard lock(m_lock);
-        m_pending = Job{++m_lastId, connectionString, sql, params, limit};
+        job = Job{++m_lastId, connection.ConnectionString(), sql, params, limit};
+        m_pending.reset();
         // The read still running is of conditions the user has already changed.
-        if (m_runningId != 0 && m_interrupt)
+        overtaking = m_runningId != 0;
+        if (overtaking && m_interrupt)
             m_interrupt->Interrupt();
     }
+    if (overtaking)
+        m_repeat->start();
+    if (std::optional<Outcome> outcome = readHere(connection, job)) {
+        {
+            const std::lock_guard lock(m_lock);
+            m_outcome = std::move(outcome);
+        }
+        deliver();
+        return;
+    }
+    {
+        const std::lock_guard lock(m_lock);
+        m_pending = std::move(job);
+    }
     m_changed.notify_all();
-    m_repeat->start();
+}
+
+std::optional<FirstPageReader::Outcome> FirstPageReader::readHere(TADOConnection& connection, const Job& job)
+{
+    const std::shared_ptr<dormo::db::Session> session = connection.session();
+    if (!session)
+        return std::nullopt;
+    const dormo::db::SessionDeadline deadline(*session, kReadHereWithin);
+    if (!deadline.Bounded())
+        return std::nullopt;
+    Outcome outcome{job, false, std::nullopt, QString()};
+    try {
+        outcome.rows = ReadPage(connection, job.sql, job.params, job.limit);
+    } catch (const Exception& e) {
+        outcome.failure = e.Message;
+    } catch (const std::exception& e) {
+        outcome.failure = QString::fromUtf8(e.what());
+    }
+    // Stopped at the deadline (whatever the engine made of it, even a page cut short): the read
+    // starts again on the worker, which reports its own outcome, a failure included.
+    if (deadline.Passed())
+        return std::nullopt;
+    return outcome;
 }
 
 void FirstPageReader::Stop()
@@ -131,7 +174,7 @@ void FirstPageReader::Stop()
 bool FirstPageReader::Running() const
 {
     const std::lock_guard lock(m_lock);
-    return m_pending || m_runningId != 0;
+    return m_pending || (m_runningId != 0 && m_runningId == m_lastId);
 }
 
 bool FirstPageReader::runningUnwanted() const
@@ -241,8 +284,9 @@ void FirstPageReader::deliver()
     bool stopped = false;
     {
         const std::lock_guard lock(m_lock);
-        // A newer read is on its way, or the newest one has been told already.
-        if (m_pending || m_runningId != 0 || m_toldId == m_lastId)
+        // The newest read is on its way, or has been told already (a read it overtook may still be
+        // ending: what it gives is dropped).
+        if (m_pending || (m_runningId != 0 && m_runningId == m_lastId) || m_toldId == m_lastId)
             return;
         m_toldId = m_lastId;
         if (m_outcome && m_outcome->job.id == m_lastId)

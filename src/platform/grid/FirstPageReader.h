@@ -1,6 +1,9 @@
 #pragma once
 // Reading the first page of a list away from the window: on a worker thread with a connection of
 // its own, so the window keeps painting while a long query runs and the query can be stopped.
+// A read is first tried on the window's own connection for a few milliseconds, where the engine
+// can stop a statement at a deadline: one that ends by then is told at once, without waking the
+// worker; one that does not goes on from the start on the worker.
 // One read at a time: a new one stops the one still running. What a read gives comes back on the
 // owner's thread as the signals below; the rows are handed to the list's dataset (OfferPage), so
 // the grid shows them through its ordinary reload without running the statement again.
@@ -50,11 +53,13 @@ public:
     // Stops the read that runs and ends the worker.
     ~FirstPageReader() override;
 
-    // Starts reading the statement's first limit rows on the database of the connection string;
-    // a read still running is stopped (its conditions are out of date).
-    void Start(const QString& connectionString, const QString& sql, const QVariantMap& params, int limit);
+    // Starts reading the statement's first limit rows on the database of the connection; a read
+    // still running is stopped (its conditions are out of date). A read that ends within the
+    // first try on the connection itself is told before this returns.
+    void Start(TADOConnection& connection, const QString& sql, const QVariantMap& params, int limit);
     // Stops the read that runs or waits: the statement through the engine's own call.
     void Stop();
+    // Whether the newest read has not ended yet (a read it overtook may still be ending).
     bool Running() const;
     // Waits until the last read has ended and hands over what it gave at once, not through the
     // event loop (a window that closes, a benchmark, a test).
@@ -88,6 +93,9 @@ private:
     };
 
     void work();
+    // The read tried on the owner's connection: what it gave, or nothing when it did not end in
+    // time there (or the engine cannot stop a statement at a deadline).
+    std::optional<Outcome> readHere(TADOConnection& connection, const Job& job);
     void deliver();
     // Under m_lock: whether the read that runs is one no longer wanted.
     bool runningUnwanted() const;

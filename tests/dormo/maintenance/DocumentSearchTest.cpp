@@ -18,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidgetItem>
 
@@ -48,10 +49,18 @@
 
 namespace {
 
-// Called for every row of the endless query below on SQLite: its first call tells the test that
-// the query runs in the engine.
+// Called for every row of the endless query below on SQLite: its first call on the search's own
+// connection (off the window's thread) tells the test that the query runs in the engine there.
 std::atomic<bool> holdSeen{false};
 std::binary_semaphore holdRuns{0};
+// The condition of the query below that ends on the search's own connection only: on the
+// window's thread it runs on until the engine stops it.
+std::atomic<bool> gateOpenedOffWindow{false};
+
+bool offWindowThread()
+{
+    return QThread::currentThread() != QCoreApplication::instance()->thread();
+}
 
 class DocumentSearchTest : public LedgerBrowserFixture
 {
@@ -61,8 +70,15 @@ protected:
         // Before any connection opens, so each of them (the search's own too) has it.
         dormo::db::RegisterSqlFunction({QStringLiteral("HOLD_SIGNAL"), 1,
                                         [](const QVariantList&) -> QVariant {
-                                            if (!holdSeen.exchange(true)) holdRuns.release();
+                                            if (offWindowThread() && !holdSeen.exchange(true)) holdRuns.release();
                                             return 0;
+                                        },
+                                        false, QString()});
+        dormo::db::RegisterSqlFunction({QStringLiteral("GATE_OFF_WINDOW"), 1,
+                                        [](const QVariantList&) -> QVariant {
+                                            if (!offWindowThread()) return 0;
+                                            gateOpenedOffWindow = true;
+                                            return 1;
                                         },
                                         false, QString()});
         RegisterDocumentSearch();
@@ -111,24 +127,48 @@ protected:
 
     // The search base read through a view that ends at once while TEST_HOLD is empty; a row 1
     // there holds every read until it is stopped (the engine waits: an endless query, or the
-    // server's sleep), a row 2 makes every read fail.
+    // server's sleep), a row 2 makes every read fail; on SQLite a row 3 makes a read endless on
+    // the window's own connection and brief on the search's.
     void HoldableSearchBase()
     {
         const bool sqlite = Db().dialect().engine() == dormo::db::Engine::SQLite;
         const QString hold = sqlite ? QStringLiteral("(with recursive r(n) as (select 1 union all select n + 1 from r) "
                                                      "select count(*) from r where HOLD_SIGNAL(n) < 0)")
                                     : QStringLiteral("(select count(*) from pg_sleep(3600))");
+        const QString offWindow = sqlite ? QStringLiteral("(with recursive r(n) as (select 1 union all select n + 1 "
+                                                          "from r where GATE_OFF_WINDOW(n) = 0) select -count(*) from r)")
+                                         : QStringLiteral("0");
         Db().Exec(QStringLiteral("alter table KP_HISTORIA_2 rename to KP_HISTORIA_2_DANE"));
         Db().Exec(QStringLiteral("create table TEST_HOLD (N integer)"));
         Db().Exec(QStringLiteral("create view KP_HISTORIA_2 as select h.* from KP_HISTORIA_2_DANE h where not exists "
                                  "(select 1 from TEST_HOLD w where case w.N when 1 then ") +
-                  hold + QStringLiteral(" when 2 then abs(w.N - 9223372036854775807 - 3) else 0 end < 0)"));
+                  hold + QStringLiteral(" when 2 then abs(w.N - 9223372036854775807 - 3) when 3 then ") + offWindow +
+                  QStringLiteral(" + 1 else 0 end < 0)"));
+    }
+    // An invoice and a cash receipt described, the search base made holdable and the search
+    // opened from the menu: the invoice's and the receipt's rows, and the search.
+    struct HoldableSearch
+    {
+        int invoice = 0;
+        int receipt = 0;
+        TFSzukanieZaginionychB* search = nullptr;
+    };
+    HoldableSearch HoldableSearchOfTwoEntries()
+    {
+        Entry(9001, Current.Company, QDate(2024, 3, 5), QStringLiteral("FV 100/2024"));
+        Entry(9002, Current.Company, QDate(2024, 3, 6), QStringLiteral("KP 7/2024"));
+        Describe();
+        HoldableSearch held{RowOf(9001), RowOf(9002), nullptr};
+        HoldableSearchBase();
+        held.search = OpenSearch();
+        return held;
     }
     void Hold(int how)
     {
         Db().Exec(QStringLiteral("delete from TEST_HOLD"));
         if (how) Db().Exec(QStringLiteral("insert into TEST_HOLD (N) values (:n)"), {{QStringLiteral("n"), how}});
         holdSeen = false;
+        gateOpenedOffWindow = false;
     }
     // Returns once the search's query runs in the engine, held there.
     void WaitUntilHeld()
@@ -197,13 +237,7 @@ TEST_F(DocumentSearchTest, TheListFollowsTheConditionsOnlyWhenTheTimerFires)
 // for them.
 TEST_F(DocumentSearchTest, ARunningSearchIsStoppedByPrzerwijOrByTheNextConditions)
 {
-    Entry(9001, Current.Company, QDate(2024, 3, 5), QStringLiteral("FV 100/2024"));
-    Entry(9002, Current.Company, QDate(2024, 3, 6), QStringLiteral("KP 7/2024"));
-    Describe();
-    const int a = RowOf(9001);
-    const int b = RowOf(9002);
-    HoldableSearchBase();
-    TFSzukanieZaginionychB* search = OpenSearch();
+    const auto [a, b, search] = HoldableSearchOfTwoEntries();
     ASSERT_NE(search, nullptr);
     Search(*search, QStringLiteral("#FV"));
     ASSERT_EQ(Listed(*search), QList<int>{a});
@@ -243,15 +277,53 @@ TEST_F(DocumentSearchTest, ARunningSearchIsStoppedByPrzerwijOrByTheNextCondition
     EXPECT_FALSE(search->btPrzerwij->isVisibleTo(search));
 }
 
+// A query that the window's own connection does not end at once goes on, from the start, on the
+// search's connection, and its rows are shown; the window's connection runs its statements to
+// their end again afterwards, a quick search after it is shown at once, and the search's
+// connection sees rows saved since its last read.
+TEST_F(DocumentSearchTest, ASearchTooLongForTheWindowEndsOnItsOwnConnection)
+{
+    const auto [a, b, search] = HoldableSearchOfTwoEntries();
+    ASSERT_NE(search, nullptr);
+    Search(*search, QStringLiteral("#KP"));
+    ASSERT_EQ(Listed(*search), QList<int>{b});
+    const qsizetype logged = THandleException::ReadEventLog().size();
+
+    Hold(3);
+    Search(*search, QStringLiteral("#FV"));
+    EXPECT_EQ(Listed(*search), QList<int>{a});
+    EXPECT_FALSE(search->Searching());
+    EXPECT_FALSE(search->btPrzerwij->isVisibleTo(search));
+    EXPECT_EQ(THandleException::ReadEventLog().size(), logged) << "the move to the search's connection was logged";
+    if (Db().dialect().engine() == dormo::db::Engine::SQLite) {
+        EXPECT_TRUE(gateOpenedOffWindow.load()) << "the rows were not read on the search's own connection";
+    }
+
+    // No deadline stays behind on the window's connection: a statement longer than the try runs on.
+    Hold(0);
+    EXPECT_EQ(search->BrowseDataSet->Connection()
+                  ->Scalar(QStringLiteral("with recursive r(n) as (select 1 union all select n + 1 from r where n < "
+                                          "300000) select count(*) from r"))
+                  .toInt(),
+              300000);
+    Search(*search, QStringLiteral("#KP"));
+    EXPECT_EQ(Listed(*search), QList<int>{b});
+
+    // The search's connection, kept from the read before, sees what was saved since.
+    Db().Exec(QStringLiteral("update KP_HISTORIA_2_DANE set Numer = 'KP 100/2024' where ID = :id"),
+              {{QStringLiteral("id"), a}});
+    Hold(3);
+    Search(*search, QStringLiteral("#KP"));
+    EXPECT_EQ(Listed(*search), (QList<int>{a, b}));
+    if (Db().dialect().engine() == dormo::db::Engine::SQLite) {
+        EXPECT_TRUE(gateOpenedOffWindow.load()) << "the rows were not read on the search's own connection";
+    }
+}
+
 // A query that fails shows no box: its cause goes to the event log and the list keeps its rows.
 TEST_F(DocumentSearchTest, AFailingSearchLogsItsCauseAndKeepsTheList)
 {
-    Entry(9001, Current.Company, QDate(2024, 3, 5), QStringLiteral("FV 100/2024"));
-    Entry(9002, Current.Company, QDate(2024, 3, 6), QStringLiteral("KP 7/2024"));
-    Describe();
-    const int a = RowOf(9001);
-    HoldableSearchBase();
-    TFSzukanieZaginionychB* search = OpenSearch();
+    const auto [a, b, search] = HoldableSearchOfTwoEntries();
     ASSERT_NE(search, nullptr);
     Search(*search, QStringLiteral("#FV"));
     ASSERT_EQ(Listed(*search), QList<int>{a});
