@@ -101,12 +101,15 @@ public:
 
 // The preview of the marked entries: both registers' views, each branch restricted to the
 // current company and the marked keys (so each reads only those rows), an entry of an OSS or
-// IOSS register from its own view.
+// IOSS register from its own view. Every column has the same type in both branches (a constant,
+// a null or an expression cast to the other branch's column type): SQLite merges the branches
+// then, each read in key order up to the page's end, where columns of differing affinity make
+// it read every marked entry of both and sort them for the page.
 const QString kPreviewSql = QStringLiteral(
     "select * from ("
     "select ID, DATA_ZAPISU, NR_DOKUMENTU, NR_ZAPISU_KSIEGI, NR_ZAPISU_REJESTRU, KONTRAHENT_NAZWA, "
-    "coalesce(KONTRAHENT_KOD_KRAJU || ' ', '') || replace(coalesce(KONTRAHENT_NIP, ''), 'N:', '') as NIP, "
-    "RODZAJ_TRANSAKCJI_HANDLOWEJ as KOD_VAT, 'PLN' as WALUTA, WARTOSC_NETTO as NETTO, WARTOSC_VAT as VAT, "
+    "cast(coalesce(KONTRAHENT_KOD_KRAJU || ' ', '') || replace(coalesce(KONTRAHENT_NIP, ''), 'N:', '') as varchar) as NIP, "
+    "RODZAJ_TRANSAKCJI_HANDLOWEJ as KOD_VAT, cast('PLN' as varchar(3)) as WALUTA, WARTOSC_NETTO as NETTO, WARTOSC_VAT as VAT, "
     "case when coalesce(FISKALNY, 0) = 1 then 'paragon' when coalesce(CZY_FV_DO_PAR, 0) = 1 then 'f-ra do par.' "
     "else '' end as RODZAJ, UWAGIVAT, UWAGI, PrzedmiotOpodatkowania, NieDrukujUwag, NieDrukujUwagVAT, "
     "IDDokumentuNadrzednego, coalesce(TYP_VAT, 0) as TYP_VAT, cast(null as varchar(4)) as WARIANT, "
@@ -115,11 +118,11 @@ const QString kPreviewSql = QStringLiteral(
     "where id_firmy_abs = :firma and coalesce(WARIANT_WSTO, 0) = 0 and ID in (select ID from TMP_KLUCZE_ZMIAN) "
     "union all "
     "select ID, DATA_ZAPISU, NR_DOKUMENTU, NR_ZAPISU_KSIEGI, NR_ZAPISU_REJESTRU, KONTRAHENT_NAZWA, "
-    "KONTRAHENT_NIP as NIP, null as KOD_VAT, SYM_WALUTY as WALUTA, WARTOSC_NETTO_WAL as NETTO, "
-    "WARTOSC_VAT_WAL as VAT, null as RODZAJ, UWAGIVAT, UWAGI, null as PrzedmiotOpodatkowania, null as NieDrukujUwag, "
-    "NieDrukujUwagVAT, IDDokumentuNadrzednego, null as TYP_VAT, "
-    "case WARIANT_WSTO when 1 then 'IOSS' when 2 then 'OSS' end as WARIANT, KRAJ_KONSUMPCJI, KRAJ_ROZP_WYS, "
-    "OPIS_ZDARZENIA, DATA_NALICZENIA_VAT from KP_V_REJESTR_VAT_UE "
+    "KONTRAHENT_NIP as NIP, cast(null as varchar(500)) as KOD_VAT, SYM_WALUTY as WALUTA, WARTOSC_NETTO_WAL as NETTO, "
+    "WARTOSC_VAT_WAL as VAT, null as RODZAJ, UWAGIVAT, UWAGI, cast(null as varchar(100)) as PrzedmiotOpodatkowania, "
+    "cast(null as integer) as NieDrukujUwag, NieDrukujUwagVAT, IDDokumentuNadrzednego, null as TYP_VAT, "
+    "cast(case WARIANT_WSTO when 1 then 'IOSS' when 2 then 'OSS' end as varchar(4)) as WARIANT, KRAJ_KONSUMPCJI, "
+    "KRAJ_ROZP_WYS, OPIS_ZDARZENIA, DATA_NALICZENIA_VAT from KP_V_REJESTR_VAT_UE "
     "where id_firmy_abs = :firma and coalesce(WARIANT_WSTO, 0) > 0 and ID in (select ID from TMP_KLUCZE_ZMIAN)"
     ") A");
 

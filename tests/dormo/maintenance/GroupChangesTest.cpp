@@ -1120,6 +1120,53 @@ protected:
     static inline const QString kRecalculate = QStringLiteral("Uwaga. Zaznaczono opcję przeliczania wartości podatku VAT");
 };
 
+TEST_F(OssChangesTest, ThePreviewShowsEachRegistersColumnsInKeyOrderAndMergesThemForItsPage)
+{
+    Db().Exec(QStringLiteral("update KP_ZAPIS set KONTRAHENT_NIP = 'N:5250001009', RODZAJ_TRANSAKCJI_HANDLOWEJ = 'TP', "
+                             "PrzedmiotOpodatkowania = 'usługi', NieDrukujUwag = 1 where ID <= 5"));
+    Db().Exec(QStringLiteral("update KP_ZAPIS set SYM_WALUTY = 'EUR' where ID in (3, 5)"));
+    WithOss([&](TFZmianyGrupowe& dialog) {
+        TWFDBGrid& grid = *dialog.dbZaznaczone;
+        QList<int> keys;
+        for (int row = 0; row < grid.Model()->rowCount(); ++row)
+            keys << grid.Model()->Key(row).toInt();
+        EXPECT_EQ(keys, (QList<int>{1, 2, 3, 4, 5}));
+        const auto shown = [&](int id, const char* column) {
+            const QVariant v = grid.Model()->Value(RowOf(grid, id), QLatin1String(column));
+            return v.isNull() ? QStringLiteral("-") : v.toString();
+        };
+        // An entry of the VAT registers, then one of OSS and one of IOSS.
+        const struct
+        {
+            int id;
+            const char* column;
+            QString value;
+        } cells[] = {{1, "NIP", QStringLiteral("DE 5250001009")},  {1, "WALUTA", QStringLiteral("PLN")},
+                     {1, "KOD_VAT", QStringLiteral("TP")},         {1, "WARIANT", QStringLiteral("-")},
+                     {1, "PrzedmiotOpodatkowania", QStringLiteral("usługi")},
+                     {1, "NieDrukujUwag", QStringLiteral("1")},    {3, "NIP", QStringLiteral("N:5250001009")},
+                     {3, "WALUTA", QStringLiteral("EUR")},         {3, "KOD_VAT", QStringLiteral("-")},
+                     {3, "WARIANT", QStringLiteral("OSS")},        {3, "PrzedmiotOpodatkowania", QStringLiteral("-")},
+                     {3, "NieDrukujUwag", QStringLiteral("-")},    {3, "KRAJ_KONSUMPCJI", QStringLiteral("-")},
+                     {5, "WARIANT", QStringLiteral("IOSS")},       {5, "WALUTA", QStringLiteral("EUR")}};
+        for (const auto& cell : cells)
+            EXPECT_EQ(shown(cell.id, cell.column), cell.value) << cell.id << ' ' << cell.column;
+
+        if (TestsRunOnServer()) return; // the plan is read from SQLite
+        // The page's order is merged from the two registers' entries, each in key order: sorted
+        // as one union, every marked entry of both would be read and sorted for each page.
+        QVariantMap params = dialog.dsZaznaczone->Params();
+        const QString sql = dialog.dsZaznaczone->PageSql(nullptr, true, grid.Model()->PageSize, false, params);
+        QStringList plan;
+        auto rows = dialog.dsZaznaczone->Connection()->Query(QStringLiteral("explain query plan ") + sql, params);
+        for (; rows && !rows->AtEnd(); rows->Next())
+            plan.append(rows->Value(rows->ColumnCount() - 1).toString());
+        const QString text = plan.join(u'\n');
+        EXPECT_TRUE(text.contains(QStringLiteral("MERGE"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("COMPOUND QUERY"))) << text.toStdString();
+    });
+}
+
 TEST_F(OssChangesTest, TheSchemeGoesOnlyToSalesWithoutADomesticVatTypeAndTheOssTypeFollowsIt)
 {
     WithOss([&](TFZmianyGrupowe& dialog) {
