@@ -68,6 +68,7 @@ void FirstPage_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     const QString sql = plainPage(QStringLiteral("P.NAZWISKO, P.ID_PRACOWNIKA"));
+    const CountedLoop counted;
     for (auto _ : state)
         if (PlainRows(db, sql, {kCompany}) != kPage)
             state.SkipWithError("no page");
@@ -76,6 +77,7 @@ void FirstPage_Plain(benchmark::State& state)
 void FirstPage_Program(benchmark::State& state)
 {
     TFPracownikB& l = list();
+    const CountedLoop counted;
     for (auto _ : state) {
         l.DBGrid->RefreshIt();
         if (l.DBGrid->Model()->rowCount() != kPage)
@@ -87,6 +89,7 @@ void SortBySurname_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     const QString sql = plainPage(QStringLiteral("P.NAZWISKO desc, P.ID_PRACOWNIKA desc"));
+    const CountedLoop counted;
     for (auto _ : state)
         if (PlainRows(db, sql, {kCompany}) != kPage)
             state.SkipWithError("no page");
@@ -95,6 +98,7 @@ void SortBySurname_Plain(benchmark::State& state)
 void SortBySurname_Program(benchmark::State& state)
 {
     TFPracownikB& l = list();
+    const CountedLoop counted;
     for (auto _ : state) {
         l.BrowseDataSet->SetUserSort(QStringLiteral("NAZWISKO"), true);
         l.DBGrid->RefreshIt();
@@ -109,6 +113,7 @@ void Search_Plain(benchmark::State& state)
 {
     QSqlDatabase db = PlainDatabase(program());
     const QString sql = plainPage(QStringLiteral("P.NAZWISKO, P.ID_PRACOWNIKA"), QStringLiteral(" and P.NAZWISKO >= ?"));
+    const CountedLoop counted;
     for (auto _ : state)
         if (PlainRows(db, sql, {kCompany, QStringLiteral("Sowal")}) != kPage)
             state.SkipWithError("no page");
@@ -117,6 +122,7 @@ void Search_Plain(benchmark::State& state)
 void Search_Program(benchmark::State& state)
 {
     TFPracownikB& l = list();
+    const CountedLoop counted;
     for (auto _ : state) {
         // Each search starts from the first page, as a list just opened.
         PauseMeasuring(state);
@@ -146,6 +152,7 @@ void WorkingThisMonth_Plain(benchmark::State& state)
     QSqlDatabase db = PlainDatabase(program());
     const QString sql = plainPage(QStringLiteral("P.NAZWISKO, P.ID_PRACOWNIKA"),
                                   QStringLiteral(" and ZATRUDNIENIE_DATA <= ? and coalesce(ZWOLNIENIE_DATA,'2200-01-01') >= ?"));
+    const CountedLoop counted;
     for (auto _ : state)
         if (PlainRows(db, sql, {kCompany, QStringLiteral("2026-03-31"), QStringLiteral("2026-03-01")}) != kPage)
             state.SkipWithError("no page");
@@ -162,6 +169,7 @@ void WorkingThisMonth_Program(benchmark::State& state)
     l.ProTree->clearSelection();
     l.ProTree->setCurrentItem(node);
     l.ProTreeChange();
+    const CountedLoop counted;
     for (auto _ : state) {
         l.DBGrid->RefreshIt();
         if (l.DBGrid->Model()->rowCount() != kPage)

@@ -170,6 +170,14 @@ QString TWFADODataSet::orderBy(const QList<SortKey>& keys) const { return OrderB
 QString TWFADODataSet::keysetCondition(const QList<SortKey>& keys, const QVariantList& start, bool inclusive,
                                        QVariantMap& params) const
 {
+    const QStringList alternatives = keysetAlternatives(keys, start, inclusive, params);
+    return alternatives.size() == 1 ? alternatives.first()
+                                    : u'(' + alternatives.join(QStringLiteral(" or ")) + u')';
+}
+
+QStringList TWFADODataSet::keysetAlternatives(const QList<SortKey>& keys, const QVariantList& start, bool inclusive,
+                                              QVariantMap& params) const
+{
     bool sameDirection = true;
     bool anyNull = false;
     for (int i = 0; i < keys.size(); ++i) {
@@ -195,8 +203,10 @@ QString TWFADODataSet::keysetCondition(const QList<SortKey>& keys, const QVarian
         const QString rowValue =
             u'(' + columns.join(u',') + QStringLiteral(") ") + op + QStringLiteral(" (") + values.join(u',') + u')';
         if (!descending)
-            return rowValue;
-        return QStringLiteral("(") + rowValue + QStringLiteral(" or ") + columns.first() + QStringLiteral(" is null)");
+            return {rowValue};
+        // The rows whose first column is null follow going down; the row value is never true for
+        // them, so the two conditions never hold for the same row.
+        return {rowValue, columns.first() + QStringLiteral(" is null")};
     }
 
     // Column by column, minding nulls (first going up, last going down).
@@ -215,7 +225,7 @@ QString TWFADODataSet::keysetCondition(const QList<SortKey>& keys, const QVarian
         const QString equal = isNull ? QString(c + QStringLiteral(" is null")) : QString(c + QStringLiteral(" = ") + p);
         condition = u'(' + after + QStringLiteral(" or (") + equal + QStringLiteral(" and ") + condition + QStringLiteral("))");
     }
-    return condition;
+    return {condition};
 }
 
 namespace {
@@ -381,19 +391,32 @@ dormo::grid::GridPage TWFADODataSet::FetchPageAt(int position, int limit)
     return readPage(sql, params, limit);
 }
 
-int TWFADODataSet::countWhere(QStringList conditions, QVariantMap& params)
+int TWFADODataSet::countWhere(QStringList conditions, const QStringList& alternatives, QVariantMap& params, int atMost)
 {
     if (!m_connection)
         return 0;
     addSearch(conditions, params);
-    // The rows are counted as a subquery of their own whose limit (one no list reaches) keeps the
-    // engine from merging it into the count: merged, SQLite keeps the list's outer joins and looks
-    // up every counted row in their tables; kept apart, the joins the count does not need are left
-    // out and the rows are counted along the sort index alone.
-    QString sql = QStringLiteral("select count(*) from (select 1 as ONE from (") + SelectSql() + QStringLiteral(") q");
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
-    sql += QStringLiteral(" limit ") + QString::number(std::numeric_limits<int>::max()) + QStringLiteral(") n");
+    // The rows are counted as a subquery of their own whose limit (atMost, or one no list
+    // reaches) keeps the engine from merging it into the count: merged, SQLite keeps the list's
+    // outer joins and looks up every counted row in their tables; kept apart, the joins the count
+    // does not need are left out and the rows are counted along the sort index alone. The
+    // alternatives are read one after the other (union all): a row-value comparison alone is a
+    // range of the index, where joined by "or" to a null test it would have every row of the list
+    // read; and once the limit is reached, the alternatives after are not read at all.
+    QStringList arms;
+    for (const QString& alternative : alternatives.isEmpty() ? QStringList{QString()} : alternatives) {
+        QStringList where = conditions;
+        if (!alternative.isEmpty())
+            where.append(alternative);
+        QString arm = QStringLiteral("select 1 as ONE from (") + SelectSql() + QStringLiteral(") q");
+        if (!where.isEmpty())
+            arm += QStringLiteral(" where ") + where.join(QStringLiteral(" and "));
+        arms.append(arm);
+    }
+    const QString sql = QStringLiteral("select count(*) from (") + arms.join(QStringLiteral(" union all ")) +
+                        QStringLiteral(" limit ") +
+                        QString::number(atMost >= 0 ? atMost : std::numeric_limits<int>::max()) +
+                        QStringLiteral(") n");
     const dormo::db::Recordset rows = query(sql, params);
     return rows && !rows->AtEnd() && rows->ColumnCount() > 0 ? rows->Value(0).toInt() : 0;
 }
@@ -401,17 +424,17 @@ int TWFADODataSet::countWhere(QStringList conditions, QVariantMap& params)
 int TWFADODataSet::CountRows()
 {
     QVariantMap params = m_params;
-    return countWhere({}, params);
+    return countWhere({}, {}, params, -1);
 }
 
-int TWFADODataSet::CountRowsBefore(const QVariantList& start)
+int TWFADODataSet::CountRowsBefore(const QVariantList& start, int atMost)
 {
     // The rows before the start are the rows after it in the opposite order.
     QList<SortKey> keys = SortKeys();
     for (SortKey& k : keys)
         k.descending = !k.descending;
     QVariantMap params = m_params;
-    return countWhere({keysetCondition(keys, start, false, params)}, params);
+    return countWhere({}, keysetAlternatives(keys, start, false, params), params, atMost);
 }
 
 #include "moc_WFADODataSet.cpp"

@@ -105,8 +105,10 @@ public:
     dormo::grid::GridPage FetchPageAt(int position, int limit);
     // The number of rows the statement gives.
     int CountRows();
-    // The number of rows before the row with these values of SortKeys() in sort order.
-    int CountRowsBefore(const QVariantList& start);
+    // The number of rows before the row with these values of SortKeys() in sort order. With
+    // atMost, for a caller that only asks whether there are so many: the count when it is lower,
+    // otherwise atMost, for fewer rows read.
+    int CountRowsBefore(const QVariantList& start, int atMost = -1);
 
     // Rows read from the database since construction: what paging has cost.
     qint64 RowsFetched() const { return m_rowsFetched; }
@@ -116,11 +118,16 @@ public:
 private:
     QString keysetCondition(const QList<SortKey>& keys, const QVariantList& start, bool inclusive,
                             QVariantMap& params) const;
+    // The keyset condition as conditions that never hold for the same row, whose union it is.
+    QStringList keysetAlternatives(const QList<SortKey>& keys, const QVariantList& start, bool inclusive,
+                                   QVariantMap& params) const;
     QString orderBy(const QList<SortKey>& keys) const;
     QString wrapped() const;
     // Adds the search condition and its value while a search text is set.
     void addSearch(QStringList& conditions, QVariantMap& params) const;
-    int countWhere(QStringList conditions, QVariantMap& params);
+    // The rows of the list under the conditions and any one of the alternatives, which never
+    // hold for the same row (none: no further condition), counted up to atMost rows (-1: all).
+    int countWhere(QStringList conditions, const QStringList& alternatives, QVariantMap& params, int atMost);
     dormo::db::Recordset query(const QString& sql, const QVariantMap& params);
     // Runs a page's statement and reads its rows.
     dormo::grid::GridPage readPage(const QString& sql, const QVariantMap& params, int limit);

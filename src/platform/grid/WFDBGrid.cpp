@@ -271,8 +271,10 @@ QVariant TWFGridModel::Key(int row) const { return Value(row, m_dataSet ? m_data
 int TWFGridModel::RowOfKey(const QVariant& key) const
 {
     const QString wanted = KeyText(key);
+    // The key's column is looked up once, not at each row.
+    const int column = fieldIndex(m_dataSet ? m_dataSet->KeyColumn() : QStringLiteral("ID"));
     for (int r = 0; r < m_rows.Size(); ++r)
-        if (KeyText(Key(r)) == wanted)
+        if (KeyText(column < 0 ? QVariant() : m_rows.Value(r, column)) == wanted)
             return r;
     return -1;
 }
@@ -999,9 +1001,11 @@ bool TWFDBGrid::moveToSortValues(const QVariantList& values, const QVariant& key
     int row = m_model->RowOfKey(key);
     // A row further down than the pages read ahead would reach is not read up to: the rows start
     // at it at once.
+    // Whether it is so far is all that is asked: the rows before it are counted up to that far
+    // only (the scroll bar counts them all once the rows are shown).
     int jumpPages = JumpPages;
-    if (row < 0 && m_model->canFetchMore({}) &&
-        m_dataSet->CountRowsBefore(values) >= m_model->rowCount() + JumpPages * m_model->PageSize)
+    const int reach = m_model->rowCount() + JumpPages * m_model->PageSize;
+    if (row < 0 && m_model->canFetchMore({}) && m_dataSet->CountRowsBefore(values, reach) >= reach)
         jumpPages = 0;
     for (int page = 0; row < 0 && page < jumpPages && m_model->canFetchMore({}); ++page) {
         m_model->fetchMore({});

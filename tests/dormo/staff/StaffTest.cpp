@@ -2,8 +2,12 @@
 // company's employees in Polish order, the card with its birth date from the PESEL, its
 // insurance title and its rows that a cancel takes away, the rights, the age on a day, the
 // employee as a counterparty and the delete with what goes with him.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +36,7 @@
 #include "dormo/staff/PracownikB.h"
 #include "dormo/staff/Staff.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/grid/WFADODataSet.h"
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/ListaParametrow.h"
 #include "support/AutoFilter.h"
@@ -169,6 +174,90 @@ TEST_F(StaffTest, AnEmployeeAddedFromTheMenuGetsHisBirthDateFromPeselIsListedInP
     });
     list->BUpdate->click();
     EXPECT_EQ(Column(saved, QStringLiteral("NAZWISKO")).toString(), QStringLiteral("Kowalska"));
+}
+
+TEST_F(StaffTest, TheSearchBoxMovesToTheFirstRowAtTheTextAndTheListKnowsItsPlace)
+{
+    // Four employees without a surname, then four of each initial in Polish order; the second
+    // names are the surnames but for those without one and the "Ż" group, who have none (NULL).
+    QList<int> ids;
+    for (int i = 0; i < 4; ++i)
+        ids << Employee(QStringLiteral("-"), QStringLiteral("Jan"));
+    for (const QChar initial : QStringLiteral("ABCĆLŁSŚZŻ"))
+        for (int i = 1; i <= 4; ++i)
+            ids << Employee(initial + QStringLiteral("owal") + QString::number(i), QStringLiteral("Jan"));
+    Db().Exec(QStringLiteral("update PRACOWNIK set NAZWISKO = '' where ID_PRACOWNIKA <= :last"), {{QStringLiteral("last"), ids[3]}});
+    Db().Exec(QStringLiteral("update PRACOWNIK set IMIE_2 = NAZWISKO where ID_PRACOWNIKA between :first and :last"),
+              {{QStringLiteral("first"), ids[4]}, {QStringLiteral("last"), ids[39]}});
+    TFPracownikB* list = OpenEmployees();
+    ASSERT_NE(list, nullptr);
+    list->resize(900, 500);
+    list->show();
+    QCoreApplication::processEvents();
+    TWFDBGrid* grid = list->DBGrid;
+    TWFGridModel* model = grid->Model();
+    // Small pages: a row more than five pages below those read is not read up to, the rows start
+    // at it, and the list counts the rows before it.
+    model->PageSize = 3;
+    QHeaderView* header = grid->horizontalHeader();
+    const auto sortBy = [&](int declared, bool descending) {
+        const QString field = grid->Columns()[declared].FieldName;
+        for (int click = 0; click < 2; ++click) {
+            if (grid->DataSet()->UserSortColumn() == field && grid->DataSet()->UserSortDescending() == descending)
+                break;
+            const int logical = model->ModelColumn(declared);
+            const QPoint at(header->sectionViewportPosition(logical) + header->sectionSize(logical) / 2, header->height() / 2);
+            QMouseEvent press(QEvent::MouseButtonPress, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(header->viewport(), &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(header->viewport(), &release);
+        }
+        ASSERT_EQ(grid->DataSet()->UserSortColumn(), field);
+        ASSERT_EQ(grid->DataSet()->UserSortDescending(), descending);
+    };
+    struct Case
+    {
+        int column; // 0 surname, 2 second name
+        bool descending;
+        const char* typed;
+        int found; // the index in ids of the row the list moves to
+        int place; // rows before it in the list's order
+    };
+    const Case cases[] = {
+        // Going up, those without a surname come first.
+        {0, false, "A", 4, 4},
+        {0, false, "Ć", 16, 16},
+        {0, false, "Ś", 32, 32},
+        {0, false, "Żowal4", 43, 43},
+        // Nothing at or after the text: the list stays on its first row.
+        {0, false, "Żz", 0, 0},
+        // Going down they come last, the highest key first.
+        {0, true, "Ż", 43, 0},
+        {0, true, "A", 7, 36},
+        {0, true, "0", 3, 40},
+        // No second name: first going up, last going down.
+        {2, false, "A", 4, 8},
+        {2, false, "Ś", 32, 36},
+        {2, true, "Z", 39, 0},
+        {2, true, "A", 7, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.descending ? " down by " : " up by ") + std::to_string(c.column));
+        sortBy(c.column, c.descending);
+        // From the first row, as a list just sorted.
+        QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::ControlModifier);
+        QApplication::sendEvent(grid, &home);
+        ASSERT_EQ(grid->CurrentRow(), 0);
+        list->ELocate->clear();
+        list->ELocate->setText(QString::fromUtf8(c.typed));
+        QCoreApplication::processEvents(); // the list counts its rows once they are shown
+        EXPECT_EQ(grid->CurrentKey().toInt(), ids[c.found]);
+        EXPECT_EQ(model->RowsBefore() + grid->CurrentRow(), c.place);
+        EXPECT_EQ(model->TotalRows(), ids.size());
+    }
+    list->close();
 }
 
 TEST_F(StaffTest, AWrongPeselWarnsLeavesNoBirthDateAndTheCardStillSaves)
