@@ -60,6 +60,32 @@ QList<QTreeWidgetItem*> PokazaneWezly(const QTreeWidget& tree)
     return rows;
 }
 
+namespace {
+// Shown: neither it nor a row above it is hidden, and every row above it is expanded.
+bool pokazany(const QTreeWidgetItem* node)
+{
+    if (node->isHidden()) return false;
+    for (const QTreeWidgetItem* p = node->parent(); p; p = p->parent())
+        if (p->isHidden() || !p->isExpanded()) return false;
+    return true;
+}
+
+void dodajZaznaczone(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& rows)
+{
+    if (node->data(0, Qt::CheckStateRole).toInt() == Qt::Checked && pokazany(node)) rows.append(node);
+    for (int i = 0, n = node->childCount(); i < n; ++i)
+        dodajZaznaczone(node->child(i), rows);
+}
+} // namespace
+
+QList<QTreeWidgetItem*> ZaznaczonePokazaneWezly(const QTreeWidget& tree)
+{
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        dodajZaznaczone(tree.topLevelItem(i), rows);
+    return rows;
+}
+
 QString KwotaTekst(double value)
 {
     const qint64 cents = std::llround(std::fabs(value) * 100);

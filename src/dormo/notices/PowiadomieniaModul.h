@@ -56,6 +56,9 @@ void SetStateIndex(QTreeWidgetItem* node, int state);
 // The rows a user sees, in tree order: rows hidden by the filter and the rows inside a collapsed
 // branch are left out.
 QList<QTreeWidgetItem*> PokazaneWezly(const QTreeWidget& tree);
+// The ticked rows a user sees, in tree order: the ticked ones of PokazaneWezly, found by reading
+// each row's tick alone and asking only the ticked ones whether they are shown.
+QList<QTreeWidgetItem*> ZaznaczonePokazaneWezly(const QTreeWidget& tree);
 
 // An amount as "#,##0.00" with a decimal comma and a plain blank between thousands: a text
 // message takes it as it stands (a no-break space would force the short parts of a message).

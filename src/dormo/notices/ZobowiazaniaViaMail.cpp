@@ -67,37 +67,48 @@ bool TZobowiazaniaViaMail::SprawdzStatus(QTreeWidgetItem*)
 std::unique_ptr<TMailMessages> TZobowiazaniaViaMail::ZbudujWiadomosci(bool* anulowano)
 {
     auto messages = std::make_unique<TMailMessages>();
-    const QList<QTreeWidgetItem*> rows = PokazaneWezly(*Drzewo);
+    QList<QTreeWidgetItem*> rows;
+    for (QTreeWidgetItem* node : ZaznaczonePokazaneWezly(*Drzewo))
+        if (MoznaWyslac(node)) rows << node;
     TPostepOkna postep(*Okno, QStringLiteral("Trwa budowanie treści wiadomości ..."), int(rows.size()));
     bool cancelled = false;
     Okno->UstawAnulowanie([&cancelled] { cancelled = true; });
+    const auto deklaracja = [](const TZobowiazaniaViaMailDane& dane) {
+        return dane.Zrodlo_Tabela == QLatin1String("KP_D_PRZEGLADARKA") && dane.Zrodlo_ID != 0;
+    };
+    QList<int> deklaracje;
+    for (const QTreeWidgetItem* node : std::as_const(rows))
+        if (const auto* dane = static_cast<const TZobowiazaniaViaMailDane*>(DaneWezla(node)); deklaracja(*dane))
+            deklaracje << dane->Zrodlo_ID;
+    const QHash<int, QString> opisy = OpisyDeklaracji(deklaracje);
     const QString folder = FolderZalacznikowPowiadomien();
-    for (QTreeWidgetItem* node : rows) {
+    for (QTreeWidgetItem* node : std::as_const(rows)) {
         // Printing takes a while per declaration: the window paints and "Anuluj" answers between rows.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (cancelled) break;
-        if (StateIndex(node) == 2 && MoznaWyslac(node)) {
-            const auto* dane = static_cast<const TZobowiazaniaViaMailDane*>(DaneWezla(node));
-            QString temat = QStringLiteral("Zobowiazanie");
-            if (!node->text(2).isEmpty()) temat += QStringLiteral(" dokument ") + node->text(2);
-            const QString tresc =
-                TekstZobowiazania(node->text(0), node->text(2), dane->Kwota_Aktualna, dane->Kwota_Doreczona);
-            QString zalacznik;
-            if (dane->Zrodlo_Tabela == QLatin1String("KP_D_PRZEGLADARKA") && dane->Zrodlo_ID != 0) {
-                const QString nazwa = TAlgoTools::CreateValidFileName(OpisDeklaracji(dane->Zrodlo_ID));
-                zalacznik = NowyPlikPDF(folder, nazwa);
-                // The collection owns the file from now on, so a failed print leaves nothing behind.
-                TMailMessage* m = messages->Add(dane->ID_Udzialowca, dane->eMail, temat, tresc, dane->Zrodlo_Tabela,
-                                                dane->Zrodlo_ID, dane->Kwota_Aktualna, zalacznik);
-                DrukujDeklaracjeDoPliku(dane->Zrodlo_ID, zalacznik);
-                if (QFileInfo(zalacznik).size() == 0) {
-                    QFile::remove(zalacznik);
-                    m->Zalacznik.clear();
-                }
-            } else {
-                messages->Add(dane->ID_Udzialowca, dane->eMail, temat, tresc, dane->Zrodlo_Tabela, dane->Zrodlo_ID,
-                              dane->Kwota_Aktualna, QString());
+        if (StateIndex(node) != 2) { // unticked meanwhile
+            Okno->Krok();
+            continue;
+        }
+        const auto* dane = static_cast<const TZobowiazaniaViaMailDane*>(DaneWezla(node));
+        QString temat = QStringLiteral("Zobowiazanie");
+        if (!node->text(2).isEmpty()) temat += QStringLiteral(" dokument ") + node->text(2);
+        const QString tresc =
+            TekstZobowiazania(node->text(0), node->text(2), dane->Kwota_Aktualna, dane->Kwota_Doreczona);
+        if (deklaracja(*dane)) {
+            const QString zalacznik =
+                NowyPlikPDF(folder, TAlgoTools::CreateValidFileName(opisy.value(dane->Zrodlo_ID)));
+            // The collection owns the file from now on, so a failed print leaves nothing behind.
+            TMailMessage* m = messages->Add(dane->ID_Udzialowca, dane->eMail, temat, tresc, dane->Zrodlo_Tabela,
+                                            dane->Zrodlo_ID, dane->Kwota_Aktualna, zalacznik);
+            DrukujDeklaracjeDoPliku(dane->Zrodlo_ID, zalacznik);
+            if (QFileInfo(zalacznik).size() == 0) {
+                QFile::remove(zalacznik);
+                m->Zalacznik.clear();
             }
+        } else {
+            messages->Add(dane->ID_Udzialowca, dane->eMail, temat, tresc, dane->Zrodlo_Tabela, dane->Zrodlo_ID,
+                          dane->Kwota_Aktualna, QString());
         }
         Okno->Krok();
     }

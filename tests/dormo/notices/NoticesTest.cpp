@@ -549,6 +549,27 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString() << " " << document.toStdString();
         return found;
     }
+    // Every row of the mail page ticked, then "Wyślij" as send presses it: no mail goes, the outbox
+    // and the sources stay empty, and every PDF made for the messages is gone.
+    void SendAllExpectingNothingLeft(const std::function<void(TFPowiadomienia&)>& send)
+    {
+        TLocalSmtpServer server;
+        ASSERT_TRUE(server.Begin());
+        ConfigureAccount(server.Port());
+        const QDir folder(FolderZalacznikowPowiadomien());
+        const QStringList before = folder.entryList(QDir::Files);
+        Open([&](TFPowiadomienia& window) {
+            window.Strony->setCurrentWidget(window.tabZobowiazaniaViaMail);
+            window.acZaznaczWszystko->trigger();
+            send(window);
+            EXPECT_FALSE(window.PostepTrwa());
+        });
+        TOutbox::Instance().Finish();
+        EXPECT_EQ(server.Messages().size(), 0);
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from ZD_WIADOMOSC")).toInt(), 0);
+        EXPECT_EQ(RecordedAmounts(), QList<double>{});
+        EXPECT_EQ(folder.entryList(QDir::Files), before);
+    }
     QList<double> RecordedAmounts()
     {
         QList<double> amounts;
@@ -645,27 +666,33 @@ TEST_F(MailNoticesTest, WithoutTheCompanyAccountThePageLoadsAndTellsHowToConfigu
     });
 }
 
+TEST_F(MailNoticesTest, AnulujWhileTheDeclarationsPrintSendsNothingAndLeavesNoFile)
+{
+    SendAllExpectingNothingLeft([&](TFPowiadomienia& window) {
+        // The user's "Anuluj" on the status bar, answered while the first row is being built.
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                auto* anuluj = Window->findChild<QToolButton*>(QStringLiteral("BAnulujPostep"));
+                ASSERT_NE(anuluj, nullptr);
+                anuluj->click();
+            },
+            Qt::QueuedConnection);
+        const int loads = window.Wczytania();
+        window.acWyslij->trigger();
+        EXPECT_EQ(window.Wczytania(), loads);
+        EXPECT_EQ(Window->findChild<QToolButton*>(QStringLiteral("BAnulujPostep")), nullptr);
+    });
+}
+
 TEST_F(MailNoticesTest, ADeclarationThatCannotBePrintedStopsTheSendingBeforeTheFirstMail)
 {
-    TLocalSmtpServer server;
-    ASSERT_TRUE(server.Begin());
-    ConfigureAccount(server.Port());
-    const QDir folder(FolderZalacznikowPowiadomien());
-    const QStringList before = folder.entryList(QDir::Files);
-    Open([&](TFPowiadomienia& window) {
-        window.Strony->setCurrentWidget(window.tabZobowiazaniaViaMail);
-        window.acZaznaczWszystko->trigger();
+    SendAllExpectingNothingLeft([&](TFPowiadomienia& window) {
         // Gone since the page was loaded: the row of the partner's own declaration is made first.
         Db().Exec(QStringLiteral("delete from KP_DEKLARACJA where ID = :id"), {{QStringLiteral("id"), Vat}});
         Ui->ExpectMessage(QStringLiteral("Deklaracja ID:%1").arg(Vat));
         window.acWyslij->trigger();
-        EXPECT_FALSE(window.PostepTrwa());
     });
-    TOutbox::Instance().Finish();
-    EXPECT_EQ(server.Messages().size(), 0);
-    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from ZD_WIADOMOSC")).toInt(), 0);
-    EXPECT_EQ(RecordedAmounts(), QList<double>{});
-    EXPECT_EQ(folder.entryList(QDir::Files), before); // the PDF made for the first row is gone too
 }
 
 } // namespace notices
