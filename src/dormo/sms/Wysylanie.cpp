@@ -47,9 +47,7 @@ QString FolderZalacznikowPowiadomien()
     return Ctx ? Ctx->Folders().GetTymczasowyUzytkownika() : TFolders().GetTymczasowyUzytkownika();
 }
 
-namespace {
-// The canonical path of the private folder; empty (the cause logged) when it cannot be had.
-QString kanonicznyFolderZalacznikow()
+QString KanonicznyFolderZalacznikowPowiadomien()
 {
     try {
         return QDir(FolderZalacznikowPowiadomien()).canonicalPath();
@@ -59,12 +57,11 @@ QString kanonicznyFolderZalacznikow()
         return {};
     }
 }
-} // namespace
 
 TMailMessage::~TMailMessage()
 {
     if (Zalacznik.isEmpty() || !QFileInfo::exists(Zalacznik)) return;
-    UsunZalacznik(kanonicznyFolderZalacznikow());
+    UsunZalacznik(KanonicznyFolderZalacznikowPowiadomien());
 }
 
 void TMailMessage::UsunZalacznik(const QString& folder)
@@ -92,7 +89,7 @@ TMailMessages::~TMailMessages()
     for (const auto& item : m_items)
         zZalacznikami = zZalacznikami || !item->Zalacznik.isEmpty();
     if (!zZalacznikami) return;
-    const QString folder = kanonicznyFolderZalacznikow();
+    const QString folder = KanonicznyFolderZalacznikowPowiadomien();
     for (const auto& item : m_items)
         item->UsunZalacznik(folder);
 }

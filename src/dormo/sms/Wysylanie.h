@@ -74,6 +74,9 @@ public:
     int Zrodlo_ID = 0;
     QVariant Kwota;
     QString Zalacznik;
+    // The attachment as the mail carries it: its file's name and the contents printed for it.
+    QString NazwaZalacznika;
+    QByteArray ZawartoscZalacznika;
 
     // "[7] subject: text".
     QString DisplayName() const;
@@ -103,3 +106,5 @@ private:
 
 // The program's private temporary folder, where notices put the files they attach.
 QString FolderZalacznikowPowiadomien();
+// Its canonical path, for UsunZalacznik; empty (the cause logged) when it cannot be had.
+QString KanonicznyFolderZalacznikowPowiadomien();
