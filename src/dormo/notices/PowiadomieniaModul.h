@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTreeWidgetItem>
 #include <QVariant>
@@ -40,10 +41,14 @@ public:
 class TPowiadomienieWezel final : public QTreeWidgetItem
 {
 public:
+    ~TPowiadomienieWezel() override;
+
     std::unique_ptr<TZobowiazanieDane> Dane;
     TPowiadomieniaModul* Modul = nullptr;
 
     QVariant data(int column, int role) const override;
+    // A tick set or cleared on a row of a module is noted in the module's ticked rows.
+    void setData(int column, int role, const QVariant& value) override;
 };
 
 // The record of a row; null for a row without one.
@@ -56,9 +61,6 @@ void SetStateIndex(QTreeWidgetItem* node, int state);
 // The rows a user sees, in tree order: rows hidden by the filter and the rows inside a collapsed
 // branch are left out.
 QList<QTreeWidgetItem*> PokazaneWezly(const QTreeWidget& tree);
-// The ticked rows a user sees, in tree order: the ticked ones of PokazaneWezly, found by reading
-// each row's tick alone and asking only the ticked ones whether they are shown.
-QList<QTreeWidgetItem*> ZaznaczonePokazaneWezly(const QTreeWidget& tree);
 
 // An amount as "#,##0.00" with a decimal comma and a plain blank between thousands: a text
 // message takes it as it stands (a no-break space would force the short parts of a message).
@@ -115,6 +117,14 @@ public:
     bool Filtruj();
     bool MaZaznaczonePotomne(const QTreeWidgetItem* node) const;
     void UsunDaneWezla(QTreeWidgetItem* node);
+    // The ticked rows with a record that a user sees, in tree order: the ticked ones of
+    // PokazaneWezly, taken from the rows the module knows ticked without reading every row.
+    QList<QTreeWidgetItem*> ZaznaczonePokazaneWezly() const;
+    // Called by a row of the module whose tick changed or which goes.
+    void NotujZaznaczenie(TPowiadomienieWezel* node, bool ticked);
+
+private:
+    QSet<TPowiadomienieWezel*> m_zaznaczone;
 
 protected:
     // Numbers the rows (the colours alternate on it) and gives every cell of the tree the look

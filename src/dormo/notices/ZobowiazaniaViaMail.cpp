@@ -70,7 +70,7 @@ std::unique_ptr<TMailMessages> TZobowiazaniaViaMail::ZbudujWiadomosci(bool* anul
 {
     auto messages = std::make_unique<TMailMessages>();
     QList<QTreeWidgetItem*> rows;
-    for (QTreeWidgetItem* node : ZaznaczonePokazaneWezly(*Drzewo))
+    for (QTreeWidgetItem* node : ZaznaczonePokazaneWezly())
         if (MoznaWyslac(node)) rows << node;
     TPostepOkna postep(*Okno, QStringLiteral("Trwa budowanie treści wiadomości ..."), int(rows.size()));
     bool cancelled = false;

@@ -122,6 +122,18 @@ const QString kPitText = QStringLiteral("+48600100200 Zobowiazanie: PIT-5L, doku
 class LiabilityNoticesTest : public SignedInCompany
 {
 protected:
+    // A ticked row in a collapsed branch, or under a row the filter hides, is not sent: "Wyślij"
+    // finds nothing to send. The filter is left on "Nowak".
+    void ExpectHiddenTickedRowNotSent(TFPowiadomienia& window, QTreeWidgetItem* row)
+    {
+        row->parent()->setExpanded(false);
+        Ui->ExpectMessage(QStringLiteral("Zaznacz proszę pozycje do wysłania"));
+        window.acWyslij->trigger();
+        row->parent()->setExpanded(true);
+        window.Lokator->setText(QStringLiteral("Nowak"));
+        Ui->ExpectMessage(QStringLiteral("Zaznacz proszę pozycje do wysłania"));
+        window.acWyslij->trigger();
+    }
     void SetUp() override
     {
         RegisterProgramWindows();
@@ -446,14 +458,7 @@ TEST_F(LiabilityNoticesTest, TheFilterShowsMatchingAndTickedTopRowsAndHiddenRows
         EXPECT_FALSE(window.ModulSMS->Filtruj()); // the same filter again changes nothing
         window.acFiltrTylkoZaznaczone->trigger();
 
-        // A ticked row in a collapsed branch, or under a row the filter hides, is not sent.
-        vat->parent()->setExpanded(false);
-        Ui->ExpectMessage(QStringLiteral("Zaznacz proszę pozycje do wysłania"));
-        window.acWyslij->trigger();
-        vat->parent()->setExpanded(true);
-        window.Lokator->setText(QStringLiteral("Nowak"));
-        Ui->ExpectMessage(QStringLiteral("Zaznacz proszę pozycje do wysłania"));
-        window.acWyslij->trigger();
+        ExpectHiddenTickedRowNotSent(window, vat);
         EXPECT_TRUE(bakeryRow->isHidden());
     });
     EXPECT_EQ(Provider->Texts(), QStringList{});
@@ -629,6 +634,30 @@ TEST_F(MailNoticesTest, TickedRowsLeaveFromTheCompanyAccountWithTheDeclarationAs
     EXPECT_TRUE(mails[1].contains("Content-Type: application/pdf"));
     EXPECT_TRUE(mails[1].contains("JVBERi0")); // "%PDF-" in Base64
     EXPECT_EQ(RecordedAmounts(), (QList<double>{200.0, -1234.5}));
+}
+
+TEST_F(MailNoticesTest, OnlyTheRowsStillTickedAndShownAreSent)
+{
+    TLocalSmtpServer server;
+    ASSERT_TRUE(server.Begin());
+    ConfigureAccount(server.Port());
+    Open([&](TFPowiadomienia& window) {
+        window.Strony->setCurrentWidget(window.tabZobowiazaniaViaMail);
+        QTreeWidgetItem* vat = MailRow(window, QStringLiteral("VAT-7"), QStringLiteral("FV 12"));
+        ASSERT_NE(vat, nullptr);
+        SetStateIndex(vat, 2);
+        ExpectHiddenTickedRowNotSent(window, vat);
+        window.Lokator->setText(QString());
+        // Everything ticked, then one row's tick cleared: the other goes alone.
+        window.acZaznaczWszystko->trigger();
+        SetStateIndex(MailRow(window, QStringLiteral("PIT-5L"), QStringLiteral("PIT-5L 03/2026")), 1);
+        window.acWyslij->trigger();
+    });
+    TOutbox::Instance().Finish();
+    const QList<QByteArray> mails = server.Messages();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_TRUE(mails[0].contains("\r\nSubject: Zobowiazanie dokument FV 12\r\n"));
+    EXPECT_EQ(RecordedAmounts(), QList<double>{-1234.5});
 }
 
 TEST_F(MailNoticesTest, AWrongAddressStopsTheSendingAfterTheRowsBeforeIt)
