@@ -18,8 +18,9 @@
 //               printed to its PDF, the message checked and handed to the outbox with the PDF's
 //               contents, its source recorded; against printing the same declarations to PDF files
 //               and inserting the same rows (message, attachment, source) plainly in one
-//               transaction, as the program writes them. Goal 1.5x. The outbox's taking of the
-//               messages is timed, its sending to the SMTP server on 127.0.0.1 is not.
+//               transaction, as the program writes them. Goal 1.5x. The outbox's claiming of
+//               the messages is timed; its worker's building them and sending them to the SMTP
+//               server on 127.0.0.1 is not.
 #include <chrono>
 #include <memory>
 #include <thread>

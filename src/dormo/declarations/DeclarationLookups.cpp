@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QDate>
+#include <QStringList>
 
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/bookkeeping/VatSettlement.h"
@@ -257,33 +258,50 @@ void SprawdzUprDrukuj(int typ)
 
 QString OpisDeklaracji(int idDeklaracji)
 {
-    std::unique_ptr<Tex> rows = OpenBoundQuery(
-        QStringLiteral("select W.NAZWA_TYPU, D.ID_UDZIALOWCA, D.ID_PRACOWNIKA, D.UdzialowiecFirma, D.MIESIAC_ROK, "
-                       "coalesce(D.Data_Do, KP_EndOfMonth(D.MIESIAC_ROK)) from KP_DEKLARACJA D "
-                       "left join KP_WZORZEC_DEKLARACJI W on W.ID = D.ID_WZORCA where D.ID = :id"),
-        {{QStringLiteral("id"), idDeklaracji}});
-    if (rows->Eof())
-        return {};
-    const QString typ = rows->Field(0)->AsString();
-    const int wlasciciel = rows->Field(1)->AsInteger();
-    const int pracownik = rows->Field(2)->AsInteger();
-    const QString okres = rows->Field(4)->AsDateTime().Date().toString(QStringLiteral("yyyyMMdd")) + u'-' +
-                          rows->Field(5)->AsDateTime().Date().toString(QStringLiteral("yyyyMMdd"));
-    const QString koniec = typ + u'.' + okres;
-    if (rows->Field(3)->AsInteger() == -1)
-        return firstValue(QStringLiteral("select NAZWISKO || ' ' || IMIE_1 from KP_UDZIALOWIEC where ID = :id"),
-                          {{QStringLiteral("id"), wlasciciel}})
-                   .toString() +
-               u'.' + koniec;
-    QString osoba;
-    if (pracownik != 0)
-        osoba = firstValue(QStringLiteral("select NAZWISKO || ' ' || IMIE_1 from PRACOWNIK where ID_PRACOWNIKA = :id"),
-                           {{QStringLiteral("id"), pracownik}})
-                    .toString() +
-                u'.';
-    return firstValue(QStringLiteral("select NAZWA from FIRMA where ID_FIRMY = :id"), {{QStringLiteral("id"), wlasciciel}})
-               .toString() +
-           u'.' + osoba + koniec;
+    return OpisyDeklaracji({idDeklaracji}).value(idDeklaracji);
+}
+
+QHash<int, QString> OpisyDeklaracji(const QList<int>& idDeklaracji)
+{
+    QHash<int, QString> opisy;
+    // The owner, the employee and the period of each declaration in one statement for many.
+    constexpr qsizetype kNaRaz = 500;
+    for (qsizetype start = 0; start < idDeklaracji.size(); start += kNaRaz) {
+        QStringList miejsca;
+        QVariantMap wartosci;
+        for (qsizetype i = start; i < std::min(start + kNaRaz, idDeklaracji.size()); ++i) {
+            const QString nazwa = QStringLiteral("id%1").arg(i - start);
+            miejsca << u':' + nazwa;
+            wartosci.insert(nazwa, idDeklaracji[i]);
+        }
+        std::unique_ptr<Tex> rows = OpenBoundQuery(
+            QStringLiteral("select D.ID, W.NAZWA_TYPU, D.ID_PRACOWNIKA, D.UdzialowiecFirma, D.MIESIAC_ROK, "
+                           "coalesce(D.Data_Do, KP_EndOfMonth(D.MIESIAC_ROK)), U.NAZWISKO || ' ' || U.IMIE_1, "
+                           "P.NAZWISKO || ' ' || P.IMIE_1, F.NAZWA from KP_DEKLARACJA D "
+                           "left join KP_WZORZEC_DEKLARACJI W on W.ID = D.ID_WZORCA "
+                           "left join KP_UDZIALOWIEC U on U.ID = D.ID_UDZIALOWCA "
+                           "left join PRACOWNIK P on P.ID_PRACOWNIKA = D.ID_PRACOWNIKA "
+                           "left join FIRMA F on F.ID_FIRMY = D.ID_UDZIALOWCA "
+                           "where D.ID in (") +
+                miejsca.join(QStringLiteral(", ")) + u')',
+            wartosci);
+        for (; !rows->Eof(); rows->Next()) {
+            const int id = rows->Field(0)->AsInteger();
+            if (opisy.contains(id)) continue;
+            const QString typ = rows->Field(1)->AsString();
+            const int pracownik = rows->Field(2)->AsInteger();
+            const QString okres = rows->Field(4)->AsDateTime().Date().toString(QStringLiteral("yyyyMMdd")) + u'-' +
+                                  rows->Field(5)->AsDateTime().Date().toString(QStringLiteral("yyyyMMdd"));
+            const QString koniec = typ + u'.' + okres;
+            if (rows->Field(3)->AsInteger() == -1) {
+                opisy.insert(id, rows->Field(6)->AsString() + u'.' + koniec);
+                continue;
+            }
+            const QString osoba = pracownik != 0 ? rows->Field(7)->AsString() + u'.' : QString();
+            opisy.insert(id, rows->Field(8)->AsString() + u'.' + osoba + koniec);
+        }
+    }
+    return opisy;
 }
 
 bool CzyWzorzecMaEFormularz(int idWzorca)

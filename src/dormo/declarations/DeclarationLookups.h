@@ -6,6 +6,8 @@
 // current context (company, partner, accounting month) and asks anew; a failed read is logged
 // and answers as if no row came back.
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include "platform/vcl/DateTime.h"
@@ -44,6 +46,9 @@ bool CzySaNieaktualneDeklaracjePIT(int typ);
 void SprawdzUprDrukuj(int typ);
 // "Kowalski Jan.PIT-36.20250101-20251231"; empty for a declaration that does not exist.
 QString OpisDeklaracji(int idDeklaracji);
+// The descriptions of many declarations read at once, by id; a declaration that does not exist
+// has none.
+QHash<int, QString> OpisyDeklaracji(const QList<int>& idDeklaracji);
 bool CzyWzorzecMaEFormularz(int idWzorca);
 bool CzyDeklaracjaMaEFormularz(int idDeklaracji);
 // Shows the template's extra message, if it has one, and asks whether to go on.

@@ -17,6 +17,9 @@
 #include "dormo/mail/MimeMessage.h"
 #include "dormo/mail/ePoczta.h"
 #include "platform/db/ADOCommand.h"
+#include "platform/db/ADOConnection.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/vcl/Exception.h"
 #include "platform/tools/SecretBox.h"
 
 namespace dormo::mail {
@@ -134,8 +137,8 @@ TAccount account(TADOConnection& db, const QVariant& id)
     return a;
 }
 
-// One waiting message in its final form, with its account (read for this taking).
-TOutboxJob job(TADOConnection& db, const dormo::db::Recordset& message, const TAccount& konto)
+// One waiting message as read, with its account (read for this taking); the worker builds it.
+TOutboxJob job(const dormo::db::Recordset& message, const TAccount& konto)
 {
     TOutboxJob j;
     j.Id = value(message, "ID").toInt();
@@ -146,7 +149,7 @@ TOutboxJob job(TADOConnection& db, const dormo::db::Recordset& message, const TA
     j.From = konto.From;
     j.Server = konto.Server;
 
-    TMimeContent content;
+    TMimeContent& content = j.Content;
     content.From = {konto.Name, j.From};
     content.To = mimeAddresses(value(message, "AdresyDo").toString());
     content.Cc = mimeAddresses(value(message, "AdresyDW").toString());
@@ -155,14 +158,10 @@ TOutboxJob job(TADOConnection& db, const dormo::db::Recordset& message, const TA
         for (const TMimeAddress& a : *list) j.Recipients << a.Adres;
     content.Subject = value(message, "Temat").toString();
     content.Body = value(message, "Tresc").toString();
-    auto files = db.Query(QStringLiteral("select Nazwa, Zawartosc from ZD_ZALACZNIK where ID_WIADOMOSCI = :m order by ID"),
-                          {{QStringLiteral("m"), j.Id}});
-    for (; files && !files->AtEnd(); files->Next())
-        content.Attachments.append({value(files, "Nazwa").toString(), value(files, "Zawartosc").toByteArray()});
     const QDateTime created = QDateTime::fromString(value(message, "Utworzona").toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    j.Data = BuildMime(content, created.isValid() ? QDateTime(created.date(), created.time(), QTimeZone::utc())
-                                                  : QDateTime::currentDateTimeUtc(),
-                       value(message, "IdSesji").toByteArray() + QByteArray::number(j.Id));
+    j.Created = created.isValid() ? QDateTime(created.date(), created.time(), QTimeZone::utc())
+                                  : QDateTime::currentDateTimeUtc();
+    j.Seed = value(message, "IdSesji").toByteArray() + QByteArray::number(j.Id);
     return j;
 }
 
@@ -225,11 +224,27 @@ QList<TOutboxJob> TOutbox::LoadWaiting()
             const QVariant accountId = value(rows, "IdKonta");
             auto found = accounts.find(accountId.toInt());
             if (found == accounts.end()) found = accounts.insert(accountId.toInt(), account(db, accountId));
-            jobs.append(job(db, rows, *found));
+            jobs.append(job(rows, *found));
         }
         return true;
     });
     return jobs;
+}
+
+QString TOutbox::Build(TOutboxJob& job, TADOConnection& db)
+{
+    try {
+        auto files = db.Query(
+            QStringLiteral("select Nazwa, Zawartosc from ZD_ZALACZNIK where ID_WIADOMOSCI = :m order by ID"),
+            {{QStringLiteral("m"), job.Id}});
+        for (; files && !files->AtEnd(); files->Next())
+            job.Content.Attachments.append({value(files, "Nazwa").toString(), value(files, "Zawartosc").toByteArray()});
+    } catch (const Exception& e) {
+        return QStringLiteral("Nie można odczytać załączników wiadomości: ") + e.Message;
+    }
+    job.Data = BuildMime(job.Content, job.Created, job.Seed);
+    job.Content = {};
+    return {};
 }
 
 TOutboxResult TOutbox::SendOne(const TOutboxJob& job, const std::atomic_bool& cancelled, QMutex& pauseLock,
@@ -281,7 +296,9 @@ void TOutbox::Start()
     m_workerDone = false;
     // The worker takes the messages as the main thread adds them, so the main thread goes on
     // taking new ones (and painting) while the earlier ones are being sent.
-    m_worker = QThread::create([this] {
+    m_worker = QThread::create([this, connectionString = TConnectionString::GetConnectionString()] {
+        // The attachments are read on a connection of the worker's own, opened for its first message.
+        std::unique_ptr<TADOConnection> db;
         for (;;) {
             TOutboxJob next;
             {
@@ -291,6 +308,23 @@ void TOutbox::Start()
                     return;
                 }
                 next = m_queue.takeFirst();
+            }
+            if (next.Problem.isEmpty()) {
+                try {
+                    if (!db) {
+                        auto opened = std::make_unique<TADOConnection>();
+                        opened->OwnConnection = true; // this thread's own physical connection
+                        opened->LoginPrompt = false;
+                        opened->SetConnectionString(connectionString);
+                        opened->Open();
+                        db = std::move(opened);
+                    }
+                    next.Problem = Build(next, *db);
+                } catch (const Exception& e) {
+                    next.Problem = QStringLiteral("Nie można połączyć się z bazą danych: ") + e.Message;
+                } catch (const std::exception& e) {
+                    next.Problem = QStringLiteral("Nie można połączyć się z bazą danych: ") + QString::fromUtf8(e.what());
+                }
             }
             const TOutboxResult r = SendOne(next, m_cancelled, m_lock, m_pause);
             int done = 0;

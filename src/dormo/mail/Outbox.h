@@ -1,8 +1,8 @@
 #pragma once
-// The outbox's sending. The waiting messages (ZD_WIADOMOSC, Stan 0) are read and put in their
-// final form on the main thread; a worker thread speaks SMTP with each in turn, one connection
-// per message, taking new ones as they are added, and the results go back to the main thread,
-// which records them. A
+// The outbox's sending. The waiting messages (ZD_WIADOMOSC, Stan 0) are claimed and read on the
+// main thread; a worker thread, on a database connection of its own, reads each one's attachments
+// and puts it in its final form, then speaks SMTP with it, one connection per message, taking new
+// ones as they are added, and the results go back to the main thread, which records them. A
 // reply of the 4xx kind is tried again after a pause, up to three times more; a 5xx reply, a
 // refused certificate or a missing STARTTLS end the message's sending at once. "Anuluj" stops
 // after the message being sent. Waiting messages stay in the table, so a restart loses none.
@@ -11,6 +11,7 @@
 #include <memory>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -21,7 +22,10 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include "dormo/mail/MimeMessage.h"
 #include "dormo/mail/SmtpSender.h"
+
+class TADOConnection;
 
 namespace dormo::mail {
 
@@ -38,7 +42,12 @@ struct TOutboxJob
     TSmtpServer Server;
     QString From;
     QStringList Recipients;
+    // The message in its final form, built on the worker from Content (its attachments read
+    // there), Created and Seed.
     QByteArray Data;
+    TMimeContent Content;
+    QDateTime Created;
+    QByteArray Seed;
     // Why the message cannot go (its account is not usable here); empty when it can.
     QString Problem;
 };
@@ -79,6 +88,9 @@ public:
     static void Usun(int id);
 
     // One message, its tries included (run on the worker).
+    // The attachments read on the worker's connection and the message built (run on the worker);
+    // a failed read gives the message's result, empty otherwise.
+    static QString Build(TOutboxJob& job, TADOConnection& db);
     static TOutboxResult SendOne(const TOutboxJob& job, const std::atomic_bool& cancelled, QMutex& pauseLock,
                                  QWaitCondition& pause);
 

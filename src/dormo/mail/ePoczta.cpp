@@ -137,7 +137,8 @@ TeAdres TeAdres::Z(const QString& text)
     TeAdres a;
     a.Tekst = text;
     // A line break or a NUL would end the header it is written into.
-    if (text.contains(QRegularExpression(QStringLiteral("[\\r\\n\\x00]")))) return a;
+    for (const QChar c : text)
+        if (c == u'\r' || c == u'\n' || c == QChar(0)) return a;
     const QString trimmed = text.trimmed();
     QString address = trimmed;
     const qsizetype open = trimmed.lastIndexOf(u'<');

@@ -1,5 +1,6 @@
 #include "dormo/notices/PowiadomieniaModul.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QBrush>
@@ -59,6 +60,27 @@ QList<QTreeWidgetItem*> PokazaneWezly(const QTreeWidget& tree)
         dodajPokazane(tree.topLevelItem(i), rows);
     return rows;
 }
+
+namespace {
+// Shown: neither it nor a row above it is hidden, and every row above it is expanded.
+bool pokazany(const QTreeWidgetItem* node)
+{
+    if (node->isHidden()) return false;
+    for (const QTreeWidgetItem* p = node->parent(); p; p = p->parent())
+        if (p->isHidden() || !p->isExpanded()) return false;
+    return true;
+}
+
+// The row's place: its index among the top rows, then among its parent's rows at each level.
+QList<int> miejsce(QTreeWidgetItem* node)
+{
+    QList<int> path;
+    for (; node->parent(); node = node->parent())
+        path.prepend(node->parent()->indexOfChild(node));
+    path.prepend(node->treeWidget()->indexOfTopLevelItem(node));
+    return path;
+}
+} // namespace
 
 QString KwotaTekst(double value)
 {
@@ -143,6 +165,27 @@ void TPowiadomieniaModul::UsunDaneWezla(QTreeWidgetItem* node)
     if (auto* wezel = dynamic_cast<TPowiadomienieWezel*>(node)) wezel->Dane.reset();
 }
 
+QList<QTreeWidgetItem*> TPowiadomieniaModul::ZaznaczonePokazaneWezly() const
+{
+    QList<std::pair<QList<int>, QTreeWidgetItem*>> found;
+    for (TPowiadomienieWezel* node : m_zaznaczone)
+        if (node->treeWidget() == Drzewo && pokazany(node)) found.append({miejsce(node), node});
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(found.size());
+    for (const auto& [path, node] : std::as_const(found))
+        rows.append(node);
+    return rows;
+}
+
+void TPowiadomieniaModul::NotujZaznaczenie(TPowiadomienieWezel* node, bool ticked)
+{
+    if (ticked)
+        m_zaznaczone.insert(node);
+    else
+        m_zaznaczone.remove(node);
+}
+
 void TPowiadomieniaModul::Pokoloruj()
 {
     int index = 0;
@@ -150,12 +193,26 @@ void TPowiadomieniaModul::Pokoloruj()
     // rows with a record take their look from this module from now on.
     const auto number = [&](auto&& self, QTreeWidgetItem* node) -> void {
         node->setData(0, Qt::UserRole, index++);
-        if (auto* wezel = dynamic_cast<TPowiadomienieWezel*>(node); wezel && wezel->Dane) wezel->Modul = this;
+        if (auto* wezel = dynamic_cast<TPowiadomienieWezel*>(node); wezel && wezel->Dane) {
+            wezel->Modul = this;
+            NotujZaznaczenie(wezel, StateIndex(wezel) == 2);
+        }
         for (int i = 0; i < node->childCount(); ++i)
             self(self, node->child(i));
     };
     for (int i = 0; i < Drzewo->topLevelItemCount(); ++i)
         number(number, Drzewo->topLevelItem(i));
+}
+
+TPowiadomienieWezel::~TPowiadomienieWezel()
+{
+    if (Modul) Modul->NotujZaznaczenie(this, false);
+}
+
+void TPowiadomienieWezel::setData(int column, int role, const QVariant& value)
+{
+    QTreeWidgetItem::setData(column, role, value);
+    if (Modul && column == 0 && role == Qt::CheckStateRole) Modul->NotujZaznaczenie(this, StateIndex(this) == 2);
 }
 
 QVariant TPowiadomienieWezel::data(int column, int role) const

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTreeWidgetItem>
 #include <QVariant>
@@ -40,10 +41,14 @@ public:
 class TPowiadomienieWezel final : public QTreeWidgetItem
 {
 public:
+    ~TPowiadomienieWezel() override;
+
     std::unique_ptr<TZobowiazanieDane> Dane;
     TPowiadomieniaModul* Modul = nullptr;
 
     QVariant data(int column, int role) const override;
+    // A tick set or cleared on a row of a module is noted in the module's ticked rows.
+    void setData(int column, int role, const QVariant& value) override;
 };
 
 // The record of a row; null for a row without one.
@@ -112,6 +117,14 @@ public:
     bool Filtruj();
     bool MaZaznaczonePotomne(const QTreeWidgetItem* node) const;
     void UsunDaneWezla(QTreeWidgetItem* node);
+    // The ticked rows with a record that a user sees, in tree order: the ticked ones of
+    // PokazaneWezly, taken from the rows the module knows ticked without reading every row.
+    QList<QTreeWidgetItem*> ZaznaczonePokazaneWezly() const;
+    // Called by a row of the module whose tick changed or which goes.
+    void NotujZaznaczenie(TPowiadomienieWezel* node, bool ticked);
+
+private:
+    QSet<TPowiadomienieWezel*> m_zaznaczone;
 
 protected:
     // Numbers the rows (the colours alternate on it) and gives every cell of the tree the look

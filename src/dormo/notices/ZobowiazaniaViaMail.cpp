@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "dormo/core/Data.h"
@@ -36,11 +37,12 @@ void TZobowiazaniaViaMailLoad::UstawKontakt(TZobowiazanieDane& dane, const QStri
     static_cast<TZobowiazaniaViaMailDane&>(dane).eMail = kontakt;
 }
 
-QString NowyPlikPDF(const QString& folder, const QString& name)
+QString NowyPlikPDF(const QString& folder, const QString& name, const QSet<QString>& uzyte)
 {
     for (int n = 0;; ++n) {
-        const QString path = QDir(folder).filePath(name + (n > 0 ? QStringLiteral("(%1)").arg(n) : QString()) +
-                                                   QStringLiteral(".pdf"));
+        const QString fileName = name + (n > 0 ? QStringLiteral("(%1)").arg(n) : QString()) + QStringLiteral(".pdf");
+        if (uzyte.contains(fileName)) continue;
+        const QString path = QDir(folder).filePath(fileName);
         QFile file(path);
         // Made, not probed: a name someone took meanwhile is never written over.
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
@@ -67,37 +69,71 @@ bool TZobowiazaniaViaMail::SprawdzStatus(QTreeWidgetItem*)
 std::unique_ptr<TMailMessages> TZobowiazaniaViaMail::ZbudujWiadomosci(bool* anulowano)
 {
     auto messages = std::make_unique<TMailMessages>();
-    const QList<QTreeWidgetItem*> rows = PokazaneWezly(*Drzewo);
+    QList<QTreeWidgetItem*> rows;
+    for (QTreeWidgetItem* node : ZaznaczonePokazaneWezly())
+        if (MoznaWyslac(node)) rows << node;
     TPostepOkna postep(*Okno, QStringLiteral("Trwa budowanie treści wiadomości ..."), int(rows.size()));
     bool cancelled = false;
     Okno->UstawAnulowanie([&cancelled] { cancelled = true; });
+    const auto deklaracja = [](const TZobowiazaniaViaMailDane& dane) {
+        return dane.Zrodlo_Tabela == QLatin1String("KP_D_PRZEGLADARKA") && dane.Zrodlo_ID != 0;
+    };
+    QList<int> deklaracje;
+    for (const QTreeWidgetItem* node : std::as_const(rows))
+        if (const auto* dane = static_cast<const TZobowiazaniaViaMailDane*>(DaneWezla(node)); deklaracja(*dane))
+            deklaracje << dane->Zrodlo_ID;
+    const QHash<int, QString> opisy = OpisyDeklaracji(deklaracje);
     const QString folder = FolderZalacznikowPowiadomien();
-    for (QTreeWidgetItem* node : rows) {
+    const QString kanoniczny = KanonicznyFolderZalacznikowPowiadomien();
+    // Each PDF's name is taken by an empty file made exclusively in the folder, and the PDF is
+    // printed as a new file of a folder of this sending's own (made exclusively, for the user
+    // alone), read at once and deleted with its name's file: a file written over when it is
+    // closed would be flushed to the disk, and deleting it would wait for the disk. The name
+    // stays taken for the later messages of this sending.
+    QSet<QString> uzyte;
+    std::optional<QTemporaryDir> wydruki;
+    for (QTreeWidgetItem* node : std::as_const(rows)) {
         // Printing takes a while per declaration: the window paints and "Anuluj" answers between rows.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (cancelled) break;
-        if (StateIndex(node) == 2 && MoznaWyslac(node)) {
-            const auto* dane = static_cast<const TZobowiazaniaViaMailDane*>(DaneWezla(node));
-            QString temat = QStringLiteral("Zobowiazanie");
-            if (!node->text(2).isEmpty()) temat += QStringLiteral(" dokument ") + node->text(2);
-            const QString tresc =
-                TekstZobowiazania(node->text(0), node->text(2), dane->Kwota_Aktualna, dane->Kwota_Doreczona);
-            QString zalacznik;
-            if (dane->Zrodlo_Tabela == QLatin1String("KP_D_PRZEGLADARKA") && dane->Zrodlo_ID != 0) {
-                const QString nazwa = TAlgoTools::CreateValidFileName(OpisDeklaracji(dane->Zrodlo_ID));
-                zalacznik = NowyPlikPDF(folder, nazwa);
-                // The collection owns the file from now on, so a failed print leaves nothing behind.
-                TMailMessage* m = messages->Add(dane->ID_Udzialowca, dane->eMail, temat, tresc, dane->Zrodlo_Tabela,
-                                                dane->Zrodlo_ID, dane->Kwota_Aktualna, zalacznik);
-                DrukujDeklaracjeDoPliku(dane->Zrodlo_ID, zalacznik);
-                if (QFileInfo(zalacznik).size() == 0) {
-                    QFile::remove(zalacznik);
-                    m->Zalacznik.clear();
-                }
-            } else {
-                messages->Add(dane->ID_Udzialowca, dane->eMail, temat, tresc, dane->Zrodlo_Tabela, dane->Zrodlo_ID,
-                              dane->Kwota_Aktualna, QString());
+        if (StateIndex(node) != 2) { // unticked meanwhile
+            Okno->Krok();
+            continue;
+        }
+        const auto* dane = static_cast<const TZobowiazaniaViaMailDane*>(DaneWezla(node));
+        QString temat = QStringLiteral("Zobowiazanie");
+        if (!node->text(2).isEmpty()) temat += QStringLiteral(" dokument ") + node->text(2);
+        const QString tresc =
+            TekstZobowiazania(node->text(0), node->text(2), dane->Kwota_Aktualna, dane->Kwota_Doreczona);
+        if (deklaracja(*dane)) {
+            const QString zalacznik =
+                NowyPlikPDF(folder, TAlgoTools::CreateValidFileName(opisy.value(dane->Zrodlo_ID)), uzyte);
+            uzyte.insert(QFileInfo(zalacznik).fileName());
+            // The collection owns the file from now on, so a failed print leaves nothing behind.
+            TMailMessage* m = messages->Add(dane->ID_Udzialowca, dane->eMail, temat, tresc, dane->Zrodlo_Tabela,
+                                            dane->Zrodlo_ID, dane->Kwota_Aktualna, zalacznik);
+            if (!wydruki) {
+                wydruki.emplace(QDir(folder).filePath(QStringLiteral("wydruki-XXXXXX")));
+                if (!wydruki->isValid())
+                    throw Exception(QStringLiteral("Nie można utworzyć folderu ") + wydruki->path() +
+                                    QStringLiteral(": ") + wydruki->errorString());
             }
+            const QString wydruk = wydruki->filePath(QFileInfo(zalacznik).fileName());
+            DrukujDeklaracjeDoPliku(dane->Zrodlo_ID, wydruk);
+            QFile pdf(wydruk);
+            if (!pdf.open(QIODevice::ReadOnly))
+                throw Exception(QStringLiteral("Nie można odczytać pliku ") + wydruk + QStringLiteral(": ") +
+                                pdf.errorString());
+            m->ZawartoscZalacznika = pdf.readAll();
+            pdf.close();
+            if (!m->ZawartoscZalacznika.isEmpty()) m->NazwaZalacznika = QFileInfo(zalacznik).fileName();
+            if (!pdf.remove())
+                throw Exception(QStringLiteral("Nie można usunąć pliku ") + wydruk + QStringLiteral(": ") +
+                                pdf.errorString());
+            m->UsunZalacznik(kanoniczny);
+        } else {
+            messages->Add(dane->ID_Udzialowca, dane->eMail, temat, tresc, dane->Zrodlo_Tabela, dane->Zrodlo_ID,
+                          dane->Kwota_Aktualna, QString());
         }
         Okno->Krok();
     }
@@ -146,7 +182,6 @@ bool TZobowiazaniaViaMail::Wyslij()
             p.Temat = m->Temat;
             p.Do << m->eMail;
             p.Tresc = m->Tresc;
-            if (!m->Zalacznik.isEmpty() && QFileInfo::exists(m->Zalacznik)) p.Zalaczniki << m->Zalacznik;
             TeAdresy doAdresy;
             doAdresy.Dodaj(m->eMail);
             const QString problem = SprawdzWiadomosc(p.Temat, doAdresy, {}, {}, p.Tresc, p.Zalaczniki);
@@ -154,6 +189,7 @@ bool TZobowiazaniaViaMail::Wyslij()
             if (const int kod = dormo::mail::PrzygotujDoKolejki(*konto, p, gotowa.Zalaczniki); kod < 0)
                 throw Exception(QStringLiteral("Moduł e-Poczty zgłosił błąd ") + dormo::mail::OpisBleduWysylkiWTle(kod) +
                                 QStringLiteral(" [") + dormo::mail::KomunikatWysylkiWTle() + QStringLiteral("]"));
+            if (!m->NazwaZalacznika.isEmpty()) gotowa.Zalaczniki.append({m->NazwaZalacznika, m->ZawartoscZalacznika});
             gotowe.append(std::move(gotowa));
             Okno->Krok();
         }

@@ -6,6 +6,9 @@
 
 #include <memory>
 
+#include <QSet>
+#include <QString>
+
 #include "dormo/notices/ZobowiazaniaViaSMS.h"
 
 class TMailMessages;
@@ -37,7 +40,8 @@ public:
     bool Wyslij() override;
 
     // The messages of the ticked rows, each declaration printed to its PDF in the program's
-    // private temporary folder (freeing the collection deletes them). A cancel on the status bar
+    // private temporary folder, read into its message and the file deleted at once (freeing the
+    // collection deletes any left by a failure). A cancel on the status bar
     // leaves an empty collection; a declaration that cannot be printed raises.
     std::unique_ptr<TMailMessages> ZbudujWiadomosci(bool* anulowano = nullptr);
 
@@ -50,6 +54,7 @@ private:
     TWysylanieMail* m_kanal;
 };
 
-// A new, empty file "<name>.pdf", or "<name>(1).pdf", "<name>(2).pdf" … when taken, made
-// exclusively in the folder; its path.
-QString NowyPlikPDF(const QString& folder, const QString& name);
+// A new, empty file "<name>.pdf", or "<name>(1).pdf", "<name>(2).pdf" … when taken (in the folder
+// or among the file names given, already used by this sending), made exclusively in the folder;
+// its path.
+QString NowyPlikPDF(const QString& folder, const QString& name, const QSet<QString>& uzyte = {});

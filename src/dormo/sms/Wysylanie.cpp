@@ -1,5 +1,7 @@
 #include "dormo/sms/Wysylanie.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include "platform/base/Context.h"
 #include "platform/base/Folders.h"
 #include "platform/base/HandleException.h"
+#include "platform/vcl/Exception.h"
 
 QString TSMSMessage::DisplayName() const
 {
@@ -44,23 +47,51 @@ QString FolderZalacznikowPowiadomien()
     return Ctx ? Ctx->Folders().GetTymczasowyUzytkownika() : TFolders().GetTymczasowyUzytkownika();
 }
 
+QString KanonicznyFolderZalacznikowPowiadomien()
+{
+    try {
+        return QDir(FolderZalacznikowPowiadomien()).canonicalPath();
+    } catch (const Exception& e) {
+        THandleException::SaveToEventLog(QStringLiteral("Załączniki powiadomień nie zostały usunięte: ") + e.Message,
+                                         EVENTLOG_WARNING_TYPE);
+        return {};
+    }
+}
+
 TMailMessage::~TMailMessage()
 {
-    if (Zalacznik.isEmpty()) return;
-    const QFileInfo file(Zalacznik);
+    if (Zalacznik.isEmpty() || !QFileInfo::exists(Zalacznik)) return;
+    UsunZalacznik(KanonicznyFolderZalacznikowPowiadomien());
+}
+
+void TMailMessage::UsunZalacznik(const QString& folder)
+{
+    const QString zalacznik = std::exchange(Zalacznik, QString());
+    if (zalacznik.isEmpty()) return;
+    const QFileInfo file(zalacznik);
     if (!file.exists()) return;
     // Only a file the notices made: never one a path could name elsewhere.
-    const QString folder = QDir(FolderZalacznikowPowiadomien()).canonicalPath();
     const QString path = file.canonicalFilePath();
     if (folder.isEmpty() || !path.startsWith(folder + u'/') || !file.isFile()) {
         THandleException::SaveToEventLog(
-            QStringLiteral("Załącznik spoza folderu tymczasowego programu nie został usunięty: ") + Zalacznik,
+            QStringLiteral("Załącznik spoza folderu tymczasowego programu nie został usunięty: ") + zalacznik,
             EVENTLOG_WARNING_TYPE);
         return;
     }
     if (!QFile::remove(path))
         THandleException::SaveToEventLog(QStringLiteral("Nie można usunąć pliku tymczasowego ") + path,
                                          EVENTLOG_WARNING_TYPE);
+}
+
+TMailMessages::~TMailMessages()
+{
+    bool zZalacznikami = false;
+    for (const auto& item : m_items)
+        zZalacznikami = zZalacznikami || !item->Zalacznik.isEmpty();
+    if (!zZalacznikami) return;
+    const QString folder = KanonicznyFolderZalacznikowPowiadomien();
+    for (const auto& item : m_items)
+        item->UsunZalacznik(folder);
 }
 
 QString TMailMessage::DisplayName() const

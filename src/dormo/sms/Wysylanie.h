@@ -74,14 +74,25 @@ public:
     int Zrodlo_ID = 0;
     QVariant Kwota;
     QString Zalacznik;
+    // The attachment as the mail carries it: its file's name and the contents printed for it.
+    QString NazwaZalacznika;
+    QByteArray ZawartoscZalacznika;
 
     // "[7] subject: text".
     QString DisplayName() const;
+    // Deletes the attachment file when it lies in the folder given (the canonical path of the
+    // program's private temporary folder) and forgets it.
+    void UsunZalacznik(const QString& folder);
 };
 
 class TMailMessages
 {
 public:
+    TMailMessages() = default;
+    // Deletes the attachment files, the private folder looked up once for all of them.
+    ~TMailMessages();
+    TMailMessages(const TMailMessages&) = delete;
+    TMailMessages& operator=(const TMailMessages&) = delete;
     // Always a new item: e-mails are never merged.
     TMailMessage* Add(int ID_Udzialowca, const QString& eMail, const QString& Temat, const QString& Tresc,
                       const QString& Zrodlo_Tabela, int Zrodlo_ID, const QVariant& Kwota,
@@ -95,3 +106,5 @@ private:
 
 // The program's private temporary folder, where notices put the files they attach.
 QString FolderZalacznikowPowiadomien();
+// Its canonical path, for UsunZalacznik; empty (the cause logged) when it cannot be had.
+QString KanonicznyFolderZalacznikowPowiadomien();

@@ -786,6 +786,9 @@ TEST_F(DeclarationPeriod, TheDescriptionNamesTheOwnerTheTypeAndThePeriod)
     EXPECT_EQ(OpisDeklaracji(partnera), QStringLiteral("Kowalski Jan.PIT-36.20250101-20251231"));
     EXPECT_EQ(OpisDeklaracji(pracownika), FirstCompanyName + QStringLiteral(".Nowak Anna.PIT-11.20240201-20240229"));
     EXPECT_EQ(OpisDeklaracji(999999), QString());
+    // Read together, each has the description it has alone; one that does not exist has none.
+    const QHash<int, QString> razem = OpisyDeklaracji({pracownika, 999999, partnera});
+    EXPECT_EQ(razem, (QHash<int, QString>{{partnera, OpisDeklaracji(partnera)}, {pracownika, OpisDeklaracji(pracownika)}}));
 }
 
 TEST_F(DeclarationPeriod, ATemplatesExtraMessageAsksWhetherToGoOn)

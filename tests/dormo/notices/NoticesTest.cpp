@@ -122,6 +122,18 @@ const QString kPitText = QStringLiteral("+48600100200 Zobowiazanie: PIT-5L, doku
 class LiabilityNoticesTest : public SignedInCompany
 {
 protected:
+    // A ticked row in a collapsed branch, or under a row the filter hides, is not sent: "Wyślij"
+    // finds nothing to send. The filter is left on "Nowak".
+    void ExpectHiddenTickedRowNotSent(TFPowiadomienia& window, QTreeWidgetItem* row)
+    {
+        row->parent()->setExpanded(false);
+        Ui->ExpectMessage(QStringLiteral("Zaznacz proszę pozycje do wysłania"));
+        window.acWyslij->trigger();
+        row->parent()->setExpanded(true);
+        window.Lokator->setText(QStringLiteral("Nowak"));
+        Ui->ExpectMessage(QStringLiteral("Zaznacz proszę pozycje do wysłania"));
+        window.acWyslij->trigger();
+    }
     void SetUp() override
     {
         RegisterProgramWindows();
@@ -447,14 +459,7 @@ TEST_F(LiabilityNoticesTest, TheFilterShowsMatchingAndTickedTopRowsAndHiddenRows
         EXPECT_FALSE(window.ModulSMS->Filtruj()); // the same filter again changes nothing
         window.acFiltrTylkoZaznaczone->trigger();
 
-        // A ticked row in a collapsed branch, or under a row the filter hides, is not sent.
-        vat->parent()->setExpanded(false);
-        Ui->ExpectMessage(QStringLiteral("Zaznacz proszę pozycje do wysłania"));
-        window.acWyslij->trigger();
-        vat->parent()->setExpanded(true);
-        window.Lokator->setText(QStringLiteral("Nowak"));
-        Ui->ExpectMessage(QStringLiteral("Zaznacz proszę pozycje do wysłania"));
-        window.acWyslij->trigger();
+        ExpectHiddenTickedRowNotSent(window, vat);
         EXPECT_TRUE(bakeryRow->isHidden());
     });
     EXPECT_EQ(Provider->Texts(), QStringList{});
@@ -550,6 +555,27 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString() << " " << document.toStdString();
         return found;
     }
+    // Every row of the mail page ticked, then "Wyślij" as send presses it: no mail goes, the outbox
+    // and the sources stay empty, and every PDF made for the messages is gone.
+    void SendAllExpectingNothingLeft(const std::function<void(TFPowiadomienia&)>& send)
+    {
+        TLocalSmtpServer server;
+        ASSERT_TRUE(server.Begin());
+        ConfigureAccount(server.Port());
+        const QDir folder(FolderZalacznikowPowiadomien());
+        const QStringList before = folder.entryList(QDir::Files);
+        Open([&](TFPowiadomienia& window) {
+            window.Strony->setCurrentWidget(window.tabZobowiazaniaViaMail);
+            window.acZaznaczWszystko->trigger();
+            send(window);
+            EXPECT_FALSE(window.PostepTrwa());
+        });
+        TOutbox::Instance().Finish();
+        EXPECT_EQ(server.Messages().size(), 0);
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from ZD_WIADOMOSC")).toInt(), 0);
+        EXPECT_EQ(RecordedAmounts(), QList<double>{});
+        EXPECT_EQ(folder.entryList(QDir::Files), before);
+    }
     QList<double> RecordedAmounts()
     {
         QList<double> amounts;
@@ -611,6 +637,30 @@ TEST_F(MailNoticesTest, TickedRowsLeaveFromTheCompanyAccountWithTheDeclarationAs
     EXPECT_EQ(RecordedAmounts(), (QList<double>{200.0, -1234.5}));
 }
 
+TEST_F(MailNoticesTest, OnlyTheRowsStillTickedAndShownAreSent)
+{
+    TLocalSmtpServer server;
+    ASSERT_TRUE(server.Begin());
+    ConfigureAccount(server.Port());
+    Open([&](TFPowiadomienia& window) {
+        window.Strony->setCurrentWidget(window.tabZobowiazaniaViaMail);
+        QTreeWidgetItem* vat = MailRow(window, QStringLiteral("VAT-7"), QStringLiteral("FV 12"));
+        ASSERT_NE(vat, nullptr);
+        SetStateIndex(vat, 2);
+        ExpectHiddenTickedRowNotSent(window, vat);
+        window.Lokator->setText(QString());
+        // Everything ticked, then one row's tick cleared: the other goes alone.
+        window.acZaznaczWszystko->trigger();
+        SetStateIndex(MailRow(window, QStringLiteral("PIT-5L"), QStringLiteral("PIT-5L 03/2026")), 1);
+        window.acWyslij->trigger();
+    });
+    TOutbox::Instance().Finish();
+    const QList<QByteArray> mails = server.Messages();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_TRUE(mails[0].contains("\r\nSubject: Zobowiazanie dokument FV 12\r\n"));
+    EXPECT_EQ(RecordedAmounts(), QList<double>{-1234.5});
+}
+
 TEST_F(MailNoticesTest, AWrongAddressStopsTheSendingAfterTheRowsBeforeIt)
 {
     constexpr int kWrong = 7003;
@@ -646,27 +696,33 @@ TEST_F(MailNoticesTest, WithoutTheCompanyAccountThePageLoadsAndTellsHowToConfigu
     });
 }
 
+TEST_F(MailNoticesTest, AnulujWhileTheDeclarationsPrintSendsNothingAndLeavesNoFile)
+{
+    SendAllExpectingNothingLeft([&](TFPowiadomienia& window) {
+        // The user's "Anuluj" on the status bar, answered while the first row is being built.
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                auto* anuluj = Window->findChild<QToolButton*>(QStringLiteral("BAnulujPostep"));
+                ASSERT_NE(anuluj, nullptr);
+                anuluj->click();
+            },
+            Qt::QueuedConnection);
+        const int loads = window.Wczytania();
+        window.acWyslij->trigger();
+        EXPECT_EQ(window.Wczytania(), loads);
+        EXPECT_EQ(Window->findChild<QToolButton*>(QStringLiteral("BAnulujPostep")), nullptr);
+    });
+}
+
 TEST_F(MailNoticesTest, ADeclarationThatCannotBePrintedStopsTheSendingBeforeTheFirstMail)
 {
-    TLocalSmtpServer server;
-    ASSERT_TRUE(server.Begin());
-    ConfigureAccount(server.Port());
-    const QDir folder(FolderZalacznikowPowiadomien());
-    const QStringList before = folder.entryList(QDir::Files);
-    Open([&](TFPowiadomienia& window) {
-        window.Strony->setCurrentWidget(window.tabZobowiazaniaViaMail);
-        window.acZaznaczWszystko->trigger();
+    SendAllExpectingNothingLeft([&](TFPowiadomienia& window) {
         // Gone since the page was loaded: the row of the partner's own declaration is made first.
         Db().Exec(QStringLiteral("delete from KP_DEKLARACJA where ID = :id"), {{QStringLiteral("id"), Vat}});
         Ui->ExpectMessage(QStringLiteral("Deklaracja ID:%1").arg(Vat));
         window.acWyslij->trigger();
-        EXPECT_FALSE(window.PostepTrwa());
     });
-    TOutbox::Instance().Finish();
-    EXPECT_EQ(server.Messages().size(), 0);
-    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from ZD_WIADOMOSC")).toInt(), 0);
-    EXPECT_EQ(RecordedAmounts(), QList<double>{});
-    EXPECT_EQ(folder.entryList(QDir::Files), before); // the PDF made for the first row is gone too
 }
 
 } // namespace notices
