@@ -242,13 +242,14 @@ void scheduleProgram(benchmark::State& state, int n)
     TADOConnection& c = *DataM->EditConnection;
     for (auto _ : state) {
         TObliczenieLP obliczenie;
+        TOsobaUmowy osoba(w);
         c.BeginTrans();
         for (int i = 0; i < n; ++i) {
             const TDateTime day(raty[i].Data);
             const TStawkiZUS stawki(day);
-            const TObliczonyRachunek bill =
-                ObliczRachunekUmowy(w, kFirstScheduled + i, day, raty[i].Brutto, 0.0, stawki,
-                                    OdliczenieRachunku(kEmployee, day), obliczenie);
+            const TOsobaRachunku dnia = osoba.Osoba(day);
+            const TObliczonyRachunek bill = ObliczRachunekUmowy(w, kFirstScheduled + i, day, raty[i].Brutto, 0.0,
+                                                                stawki, osoba.Odliczenie(day), obliczenie, &dnia);
             ZapiszRachunekUmowy(c, w, bill, kFirstScheduled + i, raty[i].Numer, day);
         }
         c.RollbackTrans();

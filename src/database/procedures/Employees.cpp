@@ -36,6 +36,20 @@ bool EmployeeExemptionPeriod(TADOConnection& connection, int employee, int kind,
     return rows && !rows->AtEnd();
 }
 
+quint32 EmployeeExemptionKinds(TADOConnection& connection, int employee, const QDate& day)
+{
+    quint32 kinds = 0;
+    for (db::Recordset rows = connection.Query(
+             QStringLiteral("select distinct IDRodzaju from KP_PRACOWNIK_OKRES_ZWOLNIENIA where ID_PRACOWNIKA = "
+                            ":pracownik and :dzien between OdDnia and DoDnia"),
+             {{QStringLiteral("pracownik"), employee}, {QStringLiteral("dzien"), day.toString(Qt::ISODate)}});
+         rows && !rows->AtEnd(); rows->Next()) {
+        const int kind = rows->Value(0).toInt();
+        if (kind >= 0 && kind < 32) kinds |= quint32(1) << kind;
+    }
+    return kinds;
+}
+
 void RegisterEmployeeProcedures()
 {
     db::RegisterProcedure({QStringLiteral("KP_WiekPracownika"),

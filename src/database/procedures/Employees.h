@@ -21,6 +21,9 @@ std::optional<int> EmployeeAge(TADOConnection& connection, int employee, const Q
 // Whether a period of the exemption kind on the employee's card covers the day (its first and
 // last day included).
 bool EmployeeExemptionPeriod(TADOConnection& connection, int employee, int kind, const QDate& day);
+// The exemption kinds (0 to 31) whose periods on the employee's card cover the day, as bits
+// (kind k: bit k), in one read; the same periods EmployeeExemptionPeriod asks one kind at a time.
+quint32 EmployeeExemptionKinds(TADOConnection& connection, int employee, const QDate& day);
 
 // KP_WiekPracownika (@ID_PRACOWNIKA, @DATA): one row, column WIEK, NULL when the age is not known.
 void RegisterEmployeeProcedures();

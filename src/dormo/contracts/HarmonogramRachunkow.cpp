@@ -1,6 +1,9 @@
 #include "dormo/contracts/HarmonogramRachunkow.h"
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <type_traits>
 
 #include <QStringList>
 #include <QVariantMap>
@@ -9,9 +12,12 @@
 #include "dormo/payroll/ObliczenieLP.h"
 #include "dormo/payroll/PayrollDb.h"
 #include "dormo/payroll/PayrollFunctions.h"
+#include "database/procedures/Payroll.h"
+#include "dormo/core/Globals.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/tools/Lumira.h"
+#include "platform/quenta/EQuenta.h"
 
 namespace {
 
@@ -42,6 +48,13 @@ const QString& insertRachunku()
     return text;
 }
 
+// A column of the insert and its value.
+struct Pole
+{
+    const char* kolumna;
+    QVariant wartosc;
+};
+
 double round2(double value)
 {
     return TAlgoTools::Round(value, 0.01);
@@ -56,23 +69,71 @@ double OdliczenieRachunku(int idPracownika, TDateTime data)
     return PozostaleOdliczenieOdPodatku(idPracownika, data);
 }
 
+TOsobaUmowy::TOsobaUmowy(const TWarunkiRachunku& warunki) : m_warunki(warunki)
+{
+    const QVariant firma = dormo::payroll::PayrollConnection().Scalar(
+        QStringLiteral("select ID_FIRMY from PRACOWNIK where ID_PRACOWNIKA = :pracownik"),
+        {{QStringLiteral("pracownik"), warunki.IdPracownika}});
+    if (!firma.isNull())
+        m_firma = firma.toInt();
+}
+
+TOsobaRachunku TOsobaUmowy::Osoba(TDateTime data)
+{
+    const int pracownik = m_warunki.IdPracownika;
+    TOsobaRachunku o;
+    o.E = TPracownikZwolnienie(pracownik, m_warunki.IdUmowy, data, 2, 0.0);
+    WyczyscDanePPK(o.ProcentyPPK);
+    // The contributions go by the current company's participation, the month of the employer's
+    // contribution by the company on the contractor's card: one answer serves both when they are
+    // the same company.
+    const bool firma = CzyFirmaPodlegaPPK(data);
+    o.UczestnikPPK = firma && WczytajProcentySkladekPPK(pracownik, o.ProcentyPPK, data);
+    bool miesiac = false;
+    if (m_firma && *m_firma == TAktualnaFirma::ID) {
+        miesiac = o.UczestnikPPK;
+    } else if (m_firma) {
+        TADOConnection& db = dormo::payroll::PayrollConnection();
+        miesiac = dormo::database::VELMO_PPK_CZY_FIRMA_PODLEGA(db, *m_firma, data) &&
+                  (firma ? o.UczestnikPPK : dormo::database::VELMO_PPK_CZY_UCZESTNIK_PODLEGA(db, pracownik, data));
+    }
+    o.DataPPK = miesiac ? dormo::database::BeginOfNextMonth(data) : TDateTime();
+    return o;
+}
+
+double TOsobaUmowy::Odliczenie(TDateTime data)
+{
+    if (data.Date() < TLumira::DataPL20().Date())
+        return 0.0;
+    // From the mid-2022 rules on, the monthly amount is the year's alone (its adjustment belongs
+    // to the months before them): each year is read once.
+    const int rok = data.Date().year();
+    auto it = m_kwotaRoku.find(rok);
+    if (it == m_kwotaRoku.end())
+        it = m_kwotaRoku.emplace(rok, KwotaZmniejszajacaPodatek(m_warunki.IdPracownika, true, data)).first;
+    return PozostaleOdliczenieOdPodatku(m_warunki.IdPracownika, data, it->second);
+}
+
 TOsobaRachunku OsobaRachunku(const TWarunkiRachunku& w, TDateTime data)
 {
-    return {TPracownikZwolnienie(w.IdPracownika, w.IdUmowy, data, 2, 0.0),
-            MiesiacSkladkiPracodawcyPPK(w.IdPracownika, data)};
+    return TOsobaUmowy(w).Osoba(data);
 }
 
 TObliczonyRachunek ObliczRachunekUmowy(const TWarunkiRachunku& w, int idWiersza, TDateTime data, double brutto,
                                        double koszt, const TStawkiZUS& stawki, double odliczenie,
                                        TObliczenieLP& obliczenie, const TOsobaRachunku* osoba)
 {
+    // The rates handed in are those of the date: the calculation does not read them again.
+    obliczenie.ZnaneStawki(data, stawki);
     TObliczonyRachunek bill;
-    TDanePPK ppk;
-    WyczyscDanePPK(ppk);
-    if (w.Emerytalne || w.Rentowe || w.Wypadkowe)
-        ObliczSkladkiPPK(w.IdPracownika, ppk, brutto, data);
     const TOsobaRachunku czytana = osoba ? TOsobaRachunku() : OsobaRachunku(w, data);
     const TOsobaRachunku& o = osoba ? *osoba : czytana;
+    TDanePPK ppk;
+    WyczyscDanePPK(ppk);
+    if ((w.Emerytalne || w.Rentowe || w.Wypadkowe) && o.UczestnikPPK) {
+        ppk = o.ProcentyPPK;
+        ObliczKwotySkladekPPK(ppk, brutto, data);
+    }
     bill.DataPPK = o.DataPPK;
     double ppkDodatkowa = 0.0, ppkPodstawowa = 0.0;
     SumyPPKPracownikaWMiesiacu(w.IdPracownika, 2, idWiersza, ppkDodatkowa, ppkPodstawowa, brutto, bill.DataPPK, data);
@@ -128,77 +189,87 @@ void ZapiszRachunekUmowy(TADOConnection& connection, const TWarunkiRachunku& w, 
     const TSkladkaPPK& podstawowaUczestnika = SkladkaPodstawowaUczestnikaPPK(ppk);
     // The PIT-0 kinds count for a mandate only.
     const bool zlecenie = w.Rodzaj == 1;
-    const QVariantMap values{
-        {QStringLiteral("ID"), id},
-        {QStringLiteral("ID_PRACOWNIKA"), w.IdPracownika},
-        {QStringLiteral("ID_Naglowka"), w.IdUmowy},
-        {QStringLiteral("Typ_Naglowka"), 2},
-        {QStringLiteral("Rachunek_Data"), dormo::payroll::BoundDay(data)},
-        {QStringLiteral("Rachunek_Numer"), numer},
-        {QStringLiteral("Placa_Zasadnicza"), r.WynagrodzenieBrutto()},
-        {QStringLiteral("Ekwiwalent"), 0.0},
-        {QStringLiteral("Potracenia"), 0.0},
-        {QStringLiteral("Rachunek_Zaksiegowany"), false},
-        {QStringLiteral("Naleznosc"), r.Naleznosc},
-        {QStringLiteral("Na_Konto_Osobiste"), w.NaKonto ? r.Naleznosc : 0.0},
-        {QStringLiteral("Na_Konto_Wszystko"), w.NaKonto},
-        {QStringLiteral("Rachunek_E"), r.Stawki.Emerytalne},
-        {QStringLiteral("Rachunek_RP"), r.Stawki.Rentowe_Platnik},
-        {QStringLiteral("Rachunek_RU"), r.Stawki.Rentowe_Ubezp},
-        {QStringLiteral("Rachunek_C"), r.Stawki.Chorobowe},
-        {QStringLiteral("Rachunek_W"), r.Stawki.Wypadkowe},
-        {QStringLiteral("Rachunek_Z"), r.Stawki.Zdrowotne_P},
-        {QStringLiteral("OEmerytalne"), w.Emerytalne},
-        {QStringLiteral("ORentowe"), w.Rentowe},
-        {QStringLiteral("OChorobowe"), w.Chorobowe},
-        {QStringLiteral("OWypadkowe"), w.Wypadkowe},
-        {QStringLiteral("OZdrowotne"), w.Zdrowotne},
-        {QStringLiteral("BRUTTO"), r.WynagrodzenieBrutto()},
-        {QStringLiteral("KOSZT_UZYSKANIA"), r.KosztUzyskania},
-        {QStringLiteral("PUCW"), r.PUCW},
-        {QStringLiteral("PUER"), r.PUER},
-        {QStringLiteral("PUZD"), r.PUZD},
-        {QStringLiteral("SEP"), r.SEP},
-        {QStringLiteral("SEU"), r.SEU},
-        {QStringLiteral("SRP"), r.SRP},
-        {QStringLiteral("SRU"), r.SRU},
-        {QStringLiteral("SCU"), r.SCU},
-        {QStringLiteral("SWP"), r.SWP},
-        {QStringLiteral("POOP"), r.PodstawaOpodatkowania},
-        {QStringLiteral("ZUSU"), r.SEU + r.SRU + r.SCU},
-        {QStringLiteral("ZUSP"), r.SEP + r.SRP + r.SWP},
-        {QStringLiteral("Brak_FP"), w.BrakFP},
-        {QStringLiteral("Brak_FGSP"), w.BrakFGSP},
-        {QStringLiteral("ZALICZKA_NA_PODATEK"), r.ZaliczkaNaPodatek},
-        {QStringLiteral("UBEZPIECZENIE_ZDROWOTNE_POBRANE"), r.ZdrowotnaPobrana},
-        {QStringLiteral("UBEZPIECZENIE_ZDROWOTNE_ODLICZONE"), r.ZdrowotnaOdliczona},
-        {QStringLiteral("PPK_PracStPodWart"), ppk.PodstawowaPracodawcy.Wartosc},
-        {QStringLiteral("PPK_PracStPodProc"), ppk.PodstawowaPracodawcy.Procent},
-        {QStringLiteral("PPK_PracStDodWart"), ppk.DodatkowaPracodawcy.Wartosc},
-        {QStringLiteral("PPK_PracStDodProc"), ppk.DodatkowaPracodawcy.Procent},
-        {QStringLiteral("PPK_UczeStPodWart"), podstawowaUczestnika.Wartosc},
-        {QStringLiteral("PPK_UczeStPodProc"), podstawowaUczestnika.Procent},
-        {QStringLiteral("PPK_UczeStDodWart"), ppk.DodatkowaUczestnika.Wartosc},
-        {QStringLiteral("PPK_UczeStDodProc"), ppk.DodatkowaUczestnika.Procent},
-        {QStringLiteral("PPK_UczeStPodObni"), ppk.CzyObnizona},
-        {QStringLiteral("Oblicz_0PITDM"), zlecenie && bill.E.ExemptYoung},
-        {QStringLiteral("Oblicz_PIT0OP"), zlecenie && bill.E.ExemptReturning},
-        {QStringLiteral("Oblicz_PIT0PE"), zlecenie && bill.E.ExemptPensioner},
-        {QStringLiteral("Oblicz_PIT04D"), zlecenie && bill.E.ExemptFourChildren},
-        {QStringLiteral("Wartosc_0PITDM"), r.KwotaZwolnienia},
-        {QStringLiteral("Data_PPK"),
+    // Every column with its value, in the statement's order.
+    const Pole pola[] = {
+        {"ID", id},
+        {"ID_PRACOWNIKA", w.IdPracownika},
+        {"ID_Naglowka", w.IdUmowy},
+        {"Typ_Naglowka", 2},
+        {"Rachunek_Data", dormo::payroll::BoundDay(data)},
+        {"Rachunek_Numer", numer},
+        {"Placa_Zasadnicza", r.WynagrodzenieBrutto()},
+        {"Ekwiwalent", 0.0},
+        {"Potracenia", 0.0},
+        {"Rachunek_Zaksiegowany", false},
+        {"Naleznosc", r.Naleznosc},
+        {"Na_Konto_Osobiste", w.NaKonto ? r.Naleznosc : 0.0},
+        {"Na_Konto_Wszystko", w.NaKonto},
+        {"Rachunek_E", r.Stawki.Emerytalne},
+        {"Rachunek_RP", r.Stawki.Rentowe_Platnik},
+        {"Rachunek_RU", r.Stawki.Rentowe_Ubezp},
+        {"Rachunek_C", r.Stawki.Chorobowe},
+        {"Rachunek_W", r.Stawki.Wypadkowe},
+        {"Rachunek_Z", r.Stawki.Zdrowotne_P},
+        {"OEmerytalne", w.Emerytalne},
+        {"ORentowe", w.Rentowe},
+        {"OChorobowe", w.Chorobowe},
+        {"OWypadkowe", w.Wypadkowe},
+        {"OZdrowotne", w.Zdrowotne},
+        {"BRUTTO", r.WynagrodzenieBrutto()},
+        {"KOSZT_UZYSKANIA", r.KosztUzyskania},
+        {"PUCW", r.PUCW},
+        {"PUER", r.PUER},
+        {"PUZD", r.PUZD},
+        {"SEP", r.SEP},
+        {"SEU", r.SEU},
+        {"SRP", r.SRP},
+        {"SRU", r.SRU},
+        {"SCU", r.SCU},
+        {"SWP", r.SWP},
+        {"POOP", r.PodstawaOpodatkowania},
+        {"ZUSU", r.SEU + r.SRU + r.SCU},
+        {"ZUSP", r.SEP + r.SRP + r.SWP},
+        {"Brak_FP", w.BrakFP},
+        {"Brak_FGSP", w.BrakFGSP},
+        {"ZALICZKA_NA_PODATEK", r.ZaliczkaNaPodatek},
+        {"UBEZPIECZENIE_ZDROWOTNE_POBRANE", r.ZdrowotnaPobrana},
+        {"UBEZPIECZENIE_ZDROWOTNE_ODLICZONE", r.ZdrowotnaOdliczona},
+        {"PPK_PracStPodWart", ppk.PodstawowaPracodawcy.Wartosc},
+        {"PPK_PracStPodProc", ppk.PodstawowaPracodawcy.Procent},
+        {"PPK_PracStDodWart", ppk.DodatkowaPracodawcy.Wartosc},
+        {"PPK_PracStDodProc", ppk.DodatkowaPracodawcy.Procent},
+        {"PPK_UczeStPodWart", podstawowaUczestnika.Wartosc},
+        {"PPK_UczeStPodProc", podstawowaUczestnika.Procent},
+        {"PPK_UczeStDodWart", ppk.DodatkowaUczestnika.Wartosc},
+        {"PPK_UczeStDodProc", ppk.DodatkowaUczestnika.Procent},
+        {"PPK_UczeStPodObni", ppk.CzyObnizona},
+        {"Oblicz_0PITDM", zlecenie && bill.E.ExemptYoung},
+        {"Oblicz_PIT0OP", zlecenie && bill.E.ExemptReturning},
+        {"Oblicz_PIT0PE", zlecenie && bill.E.ExemptPensioner},
+        {"Oblicz_PIT04D", zlecenie && bill.E.ExemptFourChildren},
+        {"Wartosc_0PITDM", r.KwotaZwolnienia},
+        {"Data_PPK",
          bill.DataPPK > TDateTime() ? dormo::payroll::BoundDay(bill.DataPPK) : QVariant(QMetaType::fromType<int>())},
-        {QStringLiteral("Stosuj_WNNZNP"), bill.E.NoTaxAdvances},
-        {QStringLiteral("Stosuj_WNNKU"), bill.E.NoDeductibleCosts},
-        {QStringLiteral("Stosuj_WNNUKS"), bill.E.NoMiddleClassRelief},
-        {QStringLiteral("NieUwzgledniaj0701"), w.NieUwzgledniaj0701},
-        {QStringLiteral("DZNP22ZNP21"), r.DZNP22ZNP21},
-        {QStringLiteral("ZNP21ZNP22"), r.ZNP21ZNP22},
-        {QStringLiteral("PPK_POOP_P"), r.PPKPodstawowaPracodawcy},
-        {QStringLiteral("PPK_POOP_D"), r.PPKDodatkowaPracodawcy},
-        {QStringLiteral("WspOdliczZUS_S"), r.WspOdliczZUS_S},
-        {QStringLiteral("Odliczenie_Od_Podatku"), r.OdliczenieOdPodatku}};
-    connection.Exec(insertRachunku(), values);
+        {"Stosuj_WNNZNP", bill.E.NoTaxAdvances},
+        {"Stosuj_WNNKU", bill.E.NoDeductibleCosts},
+        {"Stosuj_WNNUKS", bill.E.NoMiddleClassRelief},
+        {"NieUwzgledniaj0701", w.NieUwzgledniaj0701},
+        {"DZNP22ZNP21", r.DZNP22ZNP21},
+        {"ZNP21ZNP22", r.ZNP21ZNP22},
+        {"PPK_POOP_P", r.PPKPodstawowaPracodawcy},
+        {"PPK_POOP_D", r.PPKDodatkowaPracodawcy},
+        {"WspOdliczZUS_S", r.WspOdliczZUS_S},
+        {"Odliczenie_Od_Podatku", r.OdliczenieOdPodatku}};
+    static_assert(std::extent_v<decltype(pola)> == std::extent_v<decltype(kKolumny)>);
+    QVariantList values;
+    values.reserve(qsizetype(std::size(pola)));
+    for (qsizetype i = 0; i < qsizetype(std::size(pola)); ++i) {
+        // The names stand beside the values so that a column cannot take its neighbour's value.
+        if (std::strcmp(pola[i].kolumna, kKolumny[i]) != 0)
+            throw EQuenta(QStringLiteral("Kolumna rachunku %1 poza kolejnością.").arg(QLatin1String(pola[i].kolumna)));
+        values << pola[i].wartosc;
+    }
+    connection.Run(insertRachunku(), values);
 }
 
 QList<TRataHarmonogramu> RatyHarmonogramu(double kwota, bool doUmowy, int n, bool kosztyKwotowo, double kosztyKwota,

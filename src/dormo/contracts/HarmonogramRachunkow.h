@@ -6,6 +6,8 @@
 // is not involved), so they share one preparation of the calculation record.
 
 #include <functional>
+#include <map>
+#include <optional>
 
 #include <QDate>
 #include <QList>
@@ -51,14 +53,36 @@ struct TObliczonyRachunek
     TDateTime DataPPK;
 };
 
-// What a bill's calculation reads of the contractor at a date whatever its amount: his exemptions
-// and the month of his PPK contribution. The trials of one search share it; each bill of a
-// schedule reads its own, as the bills written before it count in the year's exempt sum.
+// What a bill's calculation reads of the contractor at a date whatever its amount: his exemptions,
+// the month of his PPK contribution and, when the company and he take part in PPK at the date,
+// his PPK percents. The trials of one search share it; each bill of a schedule reads its own, as
+// the bills written before it count in the year's exempt sum.
 struct TOsobaRachunku
 {
     TPracownikZwolnienie E;
     TDateTime DataPPK;
+    bool UczestnikPPK = false; // the current company and the contractor take part at the date
+    TDanePPK ProcentyPPK;      // his percents then; cleared otherwise
 };
+
+// The contractor's facts that stay for every bill of one schedule, each read once: the company
+// on his card (whose PPK participation sets the month of his contribution) and the monthly
+// tax-reducing amount of each year.
+class TOsobaUmowy
+{
+public:
+    explicit TOsobaUmowy(const TWarunkiRachunku& warunki);
+    // The contractor at the date (see TOsobaRachunku).
+    TOsobaRachunku Osoba(TDateTime data);
+    // As OdliczenieRachunku.
+    double Odliczenie(TDateTime data);
+
+private:
+    TWarunkiRachunku m_warunki;
+    std::optional<int> m_firma; // none: no such employee
+    std::map<int, double> m_kwotaRoku;
+};
+
 TOsobaRachunku OsobaRachunku(const TWarunkiRachunku& warunki, TDateTime data);
 
 // The bill of the gross at the date, calculated with the rates given (those of the date) by the

@@ -899,16 +899,19 @@ TWarunkiRachunku TFUmowa::WarunkiRachunku() const
 }
 
 void TFUmowa::UtworzRachunek(int id, const QString& numer, double koszt, TDateTime data, double brutto,
-                             const TStawkiZUS& stawki, TObliczenieLP& obliczenie)
+                             const TStawkiZUS& stawki, TObliczenieLP& obliczenie, TOsobaUmowy& osoba,
+                             std::optional<QString>& personalia)
 {
     const TWarunkiRachunku warunki = WarunkiRachunku();
-    const TObliczonyRachunek bill = ObliczRachunekUmowy(warunki, id, data, brutto, koszt, stawki,
-                                                        OdliczenieRachunku(IDPracownika, data), obliczenie);
+    const TOsobaRachunku dnia = osoba.Osoba(data);
+    const TObliczonyRachunek bill =
+        ObliczRachunekUmowy(warunki, id, data, brutto, koszt, stawki, osoba.Odliczenie(data), obliczenie, &dnia);
     ZapiszRachunekUmowy(*Connection(), warunki, bill, id, numer, data);
     if (!TFrHistoriaDokumentu::IsHistoryMonitored(BillHistoryKind) || !DataM) return;
     NoweRachunki << id;
-    const QString line = QStringLiteral("P:") + PersonaliaPracownika(*Connection(), IDPracownika) +
-                         QStringLiteral(" U:") + ENumer->text() + QStringLiteral(" R:") + numer;
+    if (!personalia) personalia = PersonaliaPracownika(*Connection(), IDPracownika);
+    const QString line =
+        QStringLiteral("P:") + *personalia + QStringLiteral(" U:") + ENumer->text() + QStringLiteral(" R:") + numer;
     // The history row joins the form's transaction with the bill.
     TADOCommand* history = DataM->HistoryCommand;
     TADOConnection* before = history->Connection();
@@ -982,12 +985,14 @@ void TFUmowa::utworzHarmonogram(const QList<TRataHarmonogramu>& raty, const QLis
         // The old bills and the new ones in one step inside the form's transaction: a stopped or
         // failed run leaves the old bills as they were, and a cancelled form takes all back.
         TObliczenieLP obliczenie;
+        TOsobaUmowy osoba(WarunkiRachunku());
+        std::optional<QString> personalia;
         Connection()->RunInTransaction([&](TADOConnection& connection) {
             connection.Exec(QStringLiteral("delete") + kBillsCondition, {{QStringLiteral("id"), GetObjectID()}});
             for (qsizetype i = 0; i < raty.size(); ++i) {
                 const TRataHarmonogramu& rata = raty.at(i);
                 UtworzRachunek(DataM->NextMaxID(TFRachunekUmowy::CounterKind) + 1, rata.Numer, rata.Koszt,
-                               TDateTime(rata.Data), rata.Brutto, stawki.at(i), obliczenie);
+                               TDateTime(rata.Data), rata.Brutto, stawki.at(i), obliczenie, osoba, personalia);
                 SubProgressBar->setValue(int(i + 1));
                 QCoreApplication::processEvents();
                 if (m_przerwij) return false;

@@ -5,6 +5,8 @@
 // under its id on the form's command, also while a new contract is not saved yet, so the caller's
 // transaction takes them back with a cancelled form.
 
+#include <optional>
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -167,9 +169,12 @@ public:
     int KodPozycjiIFT() const;
     // The settings of the form a bill of this contract is calculated with.
     TWarunkiRachunku WarunkiRachunku() const;
-    // Calculates and inserts one bill of the schedule on the form's connection.
+    // Calculates and inserts one bill of the schedule on the form's connection. The schedule's
+    // bills share the calculation's look-ups, the contractor's facts and the history's line of
+    // his name (read by the first bill that writes history).
     void UtworzRachunek(int id, const QString& numer, double koszt, TDateTime data, double brutto,
-                        const TStawkiZUS& stawki, TObliczenieLP& obliczenie);
+                        const TStawkiZUS& stawki, TObliczenieLP& obliczenie, TOsobaUmowy& osoba,
+                        std::optional<QString>& personalia);
     // The amount due of one bill of the gross at the schedule's start; the trials of one search
     // share the calculation's look-ups and the contractor's reads.
     double ObliczNetto(const TStawkiZUS& stawki, TDateTime data, double brutto, TObliczenieLP& obliczenie,

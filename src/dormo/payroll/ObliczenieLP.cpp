@@ -145,6 +145,14 @@ TStawkiZUS TObliczenieLP::Stawki(TDateTime data)
     return it->second;
 }
 
+void TObliczenieLP::ZnaneStawki(TDateTime data, const TStawkiZUS& stawki)
+{
+    TStawkiZUS known;
+    TStawkiZUS::KopiujStawki(known, stawki);
+    known.Data = data;
+    m_stawki.try_emplace(data.DatePart().Val, known);
+}
+
 double TObliczenieLP::WynagrodzeniePrognozowane(TDateTime data)
 {
     const double key = data.DatePart().Val;

@@ -69,6 +69,9 @@ public:
     int Odczyty() const { return m_odczyty; }
 
     TStawkiZUS Stawki(TDateTime data) override;
+    // The rates of the date the caller has already read (the company's, as Stawki reads them):
+    // the calculation answers from them in place of reading them again.
+    void ZnaneStawki(TDateTime data, const TStawkiZUS& stawki);
     double WynagrodzeniePrognozowane(TDateTime data) override;
     double Skladniki(int idPozycji, int rodzaj, std::uint32_t wymagane, std::uint32_t wykluczone) override;
     double PUCWInnychPozycji(int idPracownika, int idPozycji, TDateTime data) override;

@@ -287,7 +287,11 @@ double KwotaZmniejszajacaPodatek(int idPracownika, bool umowa, TDateTime data)
 
 double PozostaleOdliczenieOdPodatku(int idPracownika, TDateTime data)
 {
-    const double free = KwotaZmniejszajacaPodatek(idPracownika, true, data);
+    return PozostaleOdliczenieOdPodatku(idPracownika, data, KwotaZmniejszajacaPodatek(idPracownika, true, data));
+}
+
+double PozostaleOdliczenieOdPodatku(int idPracownika, TDateTime data, double free)
+{
     QVariantMap params = monthRange(data);
     params.insert(QStringLiteral("pracownik"), idPracownika);
     const double used = PayrollConnection().Scalar(kBillDeductionsSql, params).toDouble();

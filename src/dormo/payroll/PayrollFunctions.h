@@ -92,6 +92,8 @@ double SumaPUCWInnychPozycji(int idPracownika, int idPozycji, TDateTime data);
 double KwotaZmniejszajacaPodatek(int idPracownika, bool umowa, TDateTime data);
 // The contract tax-reducing amount still free in the month; never below 0.
 double PozostaleOdliczenieOdPodatku(int idPracownika, TDateTime data);
+// The same of a monthly amount already known (KwotaZmniejszajacaPodatek for contracts at the date).
+double PozostaleOdliczenieOdPodatku(int idPracownika, TDateTime data, double kwotaMiesiaca);
 // The deductible costs of the latest PIT-2 statement, 250.00 without one.
 double KosztyPodwyzszonePIT2(int idPracownika, TDateTime data);
 // The yearly revenue limit of the PIT-0 exemptions in force at the end of the year, from

@@ -95,6 +95,8 @@ void TPracownikZwolnienie::Recalculate(int personId, int headerId, TDateTime dat
         HeaderId = headerId;
         HeaderType = qint8(headerType);
     }
+    m_age.reset();
+    m_kinds.reset();
     ExemptYoung = IsApplicable(0);
     ExemptReturning = IsApplicable(1);
     ExemptPensioner = IsApplicable(2);
@@ -126,18 +128,26 @@ double TPracownikZwolnienie::RemainingPIT0Limit(int kind)
 
 std::optional<int> TPracownikZwolnienie::Age()
 {
+    if (m_age && m_age->first == dzien())
+        return m_age->second;
     // The employees' age procedure, as the employee's own functions ask it (the staff library
     // builds on this one).
     const dormo::db::Recordset rows = PayrollConnection().ExecProc(
         QStringLiteral("KP_WiekPracownika"), {PersonId, QVariant::fromValue(Date.Date())});
-    if (!rows || rows->AtEnd() || rows->Value(0).isNull())
-        return std::nullopt;
-    return rows->Value(0).toInt();
+    std::optional<int> age;
+    if (rows && !rows->AtEnd() && !rows->Value(0).isNull())
+        age = rows->Value(0).toInt();
+    m_age.emplace(dzien(), age);
+    return age;
 }
 
 bool TPracownikZwolnienie::HasPeriod(int kind)
 {
-    return dormo::database::EmployeeExemptionPeriod(PayrollConnection(), PersonId, kind, Date.Date());
+    if (kind < 0 || kind >= 32)
+        return dormo::database::EmployeeExemptionPeriod(PayrollConnection(), PersonId, kind, Date.Date());
+    if (!m_kinds || m_kinds->first != dzien())
+        m_kinds.emplace(dzien(), dormo::database::EmployeeExemptionKinds(PayrollConnection(), PersonId, Date.Date()));
+    return (m_kinds->second >> kind) & 1u;
 }
 
 namespace dormo::payroll {

@@ -8,6 +8,9 @@
 // payroll without a word.
 
 #include <optional>
+#include <utility>
+
+#include <QDate>
 
 #include "platform/vcl/DateTime.h"
 
@@ -70,6 +73,19 @@ public:
 
     int HeaderId = -1;
     qint8 HeaderType = 0;
+
+private:
+    // One evaluation asks the age and the periods of several kinds on one day: each is read once
+    // for the person and day (and again at the next evaluation).
+    struct Dzien
+    {
+        int Person = -1;
+        QDate Day;
+        bool operator==(const Dzien&) const = default;
+    };
+    std::optional<std::pair<Dzien, std::optional<int>>> m_age;
+    std::optional<std::pair<Dzien, quint32>> m_kinds;
+    Dzien dzien() const { return {PersonId, Date.Date()}; }
 };
 
 namespace dormo::payroll {

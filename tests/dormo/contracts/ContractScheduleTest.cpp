@@ -4,6 +4,8 @@
 // refusals, a stopped run and a cancelled contract keeping the old bills, and the search for the
 // gross that pays a net.
 #include <functional>
+#include <string>
+#include <utility>
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -318,6 +320,107 @@ TEST_F(ContractScheduleTest, EachBillTakesTheRulesRateAndDeductionOfItsOwnDate)
         ASSERT_EQ(rows.size(), 1);
         for (int i = 0; i < exemption.size(); ++i)
             EXPECT_DOUBLE_EQ(rows[0][i].toDouble(), k.expected[i].toDouble()) << exemption[i].toStdString();
+    }
+}
+
+TEST_F(ContractScheduleTest, EachBillTakesTheContractorsPpkExemptionsAndStatementOfItsOwnDate)
+{
+    // The contractor's facts change within a schedule: each bill takes those of its own date.
+    // Monthly bills of 5 000.00 of an insured mandate; a column's values bill by bill (null: none).
+    const QVariant none;
+    const struct
+    {
+        const char* name;
+        QDate start;
+        int instalments;
+        std::function<void(int employee)> facts;
+        QStringList columns;
+        QList<QVariantList> expected;
+    } cases[] = {
+        {"PPK of the company from March, the contractor in it from March to April",
+         QDate(2025, 1, 10),
+         5,
+         [&](int p) {
+             Db().Exec(QStringLiteral("insert into KP_PPK_FIRMA (ID_FIRMY, DATA_OD) values (:f, '2025-03-01')"),
+                       {{QStringLiteral("f"), Current.Company}});
+             Db().Exec(QStringLiteral("insert into KP_PPK_PRACOWNIK (ID_PRACOWNIKA, DATA_PRZYSTAPIENIA, "
+                                      "DATA_REZYGNACJI) values (:p, '2025-02-15', '2025-05-01')"),
+                       {{QStringLiteral("p"), p}});
+         },
+         {QStringLiteral("PPK_PracStPodWart"), QStringLiteral("PPK_UczeStPodWart"), QStringLiteral("Data_PPK")},
+         {{0.0, 0.0, none},
+          {0.0, 0.0, none},
+          {75.0, 100.0, QStringLiteral("2025-04-01")},
+          {75.0, 100.0, QStringLiteral("2025-05-01")},
+          {0.0, 0.0, none}}},
+        {"PPK of the company, the contractor never in it",
+         QDate(2025, 1, 10),
+         2,
+         [&](int) {
+             Db().Exec(QStringLiteral("insert into KP_PPK_FIRMA (ID_FIRMY, DATA_OD) values (:f, '2020-01-01')"),
+                       {{QStringLiteral("f"), Current.Company}});
+         },
+         {QStringLiteral("PPK_PracStPodWart"), QStringLiteral("PPK_UczeStPodWart"), QStringLiteral("Data_PPK")},
+         {{0.0, 0.0, none}, {0.0, 0.0, none}}},
+        {"a request not to withhold advances from February to March",
+         QDate(2025, 1, 10),
+         4,
+         [&](int p) {
+             Db().Exec(QStringLiteral("insert into KP_PRACOWNIK_OKRES_ZWOLNIENIA (ID_PRACOWNIKA, IDRodzaju, OdDnia, "
+                                      "DoDnia) values (:p, 4, '2025-02-10', '2025-03-31')"),
+                       {{QStringLiteral("p"), p}});
+         },
+         {QStringLiteral("Stosuj_WNNZNP"), QStringLiteral("Stosuj_WNNKU"), QStringLiteral("ZALICZKA_NA_PODATEK = 0")},
+         {{0, 0, 0}, {1, 0, 1}, {1, 0, 1}, {0, 0, 0}}},
+        {"the young persons' exemption until the 26th birthday on 20 March",
+         QDate(2025, 1, 25),
+         3,
+         [&](int p) {
+             Db().Exec(QStringLiteral("update PRACOWNIK set DATA_URODZENIA = '1999-03-20' where ID_PRACOWNIKA = :p"),
+                       {{QStringLiteral("p"), p}});
+         },
+         {QStringLiteral("Oblicz_0PITDM"), QStringLiteral("Wartosc_0PITDM")},
+         {{1, 5000.0}, {1, 5000.0}, {0, 0.0}}},
+        {"a statement without a reducing amount for 2024 and one of 300.00 for 2025",
+         QDate(2024, 11, 10),
+         3,
+         [&](int p) {
+             for (const auto& [year, amount] : {std::pair{2024, 0.0}, std::pair{2025, 300.0}})
+                 Db().Exec(QStringLiteral("insert into KP_PRACOWNIK_PIT2 (ID_PRACOWNIKA, Rok, UP, UCP, KUP_UP) values "
+                                          "(:p, :r, 300, :a, 250)"),
+                           {{QStringLiteral("p"), p}, {QStringLiteral("r"), year}, {QStringLiteral("a"), amount}});
+         },
+         {QStringLiteral("ODLICZENIE_OD_PODATKU")},
+         {{0.0}, {0.0}, {300.0}}},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_employee = Employee(QStringLiteral("Zieliński"), QStringLiteral("Adam %1").arg(++number));
+        // The company's PPK is the case's own.
+        Db().Exec(QStringLiteral("delete from KP_PPK_FIRMA where ID_FIRMY = :f"), {{QStringLiteral("f"), Current.Company}});
+        c.facts(m_employee);
+        const Terms terms{c.start, 5000.00, false, c.instalments};
+        const int contract = NewContract(terms, QStringLiteral("F/%1").arg(number),
+                                         [&](TFUmowa& form) { form.BGeneruj->click(); });
+        const QList<QVariantList> rows = Bills(contract, c.columns);
+        ASSERT_EQ(rows.size(), c.expected.size());
+        for (qsizetype b = 0; b < rows.size(); ++b)
+            for (qsizetype i = 0; i < c.columns.size(); ++i) {
+                const QVariant& want = c.expected[b][i];
+                const QVariant& got = rows[b][i];
+                const std::string where = "bill " + std::to_string(b + 1) + ", " + c.columns[i].toStdString();
+                if (want.isNull())
+                    EXPECT_TRUE(got.isNull()) << where << ": " << got.toString().toStdString();
+                else if (want.typeId() == QMetaType::QString)
+                    EXPECT_EQ(got.toString().left(10), want.toString()) << where;
+                else
+                    EXPECT_DOUBLE_EQ(got.toDouble(), want.toDouble()) << where;
+            }
+        // The instalment is the same every month: the bills' amounts due differ only by the
+        // facts above.
+        for (const double gross : Amounts(contract, QStringLiteral("BRUTTO")))
+            EXPECT_DOUBLE_EQ(gross, 5000.00);
     }
 }
 
