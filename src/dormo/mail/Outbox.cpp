@@ -1,5 +1,7 @@
 #include "dormo/mail/Outbox.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QHash>
@@ -12,6 +14,7 @@
 #include <QTimeZone>
 #include <QUuid>
 
+#include "database/procedures/BoundLists.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/mail/MimeMessage.h"
@@ -198,36 +201,36 @@ QList<TOutboxJob> TOutbox::LoadWaiting()
     QList<TOutboxJob> jobs;
     if (!DataM) return jobs;
     // Another workstation may be sending the same outbox: a message is sent by the one whose claim
-    // on it took, so no message goes out twice.
+    // on it took, so no message goes out twice. One statement claims every waiting message this
+    // outbox has not taken yet and gives back those it claimed: a message claimed meanwhile by
+    // another connection no longer meets the condition when the statement comes to it.
     QObject owner;
     TADOConnection& db = *DataM->CreateIndependentConnection(&owner, 0)->Connection();
-    const QString claimable =
-        QStringLiteral("Stan = 0 and (Pobrana is null or Pobrana < :stale or PobranaPrzez = :me)");
-    const QVariantMap claim{{QStringLiteral("stale"), staleClaim()}, {QStringLiteral("me"), claimToken()}};
-    auto rows = db.Query(QStringLiteral("select ID, IdSesji, IdKonta, Temat, Tresc, AdresyDo, AdresyDW, AdresyUDW, Utworzona "
-                                        "from ZD_WIADOMOSC where ") +
-                             claimable + QStringLiteral(" order by ID"),
-                         claim);
-    // The claims in one transaction; each account read once for all its messages.
+    QVariantMap claim{{QStringLiteral("stale"), staleClaim()},
+                      {QStringLiteral("me"), claimToken()},
+                      {QStringLiteral("now"), now()}};
+    QString sql = QStringLiteral("update ZD_WIADOMOSC set Pobrana = :now, PobranaPrzez = :me "
+                                 "where Stan = 0 and (Pobrana is null or Pobrana < :stale or PobranaPrzez = :me)");
+    if (!m_taken.isEmpty())
+        sql += QStringLiteral(" and not (") +
+               dormo::database::BoundIntArray(db, QStringLiteral("ID"), m_taken, QStringLiteral("taken"), claim, 20) +
+               u')';
+    sql += QStringLiteral(" returning ID, IdSesji, IdKonta, Temat, Tresc, AdresyDo, AdresyDW, AdresyUDW, Utworzona");
+    // The claim and the accounts' reads in one transaction; each account read once for all its messages.
     QHash<int, TAccount> accounts;
     db.RunInTransaction([&](TADOConnection&) {
+        auto rows = db.Query(sql, claim);
         for (; rows && !rows->AtEnd(); rows->Next()) {
-            const int id = value(rows, "ID").toInt();
-            if (m_taken.contains(id)) continue;
-            QVariantMap taking = claim;
-            taking.insert(QStringLiteral("id"), id);
-            taking.insert(QStringLiteral("now"), now());
-            if (db.Exec(QStringLiteral("update ZD_WIADOMOSC set Pobrana = :now, PobranaPrzez = :me where ID = :id and ") +
-                            claimable,
-                        taking) != 1)
-                continue;
             const QVariant accountId = value(rows, "IdKonta");
             auto found = accounts.find(accountId.toInt());
             if (found == accounts.end()) found = accounts.insert(accountId.toInt(), account(db, accountId));
             jobs.append(job(rows, *found));
         }
+        rows.reset(); // the statement finished, so the transaction can commit
         return true;
     });
+    // The claim gives its rows in no order; they go out in the order they were written.
+    std::sort(jobs.begin(), jobs.end(), [](const TOutboxJob& a, const TOutboxJob& b) { return a.Id < b.Id; });
     return jobs;
 }
 

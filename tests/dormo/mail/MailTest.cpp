@@ -554,6 +554,60 @@ TEST_F(MailTest, AMessageAnotherWorkstationClaimedIsLeftToItUntilItsClaimIsStale
     EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_WIADOMOSC where Pobrana is null and PobranaPrzez is null")), 1);
 }
 
+TEST_F(MailTest, OneTakingSendsEveryFreeMessageOnceInTheOrderWrittenAndLeavesAnotherWorkstationsOwn)
+{
+    TLocalSmtpServer server;
+    ASSERT_TRUE(server.Begin());
+    ConfigureAccount(1, server.Port());
+    struct Case
+    {
+        const char* subject;
+        const char* claimedBy; // empty: no claim
+        int minutesAgo;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"Wiadomość 1", "", 0, true},
+        {"Wiadomość 2", "{druga-stacja}", 5, false},
+        {"Wiadomość 3", "{druga-stacja}", 60, true},
+        {"Wiadomość 4", "", 0, true},
+        {"Wiadomość 5", "{trzecia-stacja}", 1, false},
+    };
+    for (const Case& c : cases) SendInBackground(QString::fromUtf8(c.subject));
+    TOutbox::Instance().Finish();
+    ASSERT_EQ(server.Messages().size(), qsizetype(std::size(cases)));
+    // All waiting again, as another workstation's claims (fresh or left stale) mark them.
+    for (const Case& c : cases) {
+        const bool claimed = *c.claimedBy != 0;
+        Db().Exec(QStringLiteral("update ZD_WIADOMOSC set Stan = 0, Proby = 0, Pobrana = :t, PobranaPrzez = :w "
+                                 "where Temat = :s"),
+                  {{QStringLiteral("t"), claimed ? QVariant(QDateTime::currentDateTimeUtc()
+                                                                .addSecs(-60 * c.minutesAgo)
+                                                                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                                                 : QVariant()},
+                   {QStringLiteral("w"), claimed ? QVariant(QString::fromUtf8(c.claimedBy)) : QVariant()},
+                   {QStringLiteral("s"), QString::fromUtf8(c.subject)}});
+    }
+    TOutbox::Instance().Start();
+    TOutbox::Instance().Finish();
+    QStringList expected;
+    for (const Case& c : cases)
+        if (c.sent) expected << QString::fromUtf8(c.subject);
+    QStringList subjects;
+    for (qsizetype i = qsizetype(std::size(cases)); i < server.Messages().size(); ++i)
+        subjects << DecodedHeader(server.Messages().at(i), "Subject");
+    EXPECT_EQ(subjects, expected);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subject);
+        const QVariantMap subject{{QStringLiteral("s"), QString::fromUtf8(c.subject)}};
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select Stan from ZD_WIADOMOSC where Temat = :s"), subject).toInt(),
+                  c.sent ? 1 : 0);
+        // A sent message keeps no claim; one left to its workstation keeps that workstation's.
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select PobranaPrzez from ZD_WIADOMOSC where Temat = :s"), subject).toString(),
+                  c.sent ? QString() : QString::fromUtf8(c.claimedBy));
+    }
+}
+
 TEST_F(MailTest, TheOutboxSendsAFailedMessageAgainAndDeletesOne)
 {
     TLocalSmtpServer server;
