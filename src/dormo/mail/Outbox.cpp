@@ -140,6 +140,27 @@ TAccount account(TADOConnection& db, const QVariant& id)
     return a;
 }
 
+// "yyyy-MM-dd HH:mm:ss" as now() writes it, in UTC; anything else is invalid. Read by hand: a
+// format parsed at every message costs more than all the rest of its reading.
+QDateTime writtenAt(const QString& text)
+{
+    if (text.size() != 19) return {};
+    static constexpr char shape[] = "0000-00-00 00:00:00";
+    for (int i = 0; i < 19; ++i) {
+        const QChar c = text[i];
+        if (shape[i] == '0' ? !(c >= u'0' && c <= u'9') : c != QLatin1Char(shape[i])) return {};
+    }
+    const auto number = [&text](int from, int length) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i) n = n * 10 + (text[i].unicode() - u'0');
+        return n;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid()) return {};
+    return QDateTime(date, time, QTimeZone::utc());
+}
+
 // One waiting message as read, with its account (read for this taking); the worker builds it.
 TOutboxJob job(const dormo::db::Recordset& message, const TAccount& konto)
 {
@@ -161,9 +182,8 @@ TOutboxJob job(const dormo::db::Recordset& message, const TAccount& konto)
         for (const TMimeAddress& a : *list) j.Recipients << a.Adres;
     content.Subject = value(message, "Temat").toString();
     content.Body = value(message, "Tresc").toString();
-    const QDateTime created = QDateTime::fromString(value(message, "Utworzona").toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    j.Created = created.isValid() ? QDateTime(created.date(), created.time(), QTimeZone::utc())
-                                  : QDateTime::currentDateTimeUtc();
+    const QDateTime created = writtenAt(value(message, "Utworzona").toString());
+    j.Created = created.isValid() ? created : QDateTime::currentDateTimeUtc();
     j.Seed = value(message, "IdSesji").toByteArray() + QByteArray::number(j.Id);
     return j;
 }

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <functional>
 
@@ -514,10 +515,16 @@ TEST_F(MailTest, MailLeftWaitingWhenTheProgramEndedGoesOutAtTheNextSignIn)
     SendInBackground(QStringLiteral("Zobowiązania"));
     TOutbox::Instance().Finish();
     // As the program that ended before its worker sent the message left it.
-    Db().Exec(QStringLiteral("update ZD_WIADOMOSC set Stan = 0, Proby = 0"));
+    Db().Exec(QStringLiteral("update ZD_WIADOMOSC set Stan = 0, Proby = 0, Utworzona = :u"),
+              {{QStringLiteral("u"), QStringLiteral("2026-03-14 09:30:05")}});
     SignInAs(QStringLiteral("Administrator"), AdministratorPassword());
     TOutbox::Instance().Finish();
-    EXPECT_EQ(server.Messages().size(), 2);
+    ASSERT_EQ(server.Messages().size(), 2);
+    // The message is dated when it was written, not when it finally went out.
+    const QByteArray& sent = server.Messages().constLast();
+    const qsizetype date = sent.indexOf("\r\nDate: ") + 8;
+    EXPECT_EQ(QDateTime::fromString(QString::fromLatin1(sent.mid(date, sent.indexOf("\r\n", date) - date)), Qt::RFC2822Date),
+              QDateTime(QDate(2026, 3, 14), QTime(9, 30, 5), QTimeZone::utc()));
     EXPECT_EQ(Outbox(), QStringList{QStringLiteral("Wysłana|1|")});
 }
 
