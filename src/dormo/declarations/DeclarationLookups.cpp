@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include "database/procedures/BoundLists.h"
 #include "dormo/access/GlobalSpecific.h"
 #include "dormo/bookkeeping/VatSettlement.h"
 #include "dormo/core/Data.h"
@@ -264,16 +265,13 @@ QString OpisDeklaracji(int idDeklaracji)
 QHash<int, QString> OpisyDeklaracji(const QList<int>& idDeklaracji)
 {
     QHash<int, QString> opisy;
-    // The owner, the employee and the period of each declaration in one statement for many.
-    constexpr qsizetype kNaRaz = 500;
-    for (qsizetype start = 0; start < idDeklaracji.size(); start += kNaRaz) {
-        QStringList miejsca;
+    // The owner, the employee and the period of each declaration in one statement for all, the
+    // keys bound as one value: a placeholder a key costs more to prepare and bind than the rows.
+    if (idDeklaracji.isEmpty()) return opisy;
+    {
         QVariantMap wartosci;
-        for (qsizetype i = start; i < std::min(start + kNaRaz, idDeklaracji.size()); ++i) {
-            const QString nazwa = QStringLiteral("id%1").arg(i - start);
-            miejsca << u':' + nazwa;
-            wartosci.insert(nazwa, idDeklaracji[i]);
-        }
+        const QString ktore = dormo::database::BoundIntArray(*DataM->EC->Connection(), QStringLiteral("D.ID"),
+                                                             idDeklaracji, QStringLiteral("ids"), wartosci);
         std::unique_ptr<Tex> rows = OpenBoundQuery(
             QStringLiteral("select D.ID, W.NAZWA_TYPU, D.ID_PRACOWNIKA, D.UdzialowiecFirma, D.MIESIAC_ROK, "
                            "coalesce(D.Data_Do, KP_EndOfMonth(D.MIESIAC_ROK)), U.NAZWISKO || ' ' || U.IMIE_1, "
@@ -282,8 +280,8 @@ QHash<int, QString> OpisyDeklaracji(const QList<int>& idDeklaracji)
                            "left join KP_UDZIALOWIEC U on U.ID = D.ID_UDZIALOWCA "
                            "left join PRACOWNIK P on P.ID_PRACOWNIKA = D.ID_PRACOWNIKA "
                            "left join FIRMA F on F.ID_FIRMY = D.ID_UDZIALOWCA "
-                           "where D.ID in (") +
-                miejsca.join(QStringLiteral(", ")) + u')',
+                           "where ") +
+                ktore,
             wartosci);
         for (; !rows->Eof(); rows->Next()) {
             const int id = rows->Field(0)->AsInteger();

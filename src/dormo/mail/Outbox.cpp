@@ -1,5 +1,7 @@
 #include "dormo/mail/Outbox.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QHash>
@@ -12,6 +14,7 @@
 #include <QTimeZone>
 #include <QUuid>
 
+#include "database/procedures/BoundLists.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/mail/MimeMessage.h"
@@ -137,6 +140,27 @@ TAccount account(TADOConnection& db, const QVariant& id)
     return a;
 }
 
+// "yyyy-MM-dd HH:mm:ss" as now() writes it, in UTC; anything else is invalid. Read by hand: a
+// format parsed at every message costs more than all the rest of its reading.
+QDateTime writtenAt(const QString& text)
+{
+    if (text.size() != 19) return {};
+    static constexpr char shape[] = "0000-00-00 00:00:00";
+    for (int i = 0; i < 19; ++i) {
+        const QChar c = text[i];
+        if (shape[i] == '0' ? !(c >= u'0' && c <= u'9') : c != QLatin1Char(shape[i])) return {};
+    }
+    const auto number = [&text](int from, int length) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i) n = n * 10 + (text[i].unicode() - u'0');
+        return n;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid()) return {};
+    return QDateTime(date, time, QTimeZone::utc());
+}
+
 // One waiting message as read, with its account (read for this taking); the worker builds it.
 TOutboxJob job(const dormo::db::Recordset& message, const TAccount& konto)
 {
@@ -158,9 +182,8 @@ TOutboxJob job(const dormo::db::Recordset& message, const TAccount& konto)
         for (const TMimeAddress& a : *list) j.Recipients << a.Adres;
     content.Subject = value(message, "Temat").toString();
     content.Body = value(message, "Tresc").toString();
-    const QDateTime created = QDateTime::fromString(value(message, "Utworzona").toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    j.Created = created.isValid() ? QDateTime(created.date(), created.time(), QTimeZone::utc())
-                                  : QDateTime::currentDateTimeUtc();
+    const QDateTime created = writtenAt(value(message, "Utworzona").toString());
+    j.Created = created.isValid() ? created : QDateTime::currentDateTimeUtc();
     j.Seed = value(message, "IdSesji").toByteArray() + QByteArray::number(j.Id);
     return j;
 }
@@ -198,36 +221,36 @@ QList<TOutboxJob> TOutbox::LoadWaiting()
     QList<TOutboxJob> jobs;
     if (!DataM) return jobs;
     // Another workstation may be sending the same outbox: a message is sent by the one whose claim
-    // on it took, so no message goes out twice.
+    // on it took, so no message goes out twice. One statement claims every waiting message this
+    // outbox has not taken yet and gives back those it claimed: a message claimed meanwhile by
+    // another connection no longer meets the condition when the statement comes to it.
     QObject owner;
     TADOConnection& db = *DataM->CreateIndependentConnection(&owner, 0)->Connection();
-    const QString claimable =
-        QStringLiteral("Stan = 0 and (Pobrana is null or Pobrana < :stale or PobranaPrzez = :me)");
-    const QVariantMap claim{{QStringLiteral("stale"), staleClaim()}, {QStringLiteral("me"), claimToken()}};
-    auto rows = db.Query(QStringLiteral("select ID, IdSesji, IdKonta, Temat, Tresc, AdresyDo, AdresyDW, AdresyUDW, Utworzona "
-                                        "from ZD_WIADOMOSC where ") +
-                             claimable + QStringLiteral(" order by ID"),
-                         claim);
-    // The claims in one transaction; each account read once for all its messages.
+    QVariantMap claim{{QStringLiteral("stale"), staleClaim()},
+                      {QStringLiteral("me"), claimToken()},
+                      {QStringLiteral("now"), now()}};
+    QString sql = QStringLiteral("update ZD_WIADOMOSC set Pobrana = :now, PobranaPrzez = :me "
+                                 "where Stan = 0 and (Pobrana is null or Pobrana < :stale or PobranaPrzez = :me)");
+    if (!m_taken.isEmpty())
+        sql += QStringLiteral(" and not (") +
+               dormo::database::BoundIntArray(db, QStringLiteral("ID"), m_taken, QStringLiteral("taken"), claim, 20) +
+               u')';
+    sql += QStringLiteral(" returning ID, IdSesji, IdKonta, Temat, Tresc, AdresyDo, AdresyDW, AdresyUDW, Utworzona");
+    // The claim and the accounts' reads in one transaction; each account read once for all its messages.
     QHash<int, TAccount> accounts;
     db.RunInTransaction([&](TADOConnection&) {
+        auto rows = db.Query(sql, claim);
         for (; rows && !rows->AtEnd(); rows->Next()) {
-            const int id = value(rows, "ID").toInt();
-            if (m_taken.contains(id)) continue;
-            QVariantMap taking = claim;
-            taking.insert(QStringLiteral("id"), id);
-            taking.insert(QStringLiteral("now"), now());
-            if (db.Exec(QStringLiteral("update ZD_WIADOMOSC set Pobrana = :now, PobranaPrzez = :me where ID = :id and ") +
-                            claimable,
-                        taking) != 1)
-                continue;
             const QVariant accountId = value(rows, "IdKonta");
             auto found = accounts.find(accountId.toInt());
             if (found == accounts.end()) found = accounts.insert(accountId.toInt(), account(db, accountId));
             jobs.append(job(rows, *found));
         }
+        rows.reset(); // the statement finished, so the transaction can commit
         return true;
     });
+    // The claim gives its rows in no order; they go out in the order they were written.
+    std::sort(jobs.begin(), jobs.end(), [](const TOutboxJob& a, const TOutboxJob& b) { return a.Id < b.Id; });
     return jobs;
 }
 

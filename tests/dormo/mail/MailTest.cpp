@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <functional>
 
@@ -514,10 +515,16 @@ TEST_F(MailTest, MailLeftWaitingWhenTheProgramEndedGoesOutAtTheNextSignIn)
     SendInBackground(QStringLiteral("Zobowiązania"));
     TOutbox::Instance().Finish();
     // As the program that ended before its worker sent the message left it.
-    Db().Exec(QStringLiteral("update ZD_WIADOMOSC set Stan = 0, Proby = 0"));
+    Db().Exec(QStringLiteral("update ZD_WIADOMOSC set Stan = 0, Proby = 0, Utworzona = :u"),
+              {{QStringLiteral("u"), QStringLiteral("2026-03-14 09:30:05")}});
     SignInAs(QStringLiteral("Administrator"), AdministratorPassword());
     TOutbox::Instance().Finish();
-    EXPECT_EQ(server.Messages().size(), 2);
+    ASSERT_EQ(server.Messages().size(), 2);
+    // The message is dated when it was written, not when it finally went out.
+    const QByteArray& sent = server.Messages().constLast();
+    const qsizetype date = sent.indexOf("\r\nDate: ") + 8;
+    EXPECT_EQ(QDateTime::fromString(QString::fromLatin1(sent.mid(date, sent.indexOf("\r\n", date) - date)), Qt::RFC2822Date),
+              QDateTime(QDate(2026, 3, 14), QTime(9, 30, 5), QTimeZone::utc()));
     EXPECT_EQ(Outbox(), QStringList{QStringLiteral("Wysłana|1|")});
 }
 
@@ -552,6 +559,60 @@ TEST_F(MailTest, AMessageAnotherWorkstationClaimedIsLeftToItUntilItsClaimIsStale
     EXPECT_EQ(server.Messages().size(), 2);
     EXPECT_EQ(Outbox(), QStringList{QStringLiteral("Wysłana|1|")});
     EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_WIADOMOSC where Pobrana is null and PobranaPrzez is null")), 1);
+}
+
+TEST_F(MailTest, OneTakingSendsEveryFreeMessageOnceInTheOrderWrittenAndLeavesAnotherWorkstationsOwn)
+{
+    TLocalSmtpServer server;
+    ASSERT_TRUE(server.Begin());
+    ConfigureAccount(1, server.Port());
+    struct Case
+    {
+        const char* subject;
+        const char* claimedBy; // empty: no claim
+        int minutesAgo;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"Wiadomość 1", "", 0, true},
+        {"Wiadomość 2", "{druga-stacja}", 5, false},
+        {"Wiadomość 3", "{druga-stacja}", 60, true},
+        {"Wiadomość 4", "", 0, true},
+        {"Wiadomość 5", "{trzecia-stacja}", 1, false},
+    };
+    for (const Case& c : cases) SendInBackground(QString::fromUtf8(c.subject));
+    TOutbox::Instance().Finish();
+    ASSERT_EQ(server.Messages().size(), qsizetype(std::size(cases)));
+    // All waiting again, as another workstation's claims (fresh or left stale) mark them.
+    for (const Case& c : cases) {
+        const bool claimed = *c.claimedBy != 0;
+        Db().Exec(QStringLiteral("update ZD_WIADOMOSC set Stan = 0, Proby = 0, Pobrana = :t, PobranaPrzez = :w "
+                                 "where Temat = :s"),
+                  {{QStringLiteral("t"), claimed ? QVariant(QDateTime::currentDateTimeUtc()
+                                                                .addSecs(-60 * c.minutesAgo)
+                                                                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                                                 : QVariant()},
+                   {QStringLiteral("w"), claimed ? QVariant(QString::fromUtf8(c.claimedBy)) : QVariant()},
+                   {QStringLiteral("s"), QString::fromUtf8(c.subject)}});
+    }
+    TOutbox::Instance().Start();
+    TOutbox::Instance().Finish();
+    QStringList expected;
+    for (const Case& c : cases)
+        if (c.sent) expected << QString::fromUtf8(c.subject);
+    QStringList subjects;
+    for (qsizetype i = qsizetype(std::size(cases)); i < server.Messages().size(); ++i)
+        subjects << DecodedHeader(server.Messages().at(i), "Subject");
+    EXPECT_EQ(subjects, expected);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subject);
+        const QVariantMap subject{{QStringLiteral("s"), QString::fromUtf8(c.subject)}};
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select Stan from ZD_WIADOMOSC where Temat = :s"), subject).toInt(),
+                  c.sent ? 1 : 0);
+        // A sent message keeps no claim; one left to its workstation keeps that workstation's.
+        EXPECT_EQ(Db().Scalar(QStringLiteral("select PobranaPrzez from ZD_WIADOMOSC where Temat = :s"), subject).toString(),
+                  c.sent ? QString() : QString::fromUtf8(c.claimedBy));
+    }
 }
 
 TEST_F(MailTest, TheOutboxSendsAFailedMessageAgainAndDeletesOne)
