@@ -177,17 +177,8 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     pagesView->setFocusPolicy(Qt::NoFocus);
     pagesView->setWidget(PageControl2);
     layout->addWidget(pagesView, 1);
-    // Only the page shown counts for the pages' height, so a short section has no scroll bar.
-    const auto sizeByShownPage = [pages = PageControl2] {
-        for (int i = 0; i < pages->count(); ++i) {
-            const auto policy = i == pages->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-            pages->widget(i)->setSizePolicy(policy, policy);
-        }
-        pages->updateGeometry();
-    };
-    connect(PageControl2, &QTabWidget::currentChanged, this, sizeByShownPage);
     buildPages();
-    sizeByShownPage();
+    SizePagesByShownPage(PageControl2);
     Ustawienia = new TUstawieniaFirmy(this);
 
     InsertCommand->SetCommandText(InsertSql());

@@ -126,6 +126,19 @@ void HidePageTabs(QTabWidget* pages)
     pages->tabBar()->setFocusPolicy(Qt::NoFocus);
 }
 
+void SizePagesByShownPage(QTabWidget* pages)
+{
+    const auto sizeByShownPage = [pages] {
+        for (int i = 0; i < pages->count(); ++i) {
+            const auto policy = i == pages->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            pages->widget(i)->setSizePolicy(policy, policy);
+        }
+        pages->updateGeometry();
+    };
+    QObject::connect(pages, &QTabWidget::currentChanged, pages, sizeByShownPage);
+    sizeByShownPage();
+}
+
 TFFormatka::TFFormatka(QWidget* owner) : QDialog(owner ? owner : (Ctx ? Ctx->GetParentForm() : nullptr))
 {
     KeepWheelOffUnfocusedBoxes();

@@ -67,6 +67,11 @@ QLineEdit* FormLineEdit(QWidget* parent, const char* name, int maxLength);
 // none, so Tab moves past the page control instead of stopping on it.
 void HidePageTabs(QTabWidget* pages);
 
+// A page control inside a scroll area sizes itself by its tallest page, so a short page would be
+// stretched to that height and its buttons pushed out of sight. Only the page shown counts for
+// the height from now on: a short page has no scroll bar, a tall one scrolls in its view.
+void SizePagesByShownPage(QTabWidget* pages);
+
 class TFFormatka : public QDialog
 {
     Q_OBJECT

@@ -888,19 +888,28 @@ void TRibbonBar::RecalcLayout()
     for (TRibbonGroup* group : std::exchange(m_dirtyGroups, {}))
         group->m_tab->m_pendingGroups.push_back(group);
     applyPending(current);
+    bool resized = false;
     for (TRibbonTab* tab : std::exchange(m_dirtyTabs, {})) {
         tab->m_dirty = false;
         for (int i = 0; i < TabCount(); ++i) {
             if (TabAt(i) != tab)
                 continue;
-            if (m_tabBar->tabText(i) != tab->m_caption)
+            if (m_tabBar->tabText(i) != tab->m_caption) {
                 m_tabBar->setTabText(i, tab->m_caption);
-            if (m_tabBar->isTabVisible(i) != tab->m_visible)
+                resized = true;
+            }
+            if (m_tabBar->isTabVisible(i) != tab->m_visible) {
                 m_tabBar->setTabVisible(i, tab->m_visible);
+                resized = true;
+            }
             if (m_tabBar->isTabEnabled(i) != tab->m_enabled)
                 m_tabBar->setTabEnabled(i, tab->m_enabled);
         }
     }
+    // Showing a tab does not tell the bar's layout that the row grew: left alone, the row kept the
+    // width of the fewest tabs it had shown and hid the others behind its scroll arrows.
+    if (resized)
+        m_tabBar->updateGeometry();
     // Hiding the selected tab selects another one.
     if (SelectedTab() != current)
         applyPending(SelectedTab());

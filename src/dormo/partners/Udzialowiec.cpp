@@ -254,6 +254,7 @@ TFUdzialowiec::TFUdzialowiec(QWidget* owner) : TFFormatkaEdit(owner)
     buildPages();
     if (m_coworker)
         reduceToCoworker();
+    SizePagesByShownPage(PageControl);
 
     InsertCommand->SetCommandText(InsertSql());
     UpdateCommand->SetCommandText(UpdateSql());

@@ -459,6 +459,12 @@ TEST_F(Ribbon, AfterALongNamedCompanyAndItsPartnerWereVisitedAndLeftEveryTabStay
     everyTabInSight("in the company");
     Window->SwitchContext(1, partner, true);
     everyTabInSight("with its partner");
+    // Back from the partner's fewer tabs to the company's many: the row grows again and needs no
+    // scroll arrows.
+    Window->SwitchContext(2, company, true);
+    everyTabInSight("in the company again");
+    for (const QToolButton* arrow : tabBar->findChildren<QToolButton*>())
+        EXPECT_FALSE(arrow->isVisible()) << "the tab row scrolls";
     Window->SwitchContext(0, -1, true);
     everyTabInSight("left");
 }

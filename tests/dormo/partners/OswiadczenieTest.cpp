@@ -1,10 +1,13 @@
 // The taxation-choice declaration printed from the partner card's shares: the company of the
 // selected share row, its co-owners of the year's last stock-taking with their addresses of
 // 31 December, the year's revenue from the ledger, and the rights that guard it.
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -264,6 +267,33 @@ TEST_F(TaxationChoice, TheUserCompletesTheTextAndSavesItAsHisRightsAllow)
 
 // The shares list shows from which day a share holds, the company's full name and the share as
 // kept, to four decimals.
+// The card's pages share one scroll view: a short page is as tall as itself, not as the tallest
+// page, so the buttons under its list are in sight when it opens.
+TEST_F(TaxationChoice, TheSharesAndTaxationPagesShowTheirButtonsWithoutScrolling)
+{
+    OnShares(2024, [&](TFUdzialowiec& card) {
+        const struct
+        {
+            QChar section;
+            QPushButton* button;
+        } pages[] = {{u'i', card.BOswiadczenie}, {u'S', card.frHistoria->BInsert}, {u'i', card.BOswiadczenie}};
+        for (const auto& page : pages) {
+            SCOPED_TRACE(page.button->text().toStdString());
+            card.OtworzSekcje(page.section);
+            QCoreApplication::processEvents();
+            QScrollArea* view = nullptr;
+            for (QWidget* w = card.PageControl->parentWidget(); w && !view; w = w->parentWidget())
+                view = qobject_cast<QScrollArea*>(w);
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(page.button->isVisible());
+            const QRect at(page.button->mapTo(view->viewport(), QPoint(0, 0)), page.button->size());
+            EXPECT_TRUE(view->viewport()->rect().contains(at))
+                << "the button lies at " << at.y() << " of a view " << view->viewport()->height() << " high";
+            EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+        }
+    });
+}
+
 TEST_F(TaxationChoice, TheSharesListShowsTheDayTheCompanyAndTheShareToFourDecimals)
 {
     Db().Exec(QStringLiteral("update KP_UDZIALY set PROCENT = 12.5 where ID_REMANENTU = 503"));
