@@ -3,6 +3,7 @@
 #include <map>
 
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,17 @@ namespace {
 
 class AssetSeedsTest : public FreshDatabase
 {
+protected:
+    // Every class under the symbol (blanks around it ignored), as "name/rate", joined by "; ".
+    QString ClassesOf(const QString& code)
+    {
+        QStringList found;
+        for (const auto rows = Db().Query(QStringLiteral("select nazwa_krst, stawka from kp_krst where trim(kod) = :k"),
+                                          {{QStringLiteral("k"), code}});
+             !rows->AtEnd(); rows->Next())
+            found.append(rows->Value(0).toString() + u'/' + QString::number(rows->Value(1).toDouble()));
+        return found.join(QStringLiteral("; "));
+    }
 };
 
 TEST_F(AssetSeedsTest, EveryYearHasItsLowestAssetValueAndTheKnownYearsTheirEuroRateAndOneOffLimit)
@@ -25,7 +37,7 @@ TEST_F(AssetSeedsTest, EveryYearHasItsLowestAssetValueAndTheKnownYearsTheirEuroR
     // złoty). A year missing here has neither.
     const std::map<int, std::pair<double, double>> published{
         {2007, {3.9745, 199000}}, {2008, {3.7680, 188000}}, {2009, {3.3775, 338000}}, {2010, {4.2228, 422000}},
-        {2011, {3.9465, 197000}}, {2013, {4.1020, 205000}}, {2014, {4.2230, 211000}},
+        {2011, {3.9465, 197000}}, {2012, {4.4370, 222000}}, {2013, {4.1020, 205000}}, {2014, {4.2230, 211000}},
         {2015, {4.1792, 209000}}, {2016, {4.2437, 212000}}, {2017, {4.2976, 215000}},
         {2018, {4.3137, 216000}}, {2019, {4.2795, 214000}}, {2020, {4.3734, 219000}},
         {2021, {4.5153, 226000}}, {2022, {4.5941, 230000}}, {2023, {4.8272, 241000}},
@@ -109,6 +121,25 @@ TEST_F(AssetSeedsTest, TheClassificationHoldsTheGroupsOfTheRegulationAndTheRated
         {QStringLiteral("45"), {QStringLiteral("PIECE PRZEMYSŁOWE"), 0}},
         {QStringLiteral("46"), {QStringLiteral("URZĄDZENIA DO WYMIANY CIEPŁA"), 0}},
         {QStringLiteral("5"), {QStringLiteral("MASZYNY, URZĄDZENIA I APARATY SPECJALISTYCZNE"), 0}},
+        {QStringLiteral("50"), {QStringLiteral("MASZYNY, URZĄDZENIA I APARATY DLA PRZEMYSŁU CHEMICZNEGO"), 0}},
+        {QStringLiteral("51"),
+         {QStringLiteral("MASZYNY, URZĄDZENIA I APARATY WIERTNICZE, GÓRNICZE, GAZOWNICZE, ODLEWNICZE, TORFIARSKIE "
+                         "ORAZ GEODEZYJNE I KARTOGRAFICZNE"),
+          0}},
+        {QStringLiteral("52"), {QStringLiteral("MASZYNY DLA PRZEMYSŁU SUROWCÓW MINERALNYCH"), 0}},
+        {QStringLiteral("53"), {QStringLiteral("MASZYNY DO PRODUKCJI WYROBÓW Z METALI I TWORZYW SZTUCZNYCH"), 0}},
+        {QStringLiteral("54"),
+         {QStringLiteral("MASZYNY, URZĄDZENIA I APARATY DO OBRÓBKI I PRZEROBU DREWNA, PRODUKCJI WYROBÓW Z DREWNA "
+                         "ORAZ MASZYNY, URZĄDZENIA I APARATY DLA PRZEMYSŁU PAPIERNICZEGO I POLIGRAFICZNEGO"),
+          0}},
+        {QStringLiteral("55"),
+         {QStringLiteral("MASZYNY I URZĄDZENIA DO PRODUKCJI WYROBÓW WŁÓKIENNICZYCH I ODZIEŻOWYCH ORAZ DO OBRÓBKI "
+                         "SKÓRY I PRODUKCJI WYROBÓW Z NIEJ"),
+          0}},
+        {QStringLiteral("56"), {QStringLiteral("MASZYNY, URZĄDZENIA I APARATY DLA PRZEMYSŁU ROLNEGO"), 0}},
+        {QStringLiteral("57"), {QStringLiteral("MASZYNY, URZĄDZENIA I APARATY DLA PRZEMYSŁU SPOŻYWCZEGO"), 0}},
+        {QStringLiteral("58"), {QStringLiteral("MASZYNY DO ROBÓT ZIEMNYCH, BUDOWLANYCH I DROGOWYCH"), 0}},
+        {QStringLiteral("59"), {QStringLiteral("MASZYNY, URZĄDZENIA I NARZĘDZIA ROLNICZE I GOSPODARKI LEŚNEJ"), 0}},
         {QStringLiteral("6"), {QStringLiteral("URZĄDZENIA TECHNICZNE"), 0}},
         {QStringLiteral("60"), {QStringLiteral("ZBIORNIKI"), 0}},
         {QStringLiteral("61"), {QStringLiteral("URZĄDZENIA I APARATURA ENERGII ELEKTRYCZNEJ"), 0}},
@@ -136,6 +167,8 @@ TEST_F(AssetSeedsTest, TheClassificationHoldsTheGroupsOfTheRegulationAndTheRated
         {QStringLiteral("78"), {QStringLiteral("TABOR LOTNICZY"), 0}},
         {QStringLiteral("79"), {QStringLiteral("POZOSTAŁE ŚRODKI TRANSPORTU"), 0}},
         {QStringLiteral("8"),
+         {QStringLiteral("NARZĘDZIA, PRZYRZĄDY, RUCHOMOŚCI I WYPOSAŻENIE, GDZIE INDZIEJ NIESKLASYFIKOWANE"), 0}},
+        {QStringLiteral("80"),
          {QStringLiteral("NARZĘDZIA, PRZYRZĄDY, RUCHOMOŚCI I WYPOSAŻENIE, GDZIE INDZIEJ NIESKLASYFIKOWANE"), 0}},
         {QStringLiteral("9"), {QStringLiteral("INWENTARZ ŻYWY"), 0}},
     };
@@ -171,15 +204,8 @@ TEST_F(AssetSeedsTest, AnOlderDatabaseGetsTheMissingClassesAndTheRateOf2010AndKe
         {QStringLiteral("46"), QStringLiteral("URZĄDZENIA DO WYMIANY CIEPŁA/0")},
         {QStringLiteral("XX1"), QStringLiteral("Klasa własna/7")},
     };
-    for (const auto& [code, expected] : rows) {
-        SCOPED_TRACE(code.toStdString());
-        const auto row = Db().Query(QStringLiteral("select nazwa_krst, stawka from kp_krst where trim(kod) = :k"),
-                                    {{QStringLiteral("k"), code}});
-        ASSERT_TRUE(row && !row->AtEnd());
-        EXPECT_EQ(row->Value(0).toString() + u'/' + QString::number(row->Value(1).toDouble()), expected);
-        row->Next();
-        EXPECT_TRUE(row->AtEnd());
-    }
+    for (const auto& [code, expected] : rows)
+        EXPECT_EQ(ClassesOf(code), expected) << code.toStdString();
     // The rate and limit typed for 2010 stay; the shipped row, its rate still empty, gets the
     // rate beside its limit; no year gets a second row.
     EXPECT_EQ(Db().Scalar(QStringLiteral("select KURS_EUR from KP_ST_WARTOSC where ROK = 2010")).toDouble(), 4.3);
@@ -191,6 +217,63 @@ TEST_F(AssetSeedsTest, AnOlderDatabaseGetsTheMissingClassesAndTheRateOf2010AndKe
     EXPECT_EQ(Db().Scalar(QStringLiteral("select KURS_EUR from KP_ST_WARTOSC where ROK = 2010")).toDouble(), 4.2228);
     EXPECT_EQ(Db().Scalar(QStringLiteral("select AMORTYZACJA50KE from KP_ST_WARTOSC where ROK = 2010")).toDouble(),
               422000.0);
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ST_WARTOSC")).toInt(), 28);
+    EXPECT_EQ(dormo::database::ApplySchema(Db()), 0);
+}
+
+TEST_F(AssetSeedsTest, AnOlderDatabaseGetsTheSubgroupsOfGroups5And8AndTheRateOf2012OnlyWhereItsUserLeftThemOut)
+{
+    // A database made before these subgroups and the rate of 2012 were shipped: two of the
+    // subgroups missing, a third entered by its user under a name and rate of her own (with a
+    // blank after the symbol).
+    const QString script = QStringLiteral("997_krst_group5_subgroups_and_euro_rate_2012.sql");
+    Db().Exec(QStringLiteral("delete from SCHEMA_VERSION where SCRIPT = :s"), {{QStringLiteral("s"), script}});
+    Db().Exec(QStringLiteral("delete from kp_krst where kod in ('50', '55', '80')"));
+    Db().Exec(QStringLiteral("insert into kp_krst (kod, nazwa_krst, stawka) values ('55 ', 'Szwalnia własna', 14)"));
+    Db().Exec(QStringLiteral("update KP_ST_WARTOSC set KURS_EUR = null, AMORTYZACJA50KE = null where ROK = 2012"));
+    const int classes = Db().Scalar(QStringLiteral("select count(*) from kp_krst")).toInt();
+
+    EXPECT_EQ(dormo::database::ApplySchema(Db()), 1);
+
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from kp_krst")).toInt(), classes + 2);
+    const std::map<QString, QString> classRows{
+        {QStringLiteral("50"), QStringLiteral("MASZYNY, URZĄDZENIA I APARATY DLA PRZEMYSŁU CHEMICZNEGO/0")},
+        {QStringLiteral("55"), QStringLiteral("Szwalnia własna/14")},
+        {QStringLiteral("80"),
+         QStringLiteral("NARZĘDZIA, PRZYRZĄDY, RUCHOMOŚCI I WYPOSAŻENIE, GDZIE INDZIEJ NIESKLASYFIKOWANE/0")},
+    };
+    for (const auto& [code, expected] : classRows)
+        EXPECT_EQ(ClassesOf(code), expected) << code.toStdString();
+
+    // The row of 2012 as the program shipped it gets the rate and limit; a row whose rate or
+    // limit the user typed keeps what she typed, the other field still empty.
+    struct Case
+    {
+        const char* name;
+        QVariant rate, limit;
+        const char* expected;
+    };
+    const QVariant empty;
+    const Case cases[] = {
+        {"shipped empty", empty, empty, "4.437/222000"},
+        {"rate typed", 4.44, empty, "4.44/empty"},
+        {"limit typed", empty, 221000.0, "empty/221000"},
+        {"both typed", 4.5, 225000.0, "4.5/225000"},
+    };
+    const auto shown = [](const QVariant& value) {
+        return value.isNull() ? QStringLiteral("empty") : QString::number(value.toDouble());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db().Exec(QStringLiteral("delete from SCHEMA_VERSION where SCRIPT = :s"), {{QStringLiteral("s"), script}});
+        Db().Exec(QStringLiteral("update KP_ST_WARTOSC set KURS_EUR = :r, AMORTYZACJA50KE = :l where ROK = 2012"),
+                  {{QStringLiteral("r"), c.rate}, {QStringLiteral("l"), c.limit}});
+        EXPECT_EQ(dormo::database::ApplySchema(Db()), 1);
+        const auto row =
+            Db().Query(QStringLiteral("select KURS_EUR, AMORTYZACJA50KE from KP_ST_WARTOSC where ROK = 2012"));
+        ASSERT_TRUE(row && !row->AtEnd());
+        EXPECT_EQ(shown(row->Value(0)) + u'/' + shown(row->Value(1)), QString::fromLatin1(c.expected));
+    }
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ST_WARTOSC")).toInt(), 28);
     EXPECT_EQ(dormo::database::ApplySchema(Db()), 0);
 }
