@@ -21,8 +21,13 @@
 namespace bench_jpk_file {
 namespace {
 
-constexpr int kEntries = 100000;
 constexpr int kCompany = 100;
+
+// 100,000 entries, or DORMO_BENCH_ENTRIES for a smaller run under callgrind.
+int entries()
+{
+    return BenchEntries(100000);
+}
 
 BenchProgram& program()
 {
@@ -50,7 +55,7 @@ BenchProgram& program()
                    "'7680002466', 1, case when x % 2 = 0 then x % 1000 + 0.25 end, case when x % 2 = 0 then x % 100 "
                    "+ 0.06 end, case when x % 2 = 1 then x % 500 + 0.5 end, case when x % 2 = 1 then x % 40 + 0.04 "
                    "end from n"),
-               {{QStringLiteral("n"), kEntries}, {QStringLiteral("f"), kCompany}});
+               {{QStringLiteral("n"), entries()}, {QStringLiteral("f"), kCompany}});
         // The positions as the program's rebuild leaves them, for the plain loop.
         dormo::database::OdbudujPozycjeRejestruVAT(c, kCompany, 0, 0, QDate(2026, 3, 1), QDate(2026, 3, 31));
         c.Exec(QStringLiteral("analyze"));
@@ -72,6 +77,7 @@ void Marzec_Plain(benchmark::State& state)
     q.setForwardOnly(true);
     if (!q.prepare(QString::fromLatin1(kPlainSql)))
         state.SkipWithError("plain statement not prepared");
+    const CountedLoop counted;
     for (auto _ : state) {
         q.bindValue(0, kCompany);
         q.bindValue(1, QStringLiteral("2026-03-01"));
@@ -105,7 +111,7 @@ void Marzec_Plain(benchmark::State& state)
             w.writeEndElement();
         }
         w.writeEndDocument();
-        if (lp < kEntries)
+        if (lp < entries())
             state.SkipWithError("plain loop wrote too few rows");
     }
 }
@@ -113,6 +119,7 @@ void Marzec_Plain(benchmark::State& state)
 void Marzec_Program(benchmark::State& state)
 {
     program();
+    const CountedLoop counted;
     for (auto _ : state) {
         TPlikJPK plik(*DataM->EditConnection, kCompany, QDate(2026, 3, 1), QDate(2026, 3, 31));
         QByteArray xml;
@@ -120,7 +127,7 @@ void Marzec_Program(benchmark::State& state)
         out.open(QIODevice::WriteOnly);
         plik.Zapisz(out);
         const QList<TUwagaJPK> uwagi = plik.Sprawdz();
-        if (plik.WierszeSprzedazy() + plik.WierszeZakupu() < kEntries)
+        if (plik.WierszeSprzedazy() + plik.WierszeZakupu() < entries())
             state.SkipWithError("the file holds too few rows");
         // Without a tax office or e-mail the header is what the schema finds; the rows are valid.
         if (TPlikJPK::LiczbaBledow(uwagi) > 4)

@@ -103,21 +103,31 @@ const char* const kStronaOkresu =
 
 // Output: the amounts of each rate of the entries behind the positions, the entry itself or, for
 // an entry with VAT positions of its own, those of them in the register and period; grouped by
-// the given columns (the register's link first), then two sums per rate block.
-QString zapytanieSprzedazy(const QString& groupBy, const QString& ofSide)
+// the given columns (the register's link first), then two sums per rate block. With onePerPosition
+// the columns name one position (its id among them): an entry of its own is its position's only
+// row, so its amounts are read as they are, with no grouping (a sum of one amount is the amount);
+// only the VAT positions of an entry are summed.
+QString zapytanieSprzedazy(const QString& groupBy, const QString& ofSide, bool onePerPosition = false)
 {
     QStringList sums;
+    QStringList amounts;
     for (const EntryRateBlock& block : EntryRateBlocks()) {
         const QString column = QString::fromLatin1(block.column);
         sums << QStringLiteral("sum(z.n") + column + u')';
         sums << (block.hasVat ? QStringLiteral("sum(z.v") + column + u')' : QStringLiteral("0"));
+        amounts << QStringLiteral("z.n") + column;
+        amounts << (block.hasVat ? QStringLiteral("z.v") + column : QStringLiteral("0"));
     }
     const QString select = QStringLiteral("select ") + groupBy + QStringLiteral(", ") + sums.join(QStringLiteral(", "));
     const QString positions = QString::fromLatin1(kPozycjeIRejestry);
-    return select + positions + QStringLiteral(" join KP_ZAPIS z on z.ID = p.IDZapisu") + ofSide +
-           QStringLiteral("1 and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID and "
-                          "c.IDDokumentuNadrzednego <> 0) group by ") +
-           groupBy + QStringLiteral(" union all ") + select + positions +
+    const QString own = QStringLiteral(" join KP_ZAPIS z on z.ID = p.IDZapisu") + ofSide +
+                        QStringLiteral("1 and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = "
+                                       "z.ID and c.IDDokumentuNadrzednego <> 0)");
+    const QString ownRows =
+        onePerPosition ? QStringLiteral("select ") + groupBy + QStringLiteral(", ") + amounts.join(QStringLiteral(", ")) +
+                             positions + own
+                       : select + positions + own + QStringLiteral(" group by ") + groupBy;
+    return ownRows + QStringLiteral(" union all ") + select + positions +
            QStringLiteral(" join KP_ZAPIS z on z.IDDokumentuNadrzednego = p.IDZapisu and z.IDDokumentuNadrzednego <> 0 "
                           "and z.ID_REJESTRU_VAT = p.ID_Rejestru and z.DATA_NALICZENIA_VAT between :od and :do") +
            ofSide + QStringLiteral("1 group by ") + groupBy;
@@ -253,7 +263,7 @@ QHash<int, Vat7Fields> Vat7PositionFields(TADOConnection& connection, const QLis
     QVariantMap params{{QStringLiteral("od"), dzienIso(from)}, {QStringLiteral("do"), dzienIso(to)}};
     const QString ofSide = QStringLiteral(" where p.ID_Firmy") + BoundIntList(QStringLiteral("f"), companies, params) +
                            QString::fromLatin1(kStronaOkresu);
-    for (auto rows = connection.Query(zapytanieSprzedazy(QStringLiteral("p.ID, r.WARIANT_VAT7"), ofSide), params);
+    for (auto rows = connection.Query(zapytanieSprzedazy(QStringLiteral("p.ID, r.WARIANT_VAT7"), ofSide, true), params);
          rows && !rows->AtEnd(); rows->Next())
         umiescSprzedaz(*rows, 1, doPol(fields[rows->Value(0).toInt()]), unplaced ? *unplaced : ignored);
     for (auto rows = connection.Query(QStringLiteral("select p.ID, r.WARIANT_VAT7, p.RWartoscNetto, p.RWartoscVAT") +

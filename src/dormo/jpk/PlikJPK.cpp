@@ -1,11 +1,17 @@
 #include "dormo/jpk/PlikJPK.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <iterator>
+#include <mutex>
+#include <thread>
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QIODevice>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -27,9 +33,19 @@ namespace {
 
 constexpr int kSchematV7 = 8;
 
+// "2026-03-01". Written digit by digit for the four-digit years every record has (a file has
+// several dates a row); Qt's own format for any other.
 QString naIso(const QDate& d)
 {
-    return d.toString(Qt::ISODate);
+    int y = 0, m = 0, day = 0;
+    d.getDate(&y, &m, &day);
+    if (!d.isValid() || y < 1000 || y > 9999)
+        return d.toString(Qt::ISODate);
+    const char16_t text[10] = {char16_t(u'0' + y / 1000),     char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10),
+                               char16_t(u'0' + y % 10),       u'-',
+                               char16_t(u'0' + m / 10),       char16_t(u'0' + m % 10),       u'-',
+                               char16_t(u'0' + day / 10),     char16_t(u'0' + day % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
 QString naTekst(const QDate& d)
@@ -37,16 +53,34 @@ QString naTekst(const QDate& d)
     return d.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+// The date at the start of a stored value ("2026-03-01" or "2026-03-01 00:00:00"). The plain
+// "yyyy-mm-dd" of digits is read directly (a date that does not exist is invalid, as Qt reads it);
+// anything else goes through Qt's reading.
 QDate dzien(const QVariant& v)
 {
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+    const QString text = v.toString();
+    if (text.size() >= 10 && text.at(4) == u'-' && text.at(7) == u'-') {
+        const auto cyfra = [&text](int i) {
+            const char16_t c = text.at(i).unicode();
+            return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+        };
+        const int c[8] = {cyfra(0), cyfra(1), cyfra(2), cyfra(3), cyfra(5), cyfra(6), cyfra(8), cyfra(9)};
+        if (std::all_of(std::begin(c), std::end(c), [](int x) { return x >= 0; }))
+            return QDate(c[0] * 1000 + c[1] * 100 + c[2] * 10 + c[3], c[4] * 10 + c[5], c[6] * 10 + c[7]);
+    }
+    return QDate::fromString(text.left(10), Qt::ISODate);
 }
 
 QString kwota(qint64 grosze)
 {
     const qint64 a = grosze < 0 ? -grosze : grosze;
-    return (grosze < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + u'.' +
-           QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+    QString s = QString::number(a / 100);
+    if (grosze < 0)
+        s.prepend(u'-');
+    s += u'.';
+    s += QChar(u'0' + int(a % 100 / 10));
+    s += QChar(u'0' + int(a % 10));
+    return s;
 }
 
 QDate poczatekKwartalu(const QDate& d)
@@ -95,52 +129,167 @@ Kontrahent kontrahent(const QString& kodKraju, const QString& nip)
     return k;
 }
 
-// The file on its way to the caller's device, checked against the schema as it goes: the bytes are
-// gathered into pieces, each written out and handed to the checker, so the file is read once and
-// never held a second time.
-class ZapisZeSprawdzeniem : public QIODevice
+// The file on its way to the caller's device, checked against the schema as it goes. The writer
+// writes into a text gathered here (no device call and no encoding per piece); at a row's end a
+// piece of 256 K characters or more becomes UTF-8, goes out to the caller's device and on to the
+// schema's check, which reads the pieces on a thread of its own, in the order they were written,
+// while the next rows are written; so the findings and their lines are those of one reading of the
+// whole file, and no more than a few pieces are ever held.
+class ZapisZeSprawdzeniem
 {
 public:
     ZapisZeSprawdzeniem(QIODevice& out, const QString& xsd) : m_out(out), m_sprawdzenie(xsd)
     {
-        m_kawalek.reserve(kKawalek + 4096);
-        open(QIODevice::WriteOnly);
+        m_tekst.reserve(kKawalek + 16 * 1024);
+        m_watek = std::thread([this] { sprawdzaj(); });
     }
-
-    // Writes out what is gathered; false when the device refused it.
-    bool oproznij()
+    ~ZapisZeSprawdzeniem()
     {
-        if (m_kawalek.isEmpty())
-            return m_ok;
-        if (m_ok && m_out.write(m_kawalek) != m_kawalek.size())
-            m_ok = false;
-        m_sprawdzenie.Feed(m_kawalek.constData(), m_kawalek.size());
-        m_kawalek.resize(0); // keeps the room reserved
-        return m_ok;
+        // Left before the end (the file failed): the check's thread stops without reading the rest.
+        if (m_watek.joinable()) {
+            {
+                const std::lock_guard lock(m_mutex);
+                m_koniec = true;
+                m_porzuc = true;
+            }
+            m_zmiana.notify_all();
+            m_watek.join();
+        }
     }
+    ZapisZeSprawdzeniem(const ZapisZeSprawdzeniem&) = delete;
+    ZapisZeSprawdzeniem& operator=(const ZapisZeSprawdzeniem&) = delete;
+
+    // What the writer writes into.
+    QString* tekst() { return &m_tekst; }
+    // Sends out what is gathered once it makes a piece (always with wszystko).
+    void oproznij(bool wszystko = false)
+    {
+        if (m_tekst.isEmpty() || (!wszystko && m_tekst.size() < kKawalek))
+            return;
+        const QByteArray kawalek = m_tekst.toUtf8();
+        m_tekst.resize(0); // keeps the room reserved
+        if (m_ok && m_out.write(kawalek) != kawalek.size())
+            m_ok = false;
+        std::unique_lock lock(m_mutex);
+        // The check is at most a few pieces behind; it never stops short of the end but by a failure
+        // of its own, which the end reports.
+        m_zmiana.wait(lock, [this] { return m_kolejka.size() < kKolejka || m_bladSprawdzania; });
+        if (!m_bladSprawdzania)
+            m_kolejka.push_back(kawalek);
+        lock.unlock();
+        m_zmiana.notify_all();
+    }
+    // Sends out the rest and waits for the check to read it; the schema's findings. A failure of the
+    // check itself (out of memory) is raised here.
     QList<dormo::forms::SchemaError> bledy()
     {
-        oproznij();
+        oproznij(true);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_koniec = true;
+        }
+        m_zmiana.notify_all();
+        m_watek.join();
+        if (m_bladSprawdzania)
+            std::rethrow_exception(m_bladSprawdzania);
         return m_sprawdzenie.Finish();
     }
     bool ok() const { return m_ok; }
 
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override
+private:
+    void sprawdzaj()
     {
-        m_kawalek.append(data, qsizetype(size));
-        if (m_kawalek.size() >= kKawalek && !oproznij())
-            return -1;
-        return size;
+        try {
+            for (;;) {
+                QByteArray kawalek;
+                {
+                    std::unique_lock lock(m_mutex);
+                    m_zmiana.wait(lock, [this] { return !m_kolejka.empty() || m_koniec; });
+                    if (m_porzuc || m_kolejka.empty())
+                        return;
+                    kawalek = std::move(m_kolejka.front());
+                    m_kolejka.pop_front();
+                }
+                m_zmiana.notify_all();
+                m_sprawdzenie.Feed(kawalek.constData(), kawalek.size());
+            }
+        } catch (...) {
+            // Handed to the writing thread, which raises it at the end.
+            {
+                const std::lock_guard lock(m_mutex);
+                m_bladSprawdzania = std::current_exception();
+                m_kolejka.clear();
+            }
+            m_zmiana.notify_all();
+        }
+    }
+
+    static constexpr qsizetype kKawalek = 256 * 1024;
+    static constexpr size_t kKolejka = 4;
+    QIODevice& m_out;
+    dormo::forms::SchemaStreamValidator m_sprawdzenie;
+    QString m_tekst;
+    bool m_ok = true;
+    std::mutex m_mutex;
+    std::condition_variable m_zmiana;
+    std::deque<QByteArray> m_kolejka;
+    bool m_koniec = false;
+    bool m_porzuc = false;
+    std::exception_ptr m_bladSprawdzania;
+    std::thread m_watek;
+};
+
+// One record's row: its elements, then written whole. A row whose every name and text is made of
+// characters the writer writes as they are (no markup, quote, control or surrogate character, and
+// no empty text) is written straight into the file's text, as the writer itself would write it;
+// any other goes through the writer.
+class WierszJPK
+{
+public:
+    void dodaj(const QString& nazwa, const QString& tekst)
+    {
+        m_zwykly = m_zwykly && zwykly(nazwa) && zwykly(tekst);
+        m_pola.append({nazwa, tekst});
+    }
+    // The row's element (and the line's end) after the writer's last complete element.
+    void zapisz(QXmlStreamWriter& w, QString& tekst, const QString& element) const
+    {
+        if (!m_zwykly || !zwykly(element)) {
+            w.writeStartElement(element);
+            for (const auto& [nazwa, wartosc] : m_pola)
+                w.writeTextElement(nazwa, wartosc);
+            w.writeEndElement();
+            w.writeCharacters(QStringLiteral("\n"));
+            return;
+        }
+        tekst += u'<';
+        tekst += element;
+        tekst += u'>';
+        for (const auto& [nazwa, wartosc] : m_pola) {
+            tekst += u'<';
+            tekst += nazwa;
+            tekst += u'>';
+            tekst += wartosc;
+            tekst += QStringLiteral("</");
+            tekst += nazwa;
+            tekst += u'>';
+        }
+        tekst += QStringLiteral("</");
+        tekst += element;
+        tekst += QStringLiteral(">\n");
     }
 
 private:
-    static constexpr qsizetype kKawalek = 256 * 1024;
-    QIODevice& m_out;
-    dormo::forms::SchemaStreamValidator m_sprawdzenie;
-    QByteArray m_kawalek;
-    bool m_ok = true;
+    static bool zwykly(QStringView s)
+    {
+        return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u >= 0x20 && u < 0xD800 && u != u'<' && u != u'>' && u != u'&' && u != u'"' && u != u'\'';
+        });
+    }
+
+    QVarLengthArray<std::pair<QString, QString>, 16> m_pola;
+    bool m_zwykly = true;
 };
 
 // "K_10" … "K_99", made once.
@@ -282,9 +431,10 @@ void TPlikJPK::Zapisz(QIODevice& out)
 
     // A line of its own for each part and each row, so the schema's findings name a row's line.
     ZapisZeSprawdzeniem sprawdzany(out, m_wariant.SciezkaXsd());
-    QXmlStreamWriter w(&sprawdzany);
+    QXmlStreamWriter w(sprawdzany.tekst());
     const QString nowaLinia(u'\n');
-    w.writeStartDocument();
+    // The declaration a writer into a device writes (one into a text names no encoding).
+    sprawdzany.tekst()->append(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     w.writeDefaultNamespace(m_wariant.Namespace);
     w.writeStartElement(m_wariant.Namespace, QStringLiteral("JPK"));
     w.writeCharacters(nowaLinia);
@@ -415,7 +565,8 @@ void TPlikJPK::Zapisz(QIODevice& out)
                                                QStringLiteral("): nieprawidłowy numer NIP kontrahenta ") + k.numer +
                                                u'.',
                                            QStringLiteral("KP_ZAPIS"), zapis, 139};
-            const QDate wystawienie = dzien(rows->Value(6)).isValid() ? dzien(rows->Value(6)) : dzien(rows->Value(7));
+            const QDate dataFaktury = dzien(rows->Value(6));
+            const QDate wystawienie = dataFaktury.isValid() ? dataFaktury : dzien(rows->Value(7));
             const QStringList kody = ReadCodeText(rows->Value(9).toString());
             // Most records carry no code at all.
             const auto ma = [&kody](const char* kod) {
@@ -424,19 +575,19 @@ void TPlikJPK::Zapisz(QIODevice& out)
             const QString ksef = rows->Value(10).toString().trimmed();
             const QString nazwa = rows->Value(2).toString().trimmed();
 
-            w.writeStartElement(sprzedaz ? QStringLiteral("SprzedazWiersz") : QStringLiteral("ZakupWiersz"));
-            w.writeTextElement(sprzedaz ? QStringLiteral("LpSprzedazy") : QStringLiteral("LpZakupu"), QString::number(lp));
+            WierszJPK wiersz;
+            wiersz.dodaj(sprzedaz ? QStringLiteral("LpSprzedazy") : QStringLiteral("LpZakupu"), QString::number(lp));
             if (!k.kraj.isEmpty())
-                w.writeTextElement(QStringLiteral("KodKrajuNadaniaTIN"), k.kraj);
-            w.writeTextElement(sprzedaz ? QStringLiteral("NrKontrahenta") : QStringLiteral("NrDostawcy"), k.numer);
-            w.writeTextElement(sprzedaz ? QStringLiteral("NazwaKontrahenta") : QStringLiteral("NazwaDostawcy"),
+                wiersz.dodaj(QStringLiteral("KodKrajuNadaniaTIN"), k.kraj);
+            wiersz.dodaj(sprzedaz ? QStringLiteral("NrKontrahenta") : QStringLiteral("NrDostawcy"), k.numer);
+            wiersz.dodaj(sprzedaz ? QStringLiteral("NazwaKontrahenta") : QStringLiteral("NazwaDostawcy"),
                                nazwa.isEmpty() ? QStringLiteral("brak") : nazwa);
-            w.writeTextElement(sprzedaz ? QStringLiteral("DowodSprzedazy") : QStringLiteral("DowodZakupu"), dokument);
-            w.writeTextElement(sprzedaz ? QStringLiteral("DataWystawienia") : QStringLiteral("DataZakupu"),
+            wiersz.dodaj(sprzedaz ? QStringLiteral("DowodSprzedazy") : QStringLiteral("DowodZakupu"), dokument);
+            wiersz.dodaj(sprzedaz ? QStringLiteral("DataWystawienia") : QStringLiteral("DataZakupu"),
                                naIso(wystawienie));
             const QDate druga = sprzedaz ? dzien(rows->Value(7)) : dzien(rows->Value(8));
             if (druga.isValid() && druga != wystawienie)
-                w.writeTextElement(sprzedaz ? QStringLiteral("DataSprzedazy") : QStringLiteral("DataWplywu"), naIso(druga));
+                wiersz.dodaj(sprzedaz ? QStringLiteral("DataSprzedazy") : QStringLiteral("DataWplywu"), naIso(druga));
             const QString typ = sprzedaz ? (ma("RO") ? QStringLiteral("RO") : ma("WEW") ? QStringLiteral("WEW")
                                                                           : ma("FP")    ? QStringLiteral("FP")
                                                                                         : QString())
@@ -447,22 +598,22 @@ void TPlikJPK::Zapisz(QIODevice& out)
                 // The invoice's KSeF number, or why it has none: issued in the emergency mode and
                 // not numbered yet, not an invoice at all, an invoice outside KSeF.
                 if (!ksef.isEmpty())
-                    w.writeTextElement(QStringLiteral("NrKSeF"), ksef);
+                    wiersz.dodaj(QStringLiteral("NrKSeF"), ksef);
                 else if (ma("OFF"))
-                    w.writeTextElement(QStringLiteral("OFF"), QStringLiteral("1"));
+                    wiersz.dodaj(QStringLiteral("OFF"), QStringLiteral("1"));
                 else if (ma("DI") || typ == u"RO" || typ == u"WEW")
-                    w.writeTextElement(QStringLiteral("DI"), QStringLiteral("1"));
+                    wiersz.dodaj(QStringLiteral("DI"), QStringLiteral("1"));
                 else
-                    w.writeTextElement(QStringLiteral("BFK"), QStringLiteral("1"));
+                    wiersz.dodaj(QStringLiteral("BFK"), QStringLiteral("1"));
             }
             if (!typ.isEmpty())
-                w.writeTextElement(sprzedaz ? QStringLiteral("TypDokumentu") : QStringLiteral("DokumentZakupu"), typ);
+                wiersz.dodaj(sprzedaz ? QStringLiteral("TypDokumentu") : QStringLiteral("DokumentZakupu"), typ);
             if (sprzedaz) {
                 for (const char* kod : kKodySprzedazy)
                     if (ma(kod))
-                        w.writeTextElement(QString::fromLatin1(kod), QStringLiteral("1"));
+                        wiersz.dodaj(QString::fromLatin1(kod), QStringLiteral("1"));
             } else if (ma("IMP")) {
-                w.writeTextElement(QStringLiteral("IMP"), QStringLiteral("1"));
+                wiersz.dodaj(QStringLiteral("IMP"), QStringLiteral("1"));
             }
             // The position's fields ("P_19") as the record's ("K_19") within the side's range, in
             // the order of their numbers.
@@ -471,7 +622,7 @@ void TPlikJPK::Zapisz(QIODevice& out)
             for (const auto& [nr, a] : *pola) {
                 if (nr < pierwsze || nr > ostatnie || a == 0)
                     continue;
-                w.writeTextElement(nazwaPola(nr), kwota(a));
+                wiersz.dodaj(nazwaPola(nr), kwota(a));
                 if (sprzedaz ? std::find(std::begin(kPodatekNalezny), std::end(kPodatekNalezny), nr) !=
                                    std::end(kPodatekNalezny)
                              : std::find(std::begin(kPodatekNaliczony), std::end(kPodatekNaliczony), nr) !=
@@ -480,8 +631,8 @@ void TPlikJPK::Zapisz(QIODevice& out)
                 else if (sprzedaz && (nr == 35 || nr == 36))
                     podatek -= a;
             }
-            w.writeEndElement();
-            w.writeCharacters(nowaLinia);
+            wiersz.zapisz(w, *sprawdzany.tekst(), sprzedaz ? QStringLiteral("SprzedazWiersz") : QStringLiteral("ZakupWiersz"));
+            sprawdzany.oproznij();
         }
         w.writeStartElement(sprzedaz ? QStringLiteral("SprzedazCtrl") : QStringLiteral("ZakupCtrl"));
         w.writeTextElement(sprzedaz ? QStringLiteral("LiczbaWierszySprzedazy") : QStringLiteral("LiczbaWierszyZakupow"),

@@ -310,4 +310,56 @@ TEST_F(JpkFileTest, ANaturalPersonsFileNamesItsOwnerAndAnOwnerWithoutHisDataIsAn
     EXPECT_EQ(Stan(QStringLiteral("2026-03-01")), QStringLiteral("3|3"));
 }
 
+TEST_F(JpkFileTest, AFileOfManyRowsKeepsEveryTextAsWrittenAndItsFindingsNameTheirLines)
+{
+    // A correction of the records alone: no declaration, so the file is the header, the taxpayer
+    // and the rows, one a line from line 5. Enough rows for the file to go out and be checked in
+    // several pieces; a few texts with markup, quotes and a character beyond the BMP; an invoice
+    // without a number late in the file, which the schema refuses.
+    Month(2026, 3);
+    Record(Current.Company, 8, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), 0, 3);
+    const int wierszy = 2000;
+    const int bezNumeru = 1900;
+    const QMap<int, QString> nazwy{{7, QStringLiteral("Kowalski & Syn <Hurt>")},
+                                   {8, QStringLiteral("\"Pod Lipą\" 'Ogrody'")},
+                                   {9, QString::fromUtf8("Kwiaty \xF0\x9F\x8C\xB7 i sp\xC3\xB3\xC5\x82ka")},
+                                   {11, QStringLiteral("Mąka & Chleb")},
+                                   {1950, QStringLiteral("Zakład > 1 & < 3")}};
+    Db().RunInTransaction([&](TADOConnection&) {
+        for (int i = 1; i <= wierszy; ++i) {
+            Sprzedaz(1000 + i, QDate(2026, 3, 10), 100.0 + i, 0);
+            if (nazwy.contains(i))
+                Db().Exec(QStringLiteral("update KP_ZAPIS set KONTRAHENT_NAZWA = :n where ID = :id"),
+                          {{QStringLiteral("n"), nazwy.value(i)}, {QStringLiteral("id"), 1000 + i}});
+        }
+        return true;
+    });
+    Db().Exec(QStringLiteral("update KP_ZAPIS set NR_DOKUMENTU = 'FV/1 & \"A\"' where ID = 1010"));
+    Db().Exec(QStringLiteral("update KP_ZAPIS set NR_DOKUMENTU = '' where ID = :id"), {{QStringLiteral("id"), 1000 + bezNumeru}});
+
+    Ui->ExpectMessage(QStringLiteral("nie jest zgodny ze schematem"));
+    const Okno okno = VelmoJpk();
+    ASSERT_GT(okno.plik.size(), 2 * 256 * 1024);
+    const QStringList nazwyWPliku = Teksty(okno.plik, QStringLiteral("NazwaKontrahenta"));
+    ASSERT_EQ(nazwyWPliku.size(), wierszy);
+    for (int i = 1; i <= wierszy; ++i)
+        ASSERT_EQ(nazwyWPliku.at(i - 1), nazwy.value(i, QStringLiteral("Odbiorca %1").arg(1000 + i))) << i;
+    const QStringList dowody = Teksty(okno.plik, QStringLiteral("DowodSprzedazy"));
+    EXPECT_EQ(dowody.at(9), QStringLiteral("FV/1 & \"A\""));
+    EXPECT_EQ(dowody.at(bezNumeru - 1), QString());
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("LiczbaWierszySprzedazy")), QStringList{QString::number(wierszy)});
+    // 23 % of 100 + i złoty for each row.
+    qint64 podatek = 0;
+    for (int i = 1; i <= wierszy; ++i)
+        podatek += qRound64((100.0 + i) * 0.23 * 100);
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("PodatekNalezny")),
+              QStringList{QString::number(podatek / 100) + u'.' + QStringLiteral("%1").arg(podatek % 100, 2, 10, QLatin1Char('0'))});
+    // The refused row's finding names its line; nothing else is wrong with the file.
+    ASSERT_EQ(okno.uwagi.size(), 1) << okno.uwagi.join(u'\n').toStdString();
+    EXPECT_TRUE(okno.uwagi.first().startsWith(QStringLiteral("Wiersz %1 pliku: ").arg(4 + bezNumeru)))
+        << okno.uwagi.first().toStdString();
+    EXPECT_TRUE(okno.uwagi.first().contains(QStringLiteral("DowodSprzedazy"))) << okno.uwagi.first().toStdString();
+    EXPECT_EQ(okno.stan, QStringLiteral("Stan: do ponownej weryfikacji"));
+}
+
 } // namespace
