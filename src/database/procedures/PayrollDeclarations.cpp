@@ -263,6 +263,19 @@ void RegisterPayrollDeclarationFamilies()
         place::miesiaceRoku(call, QStringLiteral("P_SP"), QStringLiteral("P_UZ"),
                      [](const PodatkiMiesiaca& m) { return std::pair{m.stosunekPracy, m.umowyZlecenia}; });
     });
+    // The published PIT-4R (13): the advances of employment (art. 32) in row 1, P_16–P_21 for January
+    // to June and P_28–P_33 for July to December, and those of the contracts (art. 41) in row 3,
+    // P_46–P_57; the form sums them.
+    RegisterDeclarationFamily(QStringLiteral("PIT4R13"), [](DeclarationFamilyCall& call) {
+        call.CompanyHeader(21);
+        const auto [od, doDnia] = place::rok(call);
+        const QMap<int, PodatkiMiesiaca> miesiace = PodatkiPlatnika(call.connection, call.ownerId, od, doDnia);
+        for (int mc = 1; mc <= 12; ++mc) {
+            const PodatkiMiesiaca m = miesiace.value(mc);
+            call.SetValue(QStringLiteral("P_%1").arg(mc <= 6 ? 15 + mc : 21 + mc), place::tekstZlotych(m.stosunekPracy));
+            call.SetValue(QStringLiteral("P_%1").arg(45 + mc), place::tekstZlotych(m.umowyZlecenia));
+        }
+    });
     RegisterDeclarationFamily(QStringLiteral("PIT8AR"), [](DeclarationFamilyCall& call) {
         call.CompanyHeader(25);
         place::miesiaceRoku(call, QStringLiteral("P_A30"), QStringLiteral("P_A29"),

@@ -224,6 +224,12 @@ std::shared_ptr<const FormDefinition> ParseFormDefinition(const QByteArray& json
     const QJsonObject codeAttributes = header.value(QStringLiteral("atrybuty")).toObject();
     for (auto it = codeAttributes.begin(); it != codeAttributes.end(); ++it)
         d->codeAttributes.append({it.key(), it.value().toString()});
+    const QJsonObject elements = o.value(QStringLiteral("elementy")).toObject();
+    for (auto it = elements.begin(); it != elements.end(); ++it) {
+        const QJsonObject attributes = it.value().toObject();
+        for (auto a = attributes.begin(); a != attributes.end(); ++a)
+            d->elementAttributes[it.key()].append({a.key(), a.value().toString()});
+    }
     const QJsonObject alternative = o.value(QStringLiteral("odmiana")).toObject();
     d->alternativeContext = alternative.value(QStringLiteral("kontekst")).toString();
     if (!d->alternativeContext.isEmpty())

@@ -12,6 +12,8 @@
 //   "schemat": "XSD/test.xsd",         schema the XML is checked against, from the file's folder
 //   "naglowek": { "kod": "KodFormularza", "wariant": "WariantFormularza",   the header's element
 //                 "atrybuty": { "kodPodatku": "VAT" } },   names and the code's further attributes
+//   "elementy": { "Podmiot1": { "rola": "Płatnik" } },   attributes of enclosing elements, written
+//                                                   where the element opens
 //   "odmiana": { "kontekst": "kwartalny", "formularz": …, "kodSystemowy": …, "wariant": …,
 //                "namespace": …, "schemat": … },   the header written instead when the context
 //                                                 value named is "1" (one form, two variants)
@@ -155,6 +157,8 @@ struct FormDefinition
     QString codeElement = QStringLiteral("KodFormularza");
     QString variantElement = QStringLiteral("WariantFormularza");
     QList<std::pair<QString, QString>> codeAttributes;
+    // Attributes of enclosing elements (not positions), by the element's path below the root.
+    QHash<QString, QList<std::pair<QString, QString>>> elementAttributes;
     // The other variant's header and the context value that asks for it; empty: none.
     QString alternativeContext;
     FormHeader alternative;

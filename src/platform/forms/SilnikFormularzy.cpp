@@ -483,6 +483,8 @@ QString TSilnikFormularzy::buildXml()
         for (int i = common; i < parents.size(); ++i) {
             w.writeStartElement(header.xmlNamespace, parents[i]);
             open.append(parents[i]);
+            for (const auto& [attribute, text] : form.elementAttributes.value(open.join(u'/')))
+                w.writeAttribute(attribute, text);
             if (open.size() == 1 && parents[i] == u"Naglowek") {
                 w.writeStartElement(header.xmlNamespace, form.codeElement);
                 w.writeAttribute(QStringLiteral("kodSystemowy"), header.systemCode);

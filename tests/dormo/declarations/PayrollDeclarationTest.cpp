@@ -320,40 +320,45 @@ TEST_F(PayrollDeclaration, TheMainWindowsPit8AOpensTheMonthsFlatRateTaxSplitByRe
     EXPECT_EQ(kwota(kwiecien, "P_DoZaplaty"), 0);
 }
 
-TEST_F(PayrollDeclaration, TheYearlyReturnsListEachMonthAndTheirXmlIsValid)
+TEST_F(PayrollDeclaration, ThePit8arListsEachMonthAndItsXmlIsValid)
 {
     Month(2025, 12);
-    struct Przypadek
-    {
-        const char* pozycja;
-        const char* a;
-        const char* b;
-        const char* schemat;
-        int wzorzec;
-    };
-    for (const Przypadek& c : {Przypadek{" PIT-4R", "P_SP", "P_UZ", "PIT4R_1.xsd", 1102},
-                               Przypadek{" PIT-8AR", "P_A30", "P_A29", "PIT8AR_1.xsd", 1103}}) {
-        const Wartosci w = Nowa(QString::fromLatin1(c.pozycja));
-        const int id = Ostatnia();
-        ASSERT_GT(id, 0) << c.pozycja;
-        EXPECT_EQ(Wartosc(QStringLiteral("select ID_WZORCA from KP_DEKLARACJA where ID = :id"), id).toInt(), c.wzorzec);
-        const bool pit4r = c.wzorzec == 1102;
-        for (int m = 1; m <= 12; ++m) {
-            const QString wiersz = QStringLiteral("[%1]").arg(m);
-            const double a = w.value(QString::fromLatin1(c.a) + wiersz).toDouble();
-            const double b = w.value(QString::fromLatin1(c.b) + wiersz).toDouble();
-            if (pit4r) {
-                EXPECT_EQ(a, 153) << m;
-                EXPECT_EQ(b, m == 3 ? 85 : 0) << m;
-            } else {
-                EXPECT_EQ(a, m == 3 ? 24 : 0) << m;
-                EXPECT_EQ(b, m == 3 ? 600 : 0) << m;
-            }
-        }
-        EXPECT_EQ(kwota(w, "P_Suma"), pit4r ? 12 * 153 + 85 : 624);
-        EXPECT_EQ(Sprawdz(id, QString::fromLatin1(c.schemat)), QStringList()) << c.pozycja;
-        EXPECT_EQ(Komunikaty(id, QStringLiteral("EV")), QString());
+    const Wartosci w = Nowa(QStringLiteral(" PIT-8AR"));
+    const int id = Ostatnia();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Wartosc(QStringLiteral("select ID_WZORCA from KP_DEKLARACJA where ID = :id"), id).toInt(), 1103);
+    for (int m = 1; m <= 12; ++m) {
+        const QString wiersz = QStringLiteral("[%1]").arg(m);
+        EXPECT_EQ(w.value(QStringLiteral("P_A30") + wiersz).toDouble(), m == 3 ? 24 : 0) << m;
+        EXPECT_EQ(w.value(QStringLiteral("P_A29") + wiersz).toDouble(), m == 3 ? 600 : 0) << m;
     }
+    EXPECT_EQ(kwota(w, "P_Suma"), 624);
+    EXPECT_EQ(Sprawdz(id, QStringLiteral("PIT8AR_1.xsd")), QStringList());
+    EXPECT_EQ(Komunikaty(id, QStringLiteral("EV")), QString());
+}
+
+// The PIT-4R of 2025 is the published variant: each month's advances in the rows of the published
+// positions, its XML checked against the published schema.
+TEST_F(PayrollDeclaration, ThePit4rListsEachMonthInThePublishedPositionsAndMeetsThePublishedSchema)
+{
+    Month(2025, 12);
+    const Wartosci w = Nowa(QStringLiteral(" PIT-4R"));
+    const int id = Ostatnia();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Wartosc(QStringLiteral("select ID_WZORCA from KP_DEKLARACJA where ID = :id"), id).toInt(), 1107);
+    const auto poz = [&w](int p) { return w.value(QStringLiteral("P_%1").arg(p)).toDouble(); };
+    for (int m = 1; m <= 12; ++m) {
+        const double praca = 153, umowy = m == 3 ? 85 : 0;
+        EXPECT_EQ(poz(m <= 6 ? 15 + m : 21 + m), praca) << "row 1, month " << m;
+        EXPECT_EQ(poz(45 + m), umowy) << "row 3, month " << m;
+        EXPECT_EQ(poz(69 + m), praca + umowy) << "row 5, month " << m;
+        EXPECT_EQ(poz(121 + m), praca + umowy) << "row 10, month " << m;
+        EXPECT_EQ(poz(145 + m), praca + umowy) << "row 12, month " << m;
+    }
+    EXPECT_EQ(kwota(w, "P_Suma"), 12 * 153 + 85);
+    EXPECT_EQ(w.value(QStringLiteral("NIP")), QStringLiteral("5250000003"));
+    EXPECT_EQ(Sprawdz(id, QStringLiteral("crd.gov.pl/wzor/2023/11/07/12978/schemat.xsd")), QStringList());
+    EXPECT_EQ(Komunikaty(id, QStringLiteral("EV")), QString());
 }
 
 TEST_F(PayrollDeclaration, EachPersonsPit11ShowsItsEmploymentContractsExemptRevenueAndContributions)
