@@ -40,6 +40,7 @@ protected:
 
     QTreeWidgetItem* CreateNode() override;
     bool InitNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode) override;
+    bool ReadsXmlNodes() const override { return false; }
     bool StoreData(int dataIndex, QTreeWidgetItem* treeNode, const XMLValue& value) override;
 };
 
