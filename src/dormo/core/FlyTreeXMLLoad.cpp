@@ -194,7 +194,7 @@ void TFlyTreeXMLLoad::Load(bool append)
         loadChildNodes(root, rootNode, placement);
 }
 
-// The node's hook, its expanded state and its mappings in their order; attribute gives the value
+// The node's hooks, its expanded state and its mappings in their order; attribute gives the value
 // of an attribute of the XML node, none when it has no such attribute.
 template <typename Attribute>
 bool TFlyTreeXMLLoad::loadNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode, Placement& placement,
@@ -216,7 +216,7 @@ bool TFlyTreeXMLLoad::loadNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNod
         if (mapping.DataIndex && !StoreData(*mapping.DataIndex, treeNode, XMLValue(std::move(*text))))
             return false;
     }
-    return true;
+    return NodeLoaded(treeNode);
 }
 
 bool TFlyTreeXMLLoad::loadDomNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode, Placement& placement)

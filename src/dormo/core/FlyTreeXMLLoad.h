@@ -116,6 +116,10 @@ protected:
     // Called for each data mapping whose attribute the node has, with the node that carries the
     // data. False stops the load.
     virtual bool StoreData(int dataIndex, QTreeWidgetItem* treeNode, const XMLValue& value) = 0;
+    // Called for every tree node once its mappings are applied, before the nodes under it are
+    // read and while it is not yet in the tree: what is set on it then is no change the tree's
+    // model reports. False stops the load.
+    virtual bool NodeLoaded(QTreeWidgetItem*) { return true; }
 
 private:
     class Placement;
