@@ -4,9 +4,9 @@
 
 #include <QDomElement>
 #include <QList>
-#include <QXmlStreamReader>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QXmlStreamReader>
 
 #include "platform/db/Field.h"
 #include "platform/vcl/Exception.h"
@@ -158,7 +158,10 @@ QTreeWidgetItem* TFlyTreeXMLLoad::CreateNode()
 namespace {
 QString parseError(const QString& message, qint64 line, qint64 column)
 {
-    return QStringLiteral("Could not parse the XML document: %1 (line %2, column %3)").arg(message).arg(line).arg(column);
+    return QStringLiteral("Could not parse the XML document: %1 (line %2, column %3)")
+        .arg(message)
+        .arg(line)
+        .arg(column);
 }
 } // namespace
 
@@ -249,7 +252,6 @@ void TFlyTreeXMLLoad::loadStream(Placement& placement)
 {
     QXmlStreamReader reader(*m_text);
     reader.setNamespaceProcessing(false);
-    m_text.reset();
     const QDomNode none;
     std::vector<QTreeWidgetItem*> open; // the tree node of each open element; null above the top
     bool walking = true;                // until a hook answers false

@@ -124,12 +124,14 @@ protected:
 private:
     class Placement;
     template <typename Attribute>
-    bool loadNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode, Placement& placement, const Attribute& attribute);
+    bool loadNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode, Placement& placement,
+                  const Attribute& attribute);
     bool loadDomNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode, Placement& placement);
     bool loadChildNodes(const QDomNode& xmlNode, QTreeWidgetItem* parent, Placement& placement);
     void loadStream(Placement& placement);
 
     QTreeWidget& m_tree;
     QDomDocument m_document;
-    std::optional<QString> m_text; // the document as text, until Load reads it
+    // The document as text: read by every Load of a streamed loader, by the first one otherwise.
+    std::optional<QString> m_text;
 };

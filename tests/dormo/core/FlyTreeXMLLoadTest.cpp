@@ -237,7 +237,8 @@ QStringList treeOf(const QTreeWidget& tree)
         const Row* row = rowOf(node);
         lines << QStringLiteral("%1|%2|%3|%4|%5")
                      .arg(depth)
-                     .arg(node->text(0), node->text(1), node->isExpanded() ? QStringLiteral("+") : QStringLiteral("-"),
+                     .arg(node->text(0), node->text(1),
+                          node->isExpanded() ? QStringLiteral("+") : QStringLiteral("-"),
                           row ? QStringLiteral("%1;%2;%3;%4")
                                     .arg(row->slots.join(u','))
                                     .arg(row->kwota)
@@ -325,6 +326,7 @@ TEST_F(FlyTreeXMLLoadTest, ReadAsAStreamAnAmountThatIsNoNumberKeepsTheRowsBefore
 // appending.
 TEST_F(FlyTreeXMLLoadTest, ReadAsAStreamTextThatDoesNotParseRaisesAndAddsNoNode)
 {
+    const QString leftOpen = QStringLiteral("<lista><w nazwa=\"Anna\"/><w nazwa=\"Jan\"></lista>");
     const struct
     {
         const char* label;
@@ -332,9 +334,8 @@ TEST_F(FlyTreeXMLLoadTest, ReadAsAStreamTextThatDoesNotParseRaisesAndAddsNoNode)
         bool append;
         QStringList left;
     } cases[] = {
-        {"an element left open", QStringLiteral("<lista><w nazwa=\"Anna\"/><w nazwa=\"Jan\"></lista>"), false, {}},
-        {"an element left open, appending", QStringLiteral("<lista><w nazwa=\"Anna\"/><w nazwa=\"Jan\"></lista>"), true,
-         {"stary"}},
+        {"an element left open", leftOpen, false, {}},
+        {"an element left open, appending", leftOpen, true, {"stary"}},
         {"text after the document element", QStringLiteral("<lista><w nazwa=\"Anna\"/></lista>reszta"), true,
          {"stary"}},
         {"empty text", QString(), false, {}},
@@ -355,7 +356,8 @@ TEST_F(FlyTreeXMLLoadTest, ReadAsAStreamTextThatDoesNotParseRaisesAndAddsNoNode)
                 messages[streamed] = e.Message;
             }
         }
-        EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Could not parse the XML document: "))) << messages[1].toStdString();
+        EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Could not parse the XML document: ")))
+            << messages[1].toStdString();
         EXPECT_EQ(messages[1], messages[0]); // the reader's own message, where it found the fault
         EXPECT_EQ(columnTexts(Tree, 0), c.left);
         EXPECT_TRUE(Tree.updatesEnabled());
