@@ -174,13 +174,16 @@ void Wczytanie_Plain(benchmark::State& state)
 {
     program();
     QSqlDatabase db = PlainDatabase(program());
+    // "+U.ID" keeps the planner from taking the partners the user may see as a constraint of the
+    // shares' index: it then probed the shares of every company once for each of the 2,000
+    // partners (4 million probes, 300 of the side's 360 ms); the rows are the same.
     const QString sql = QStringLiteral(
         "select U.ID, U.NAZWISKO || ' ' || U.IMIE_1, F.NAZWA, W.NAZWA_TYPU, D.Nazwa, D.Status, K.DoZaplaty, "
         "K.Nadplata, A.TELEFON, D.ID from KP_UDZIALOWIEC U join KP_UDZIALY S on S.ID_UDZIALOWCA = U.ID join "
         "KP_REMANENT R on R.ID = S.ID_REMANENTU join FIRMA F on F.ID_FIRMY = R.ID_FIRMY join KP_DEKLARACJA D on "
         "D.ID_UDZIALOWCA = F.ID_FIRMY and D.UdzialowiecFirma = 1 join KP_WZORZEC_DEKLARACJI W on W.ID = D.ID_WZORCA "
         "left join KP_D_KWOTY K on K.ID_DEKLARACJI = D.ID left join KP_ADRES_UDZIALOWCA A on A.ID_Udzialowca = U.ID "
-        "where D.WLASCIWA = 1 and D.MIESIAC_ROK = '2026-03-01' and U.ID in (select IDObiektu from KP_TB_DOSTEPU "
+        "where D.WLASCIWA = 1 and D.MIESIAC_ROK = '2026-03-01' and +U.ID in (select IDObiektu from KP_TB_DOSTEPU "
         "where TypObiektu = 1 and IDUzytkownika = ?) and F.ID_FIRMY in (select IDObiektu from KP_TB_DOSTEPU where "
         "TypObiektu = 3 and IDUzytkownika = ?) order by U.NAZWISKO, U.IMIE_1, U.ID, F.NAZWA, D.ID");
     QSqlQuery& q = PlainStatement(db, sql);

@@ -22,6 +22,8 @@ public:
     XMLValue() = default; // Unassigned
     // An invalid variant stays Unassigned, a null one Null; anything else is kept as its text.
     explicit XMLValue(const QVariant& value);
+    // A text.
+    explicit XMLValue(QString text) : m_kind(Kind::Text), m_text(std::move(text)) {}
 
     bool IsNull() const { return m_kind == Kind::Null; }
     bool IsUnassigned() const { return m_kind == Kind::Unassigned; }
@@ -77,9 +79,9 @@ class TFlyTreeXMLLoad
 {
 public:
     TFlyTreeXMLLoad(QTreeWidget& tree, QDomDocument document);
-    // The document as text. Text that does not parse leaves no document: Load then raises the
-    // parser's message.
-    TFlyTreeXMLLoad(QTreeWidget& tree, const QString& xml);
+    // The document as text, read by Load. Text that does not parse leaves no document: Load then
+    // raises the parser's message and adds no node.
+    TFlyTreeXMLLoad(QTreeWidget& tree, QString xml);
     virtual ~TFlyTreeXMLLoad();
     TFlyTreeXMLLoad(const TFlyTreeXMLLoad&) = delete;
     TFlyTreeXMLLoad& operator=(const TFlyTreeXMLLoad&) = delete;
@@ -89,8 +91,10 @@ public:
     TFlyTreeXMLConnection& AddData(int dataIndex, const QString& attribute);
 
     // Fills the tree, after emptying it unless append is true. A hook answering false ends the
-    // walk; the nodes made so far stay. Raises "Could not get root XML element" for a document
-    // without an element.
+    // walk; the nodes made so far stay (an exception of a hook leaves them too). Raises "Could
+    // not get root XML element" for a document without an element. The nodes are filled before
+    // they are placed in the tree and placed a top-level node at a time: the tree's model and
+    // view hear of each top-level branch once, not of every cell.
     void Load(bool append);
 
     TFlyTreeXMLConnections Connections;
@@ -104,15 +108,30 @@ protected:
     // Called for every XML node visited, after its tree node was made (none for the document
     // element without CreateRoot); typically attaches the node's data. False stops the load.
     virtual bool InitNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode) = 0;
+    // Whether InitNode reads the XML node it is handed. The text of a loader whose InitNode does
+    // not is read as a stream instead of being built into a document first (a list of thousands
+    // of rows then takes a fraction of the memory and time), and its InitNode is handed a null
+    // node. The tree comes out the same either way.
+    virtual bool ReadsXmlNodes() const { return true; }
     // Called for each data mapping whose attribute the node has, with the node that carries the
     // data. False stops the load.
     virtual bool StoreData(int dataIndex, QTreeWidgetItem* treeNode, const XMLValue& value) = 0;
+    // Called for every tree node once its mappings are applied, before the nodes under it are
+    // read and while it is not yet in the tree: what is set on it then is no change the tree's
+    // model reports. False stops the load.
+    virtual bool NodeLoaded(QTreeWidgetItem*) { return true; }
 
 private:
-    bool loadNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode);
-    bool loadChildNodes(const QDomNode& xmlNode, QTreeWidgetItem* parent);
+    class Placement;
+    template <typename Attribute>
+    bool loadNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode, Placement& placement,
+                  const Attribute& attribute);
+    bool loadDomNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode, Placement& placement);
+    bool loadChildNodes(const QDomNode& xmlNode, QTreeWidgetItem* parent, Placement& placement);
+    void loadStream(Placement& placement);
 
     QTreeWidget& m_tree;
     QDomDocument m_document;
-    QString m_parseError;
+    // The document as text: read by every Load of a streamed loader, by the first one otherwise.
+    std::optional<QString> m_text;
 };

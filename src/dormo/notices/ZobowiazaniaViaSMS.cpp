@@ -57,6 +57,12 @@ bool TZobowiazaniaLoad::StoreData(int dataIndex, QTreeWidgetItem* treeNode, cons
     return true;
 }
 
+bool TZobowiazaniaLoad::NodeLoaded(QTreeWidgetItem* treeNode)
+{
+    if (Wypelnij) Wypelnij(treeNode);
+    return true;
+}
+
 std::unique_ptr<TZobowiazanieDane> TZobowiazaniaViaSMSLoad::NowaDane() const
 {
     return std::make_unique<TZobowiazaniaViaSMSDane>();
@@ -102,11 +108,8 @@ bool TZobowiazaniaModul::Wczytaj()
     loader->AddData(5, QStringLiteral("Zrodlo_ID"));
     loader->AddData(6, QStringLiteral("ID_Wysylki"));
     loader->AddData(7, QStringLiteral("Ikona"));
-    Okno->Krok();
-    loader->Load(false);
-    Okno->Krok();
-    Drzewo->setUpdatesEnabled(false);
-    const auto fill = [this](auto&& self, QTreeWidgetItem* node) -> void {
+    // Each row complete before it is in the tree: the tree's model hears of none of its cells.
+    loader->Wypelnij = [this](QTreeWidgetItem* node) {
         if (const TZobowiazanieDane* dane = DaneWezla(node)) {
             node->setIcon(0, Okno->Ikona(Drzewo, dane->Ikona));
             node->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
@@ -116,11 +119,11 @@ bool TZobowiazaniaModul::Wczytaj()
             if (!dane->Kwota_Aktualna.isNull()) node->setText(4, KwotaTekst(dane->Kwota_Aktualna.toDouble()));
             if (!dane->Kwota_Doreczona.isNull()) node->setText(5, KwotaTekst(dane->Kwota_Doreczona.toDouble()));
         }
-        for (int i = 0; i < node->childCount(); ++i)
-            self(self, node->child(i));
     };
-    for (int i = 0; i < Drzewo->topLevelItemCount(); ++i)
-        fill(fill, Drzewo->topLevelItem(i));
+    Okno->Krok();
+    loader->Load(false);
+    Okno->Krok();
+    Drzewo->setUpdatesEnabled(false);
     Pokoloruj();
     Drzewo->setUpdatesEnabled(true);
     Filtruj();

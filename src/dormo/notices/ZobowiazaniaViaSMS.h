@@ -6,6 +6,7 @@
 // painting and "Anuluj" on the status bar stops it before the next message.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -33,6 +34,9 @@ class TZobowiazaniaLoad : public TFlyTreeXMLLoad
 public:
     using TFlyTreeXMLLoad::TFlyTreeXMLLoad;
 
+    // What the page sets on each row once it is read (its image, alignments, tick box, amounts).
+    std::function<void(QTreeWidgetItem*)> Wypelnij;
+
 protected:
     virtual std::unique_ptr<TZobowiazanieDane> NowaDane() const = 0;
     // Slot 2: the contact of the page.
@@ -40,7 +44,9 @@ protected:
 
     QTreeWidgetItem* CreateNode() override;
     bool InitNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode) override;
+    bool ReadsXmlNodes() const override { return false; }
     bool StoreData(int dataIndex, QTreeWidgetItem* treeNode, const XMLValue& value) override;
+    bool NodeLoaded(QTreeWidgetItem* treeNode) override;
 };
 
 class TZobowiazaniaViaSMSLoad final : public TZobowiazaniaLoad

@@ -218,6 +218,152 @@ TEST_F(FlyTreeXMLLoadTest, AnAmountThatIsNoNumberEndsTheLoadWithTheConversionErr
     EXPECT_TRUE(Tree.updatesEnabled());
 }
 
+// The same loader whose InitNode is told it reads no XML node: its text is read as a stream.
+class StreamedRowLoad : public RowLoad
+{
+public:
+    using RowLoad::RowLoad;
+
+protected:
+    bool ReadsXmlNodes() const override { return false; }
+};
+
+// Every node of the tree in order: its depth, its columns, whether it is expanded and what its
+// row was handed.
+QStringList treeOf(const QTreeWidget& tree)
+{
+    QStringList lines;
+    const auto walk = [&lines](auto&& self, const QTreeWidgetItem* node, int depth) -> void {
+        const Row* row = rowOf(node);
+        lines << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(depth)
+                     .arg(node->text(0), node->text(1),
+                          node->isExpanded() ? QStringLiteral("+") : QStringLiteral("-"),
+                          row ? QStringLiteral("%1;%2;%3;%4")
+                                    .arg(row->slots.join(u','))
+                                    .arg(row->kwota)
+                                    .arg(row->id)
+                                    .arg(row->telefon)
+                              : QStringLiteral("no row"));
+        for (int i = 0; i < node->childCount(); ++i)
+            self(self, node->child(i), depth + 1);
+    };
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        walk(walk, tree.topLevelItem(i), 0);
+    return lines;
+}
+
+// Which visits had a tree node; the streamed loader hands no node to name.
+QStringList visitMarks(const QStringList& visited)
+{
+    QStringList marks;
+    for (const QString& v : visited)
+        marks << (v.endsWith(u'-') ? QStringLiteral("-") : QStringLiteral("+"));
+    return marks;
+}
+
+TEST_F(FlyTreeXMLLoadTest, ReadAsAStreamTheTextGivesTheTreeTheDocumentGives)
+{
+    const QString mixed = QStringLiteral(
+        "<?xml version=\"1.0\"?><!--przed--><a x=\"0\"><b x=\"1\" id=\"7\"><c x=\"2\" kwota=\"2.25\"/>tekst<!--uwaga-->"
+        "<?pi dane?><![CDATA[<surowe>]]>   <![CDATA[  ]]></b>\n  <b x=\"3\" telefon=\"600\">&amp;&lt;</b></a><!--po-->");
+    const struct
+    {
+        const char* label;
+        QString xml;
+        bool createRoot;
+        bool autoExpand;
+        int stopAtVisit;
+        bool append;
+    } cases[] = {
+        {"rows", kRows, false, true, 0, false},
+        {"rows under a root node", kRows, true, true, 0, false},
+        {"rows after the nodes there", kRows, false, true, 0, true},
+        {"stopped at the second row", kRows, false, true, 3, false},
+        {"stopped at the root node", kRows, true, true, 1, false},
+        {"nested, text, comments, instructions, character data", mixed, false, true, 0, false},
+        {"nested under a root node, not expanded", mixed, true, false, 0, false},
+        {"nested, stopped inside", mixed, false, true, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QStringList trees[2];
+        QStringList visits[2];
+        for (int streamed = 0; streamed < 2; ++streamed) {
+            Tree.clear();
+            addOldNode();
+            std::unique_ptr<RowLoad> load = streamed ? std::make_unique<StreamedRowLoad>(Tree, c.xml)
+                                                     : std::make_unique<RowLoad>(Tree, c.xml);
+            mapRows(*load);
+            load->Add(1, 2, QStringLiteral("x")); // a second mapping of one column, the later one wins
+            load->CreateRoot = c.createRoot;
+            load->AutoExpand = c.autoExpand;
+            load->StopAtVisit = c.stopAtVisit;
+            load->Load(c.append);
+            EXPECT_TRUE(Tree.updatesEnabled());
+            trees[streamed] = treeOf(Tree);
+            visits[streamed] = visitMarks(load->Visited);
+        }
+        EXPECT_EQ(trees[1], trees[0]);
+        EXPECT_EQ(visits[1], visits[0]);
+        EXPECT_FALSE(trees[0].isEmpty());
+    }
+}
+
+TEST_F(FlyTreeXMLLoadTest, ReadAsAStreamAnAmountThatIsNoNumberKeepsTheRowsBeforeIt)
+{
+    StreamedRowLoad load(Tree, QStringLiteral("<lista><w nazwa=\"Anna\" kwota=\"1\"/><w nazwa=\"Jan\" kwota=\"12,50\"/>"
+                                              "<w nazwa=\"Ewa\" kwota=\"3\"/></lista>"));
+    mapRows(load);
+    EXPECT_THROW(load.Load(false), EConvertError);
+    EXPECT_EQ(columnTexts(Tree, 0), QStringList({"Anna", "Jan"}));
+    EXPECT_TRUE(Tree.topLevelItem(0)->isExpanded());
+    EXPECT_TRUE(Tree.updatesEnabled());
+}
+
+// A fault found after rows were read, even after the document element, fails the load with the
+// message the document gives: none of the rows read stays, the nodes there before it do when
+// appending.
+TEST_F(FlyTreeXMLLoadTest, ReadAsAStreamTextThatDoesNotParseRaisesAndAddsNoNode)
+{
+    const QString leftOpen = QStringLiteral("<lista><w nazwa=\"Anna\"/><w nazwa=\"Jan\"></lista>");
+    const struct
+    {
+        const char* label;
+        QString xml;
+        bool append;
+        QStringList left;
+    } cases[] = {
+        {"an element left open", leftOpen, false, {}},
+        {"an element left open, appending", leftOpen, true, {"stary"}},
+        {"text after the document element", QStringLiteral("<lista><w nazwa=\"Anna\"/></lista>reszta"), true,
+         {"stary"}},
+        {"empty text", QString(), false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Tree.clear();
+        addOldNode();
+        QString messages[2];
+        for (int streamed = 0; streamed < 2; ++streamed) {
+            std::unique_ptr<RowLoad> load = streamed ? std::make_unique<StreamedRowLoad>(Tree, c.xml)
+                                                     : std::make_unique<RowLoad>(Tree, c.xml);
+            mapRows(*load);
+            try {
+                load->Load(c.append);
+                ADD_FAILURE() << "Load did not raise";
+            } catch (const Exception& e) {
+                messages[streamed] = e.Message;
+            }
+        }
+        EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Could not parse the XML document: ")))
+            << messages[1].toStdString();
+        EXPECT_EQ(messages[1], messages[0]); // the reader's own message, where it found the fault
+        EXPECT_EQ(columnTexts(Tree, 0), c.left);
+        EXPECT_TRUE(Tree.updatesEnabled());
+    }
+}
+
 TEST(XMLValue, KeepsNullUnassignedOrTheText)
 {
     const struct
