@@ -113,7 +113,8 @@ void TFCSTKRST::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
     try {
         auto rows = connection->Query(QStringLiteral("select id, kod, nazwa_krst from KP_krst order by kod"));
         for (; rows && !rows->AtEnd(); rows->Next()) {
-            const int id = rows->Value(0).toInt();
+            // Read as the engine's 64-bit integer, which needs no conversion.
+            const int id = int(rows->Value(0).toLongLong());
             const QString code = rows->Value(1).toString();
             record(id, code);
             nodes.append(NewValueNode(code % u". " % rows->Value(2).toString(), id));

@@ -278,7 +278,9 @@ void TFilterComponent::InsertValueNodes(QTreeWidgetItem* parent, const QList<QTr
         return;
     }
     // A shown tree keeps its view's bookkeeping per inserted node: the parent is taken out while
-    // its children are added and put back in its place, so the view learns of one node.
+    // its children are added and put back in its place, so the view learns of one node. It is put
+    // back as a list of one: a single insertion would also reserve column storage in each of the
+    // nodes below, whose first column the node holds itself.
     QTreeWidgetItem* above = parent->parent();
     if (!above || parent->isSelected() || (parent->treeWidget() && parent->treeWidget()->currentItem() == parent)) {
         parent->addChildren(nodes);
@@ -288,7 +290,7 @@ void TFilterComponent::InsertValueNodes(QTreeWidgetItem* parent, const QList<QTr
     const bool expanded = parent->isExpanded();
     above->takeChild(at);
     parent->addChildren(nodes);
-    above->insertChild(at, parent);
+    above->insertChildren(at, {parent});
     parent->setExpanded(expanded);
 }
 
