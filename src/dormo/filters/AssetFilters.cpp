@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QStringBuilder>
+
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/filters/GenericFilters.h"
@@ -105,19 +107,22 @@ void TFCSTKRST::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
     AddValueNode(headerNode, QStringLiteral("Wszystkie"), -1);
     TADOConnection* connection = FilterConnection();
     if (!connection) return;
-    std::vector<std::pair<QString, int>> nodes;
+    // The nodes are made as the rows are read and put in the tree at once: a table of thousands of
+    // classifications fills the node with no list of captions between.
+    QList<QTreeWidgetItem*> nodes;
     try {
         auto rows = connection->Query(QStringLiteral("select id, kod, nazwa_krst from KP_krst order by kod"));
         for (; rows && !rows->AtEnd(); rows->Next()) {
-            const int id = rows->Value(0).toInt();
+            // Read as the engine's 64-bit integer, which needs no conversion.
+            const int id = int(rows->Value(0).toLongLong());
             const QString code = rows->Value(1).toString();
             record(id, code);
-            nodes.emplace_back(code + QStringLiteral(". ") + rows->Value(2).toString(), id);
+            nodes.append(NewValueNode(code % u". " % rows->Value(2).toString(), id));
         }
     } catch (const Exception& e) {
         THandleException::SaveToEventLog(e, QStringLiteral("TFCSTKRST::FillTree"));
     }
-    AddValueNodes(headerNode, nodes);
+    InsertValueNodes(headerNode, nodes);
 }
 
 QTreeWidgetItem* TFCSTKRST::BuildCondition(QTreeWidgetItem* node, int value, SQLInfo& info)

@@ -86,9 +86,30 @@ bool TFilterNodeData::HeadsFilter() const
     return TAlgoTools::GetBit(Flags, UserNodeFlagBit);
 }
 
-TFilterNode::TFilterNode(TFilterNodeData data) : m_data(std::move(data))
+namespace {
+bool isCaptionRole(int column, int role)
 {
-    setText(0, m_data.Text);
+    return column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole);
+}
+} // namespace
+
+TFilterNode::TFilterNode(TFilterNodeData data) : m_data(std::move(data)), m_caption(m_data.Text) {}
+
+QVariant TFilterNode::data(int column, int role) const
+{
+    return isCaptionRole(column, role) ? m_caption : QTreeWidgetItem::data(column, role);
+}
+
+void TFilterNode::setData(int column, int role, const QVariant& value)
+{
+    if (!isCaptionRole(column, role)) {
+        QTreeWidgetItem::setData(column, role, value);
+        return;
+    }
+    if (m_caption == value)
+        return;
+    m_caption = value;
+    emitDataChanged();
 }
 
 TFilterNodeData* NodeData(const QTreeWidgetItem* node)
@@ -154,6 +175,13 @@ TFilterNode* TFilterTree::AddNode(TFilterComponent* component, QTreeWidgetItem* 
         parent->addChild(node);
         return node;
     }
+    AddTopLevelNode(node);
+    return node;
+}
+
+void TFilterTree::AddTopLevelNode(TFilterNode* node)
+{
+    const TFilterComponent* component = node->Data()->Component;
     QTreeWidget* target = Tree;
     if (component && component->Browser && component->Browser->FilterTreeHolder())
         target = component->Browser->FilterTreeHolder()->Tree;
@@ -161,7 +189,6 @@ TFilterNode* TFilterTree::AddNode(TFilterComponent* component, QTreeWidgetItem* 
         node->Data()->Kind = -1;
     if (target)
         target->addTopLevelItem(node);
-    return node;
 }
 
 // ---- components ----
@@ -229,17 +256,31 @@ TFilterNode* TFilterComponent::AddValueNode(QTreeWidgetItem* parent, const QStri
 
 void TFilterComponent::AddValueNodes(QTreeWidgetItem* parent, const std::vector<std::pair<QString, int>>& values)
 {
-    if (!parent) {
-        for (const auto& [caption, value] : values)
-            AddValueNode(nullptr, caption, value);
-        return;
-    }
     QList<QTreeWidgetItem*> nodes;
     nodes.reserve(qsizetype(values.size()));
     for (const auto& [caption, value] : values)
-        nodes.append(newNode(this, caption, value, 0));
+        nodes.append(NewValueNode(caption, value));
+    InsertValueNodes(parent, nodes);
+}
+
+TFilterNode* TFilterComponent::NewValueNode(const QString& caption, int value)
+{
+    return newNode(this, caption, value, 0);
+}
+
+void TFilterComponent::InsertValueNodes(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>& nodes)
+{
+    if (!parent) {
+        TFilterTree fallback(nullptr);
+        TFilterTree* holder = holderOf(*this);
+        for (QTreeWidgetItem* node : nodes)
+            (holder ? holder : &fallback)->AddTopLevelNode(static_cast<TFilterNode*>(node));
+        return;
+    }
     // A shown tree keeps its view's bookkeeping per inserted node: the parent is taken out while
-    // its children are added and put back in its place, so the view learns of one node.
+    // its children are added and put back in its place, so the view learns of one node. It is put
+    // back as a list of one: a single insertion would also reserve column storage in each of the
+    // nodes below, whose first column the node holds itself.
     QTreeWidgetItem* above = parent->parent();
     if (!above || parent->isSelected() || (parent->treeWidget() && parent->treeWidget()->currentItem() == parent)) {
         parent->addChildren(nodes);
@@ -249,7 +290,7 @@ void TFilterComponent::AddValueNodes(QTreeWidgetItem* parent, const std::vector<
     const bool expanded = parent->isExpanded();
     above->takeChild(at);
     parent->addChildren(nodes);
-    above->insertChild(at, parent);
+    above->insertChildren(at, {parent});
     parent->setExpanded(expanded);
 }
 

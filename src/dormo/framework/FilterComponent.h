@@ -82,14 +82,22 @@ inline constexpr int UserNodeFlagBit = 2;
 class TFilterNode : public QTreeWidgetItem
 {
 public:
+    // Shows the data's text.
     explicit TFilterNode(TFilterNodeData data);
     // The data stays the node's own part, changed through any handle to the node.
     TFilterNodeData* Data() const { return &m_data; }
 
+    // The text of the first column (its display and edit roles) is held by the node itself; every
+    // other column and role is the item's as usual.
+    QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant& value) override;
+
 private:
     // Kept inside the node rather than apart from it: a tree of one node per contractor or
-    // document makes tens of thousands of them at once.
+    // document makes tens of thousands of them at once, and the item's own store of a text
+    // allocates twice per node.
     mutable TFilterNodeData m_data;
+    QVariant m_caption;
 };
 
 // The node data of any tree item, null for an item without data.
@@ -131,6 +139,9 @@ public:
     // component's browser tree; else a top-level node of this tree with kind -1.
     TFilterNode* AddNode(TFilterComponent* component, QTreeWidgetItem* parent, const QString& caption, int value,
                          int kind);
+    // Puts a node that is in no tree at the top level as AddNode does: of the tree of its
+    // component's browser, else of this tree with kind -1.
+    void AddTopLevelNode(TFilterNode* node);
 };
 
 // The base of every filter component.
@@ -184,6 +195,10 @@ public:
     // Adds the value nodes under parent in one insertion, so a list of thousands (a node per
     // contractor) does not pay the tree's bookkeeping once per node.
     void AddValueNodes(QTreeWidgetItem* parent, const std::vector<std::pair<QString, int>>& values);
+    // A value node of the component in no tree yet, for InsertValueNodes.
+    TFilterNode* NewValueNode(const QString& caption, int value);
+    // Adds nodes made by NewValueNode under parent in one insertion, as AddValueNodes does.
+    void InsertValueNodes(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>& nodes);
     TFilterNode* AddFlaggedValueNode(QTreeWidgetItem* parent, const QString& caption, int value);
     static TFilterNode* AddCustomFilterNode(TFilterTree* filterTree, QTreeWidgetItem* parent, const QString& name,
                                             const QString& caption);

@@ -71,6 +71,72 @@ TEST(FilterComponentTest, NodeFactoriesSetKindFlagsAndText)
     EXPECT_EQ(host.FindFilterComponent(99), nullptr);
 }
 
+// What the tree's view reads of value nodes added in one insertion: under a collapsed or an
+// expanded header between two siblings, under the current node, and at the top level; and a
+// caption changed afterwards, which the view must be told of.
+TEST(FilterComponentTest, ValueNodesAddedAtOnceShowTheirCaptionsInOrderWhereverTheParentIs)
+{
+    enum Place { Collapsed, Expanded, Current, TopLevel };
+    for (const Place place : {Collapsed, Expanded, Current, TopLevel}) {
+        SCOPED_TRACE(int(place));
+        Host host;
+        auto* status = host.Add<Status>();
+        status->AddValueNode(host.All, QStringLiteral("przed"), 1);
+        TFilterNode* header = status->AddFlaggedValueNode(host.All, QStringLiteral("Status"), 0);
+        status->AddValueNode(host.All, QStringLiteral("po"), 2);
+        header->setExpanded(place == Expanded);
+        if (place == Current) host.Tree.setCurrentItem(header);
+        QTreeWidgetItem* parent = place == TopLevel ? nullptr : header;
+        status->AddValueNodes(parent, {{QStringLiteral("Otwarte"), 1}, {QStringLiteral("Zamknięte"), 2}});
+
+        QAbstractItemModel* model = host.Tree.model();
+        QModelIndex under;
+        int first = 0;
+        if (place == TopLevel) {
+            first = 2; // after "Zaznaczone" and "Wszystko"
+        } else {
+            const QModelIndex all = model->index(1, 0);
+            ASSERT_EQ(model->rowCount(all), 3);
+            EXPECT_EQ(model->data(model->index(0, 0, all)).toString(), QStringLiteral("przed"));
+            under = model->index(1, 0, all);
+            EXPECT_EQ(model->data(under).toString(), QStringLiteral("Status"));
+            EXPECT_EQ(model->data(model->index(2, 0, all)).toString(), QStringLiteral("po"));
+            EXPECT_EQ(header->isExpanded(), place == Expanded);
+        }
+        ASSERT_EQ(model->rowCount(under), first + 2);
+        const QModelIndex open = model->index(first, 0, under);
+        EXPECT_EQ(model->data(open).toString(), QStringLiteral("Otwarte"));
+        EXPECT_EQ(model->data(open, Qt::EditRole).toString(), QStringLiteral("Otwarte"));
+        EXPECT_EQ(model->data(model->index(first + 1, 0, under)).toString(), QStringLiteral("Zamknięte"));
+        auto* node = static_cast<TFilterNode*>(host.Tree.itemFromIndex(open));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->Data()->Value, 1);
+        EXPECT_EQ(node->Data()->Component, status);
+        EXPECT_EQ(node->Data()->Kind, 0);
+        EXPECT_EQ(host.Tree.findItems(QStringLiteral("Zamknięte"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+
+        // A new caption reaches the view, and the view hears of it once; the same caption again
+        // changes nothing.
+        int changes = 0;
+        const QMetaObject::Connection heard = QObject::connect(model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+            ++changes;
+            EXPECT_EQ(from, open);
+            EXPECT_EQ(to.row(), open.row());
+        });
+        node->setText(0, QStringLiteral("Otwarte teraz"));
+        EXPECT_EQ(model->data(open).toString(), QStringLiteral("Otwarte teraz"));
+        EXPECT_EQ(node->text(0), QStringLiteral("Otwarte teraz"));
+        EXPECT_EQ(changes, 1);
+        node->setText(0, QStringLiteral("Otwarte teraz"));
+        EXPECT_EQ(changes, 1);
+        // Other roles and columns are kept as any item keeps them.
+        node->setData(0, Qt::UserRole, 5);
+        EXPECT_EQ(model->data(open, Qt::UserRole), QVariant(5));
+        EXPECT_EQ(changes, 2);
+        QObject::disconnect(heard);
+    }
+}
+
 TEST(FilterComponentTest, OperatorTable)
 {
     EXPECT_EQ(TFFilter::OperatorLabels(0),
