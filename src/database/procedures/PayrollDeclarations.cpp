@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -30,20 +31,21 @@ const QString kZwolniony = QStringLiteral(
     "P.BRUTTO else coalesce(P.Wartosc_0PITDM, P.BRUTTO) end else 0 end");
 
 // The list positions and the bills of a company in a range of days, each with the day its month
-// is counted by and its kind: a list position by its list's date, a bill by its own date. The
-// list's and the contract's company each reach their rows through an index.
+// is counted by, its kind and, for a bill, its contract's kind (R: 1 a contract of mandate, 0 for
+// a list position): a list position by its list's date, a bill by its own date. The list's and
+// the contract's company each reach their rows through an index.
 QString zrodloPlac(const QString& warunekPracownika)
 {
     const QString kolumny = QStringLiteral(
         ", P.ID_PRACOWNIKA as PRAC, P.BRUTTO, P.KOSZT_UZYSKANIA as KOSZT, P.ZALICZKA_NA_PODATEK as ZAL, P.ZUSU, "
         "P.UBEZPIECZENIE_ZDROWOTNE_POBRANE as ZDROW, ") +
         kZwolniony + QStringLiteral(" as ZW");
-    return QStringLiteral("(select LP.DATA_LISTY as D, 1 as K") + kolumny +
+    return QStringLiteral("(select LP.DATA_LISTY as D, 1 as K, 0 as R") + kolumny +
            QStringLiteral(" from KP_LISTA_PLAC LP join KP_POZYCJA_LISTY_PLAC P on P.ID_NAGLOWKA = LP.ID and "
                           "P.TYP_NAGLOWKA = 1 where LP.ID_FIRMY = :firma and LP.DATA_LISTY between :od and :do") +
            warunekPracownika +
            QStringLiteral(" union all select P.RACHUNEK_DATA as D, case when U.KOD_IFT <> 0 then 4 when "
-                          "U.Podatek_Zryczaltowany <> 0 then 3 else 2 end as K") +
+                          "U.Podatek_Zryczaltowany <> 0 then 3 else 2 end as K, U.RODZAJ_UMOWY as R") +
            kolumny +
            QStringLiteral(" from KP_UMOWA U join KP_POZYCJA_LISTY_PLAC P on P.ID_NAGLOWKA = U.ID and P.TYP_NAGLOWKA = 2 "
                           "where U.ID_FIRMY = :firma and P.RACHUNEK_DATA between :od and :do") +
@@ -118,8 +120,8 @@ int pracownik(DeclarationFamilyCall& call)
 }
 
 // The person's identity, and the code of the person's tax office when it should be the one the
-// declaration goes to.
-void danePracownika(DeclarationFamilyCall& call, int id, bool urzadPracownika)
+// declaration goes to; answers the person's PESEL (empty when none is known).
+QString danePracownika(DeclarationFamilyCall& call, int id, bool urzadPracownika)
 {
     auto r = call.connection.Query(
         QStringLiteral("select P.NAZWISKO, P.IMIE_1, coalesce(P.PESEL, ''), coalesce(P.DATA_URODZENIA, ''), "
@@ -129,16 +131,17 @@ void danePracownika(DeclarationFamilyCall& call, int id, bool urzadPracownika)
     if (!r || r->AtEnd()) {
         call.AddMessage(QStringLiteral("E"), QStringLiteral("BrakPracownika"),
                         QStringLiteral("Nie znaleziono pracownika (%1).").arg(id), QString());
-        return;
+        return QString();
     }
     call.SetValue(QStringLiteral("Nazwisko"), r->Value(0).toString().trimmed());
     call.SetValue(QStringLiteral("Imie"), r->Value(1).toString().trimmed());
-    call.SetValue(QStringLiteral("PESEL"), r->Value(2).toString().trimmed());
+    const QString pesel = r->Value(2).toString().trimmed();
+    call.SetValue(QStringLiteral("PESEL"), pesel);
     call.SetValue(QStringLiteral("DataUrodzenia"), r->Value(3).toString().left(10));
     call.SetValue(QStringLiteral("NIPPracownika"),
                   r->Value(4).toString().remove(QRegularExpression(QStringLiteral("[^0-9]"))));
     if (!urzadPracownika)
-        return;
+        return pesel;
     const QString kod = r->Value(5).toString().trimmed();
     if (!kod.isEmpty())
         call.SetValue(QStringLiteral("KodUrzedu"), kod);
@@ -146,6 +149,7 @@ void danePracownika(DeclarationFamilyCall& call, int id, bool urzadPracownika)
         call.AddMessage(QStringLiteral("W"), QStringLiteral("BrakUrzedu"),
                         QStringLiteral("Pracownik nie ma wskazanego urzędu skarbowego."), QStringLiteral("KodUrzedu"),
                         QStringLiteral("Wskaż urząd w danych pracownika albo wpisz jego kod."));
+    return pesel;
 }
 
 // The twelve rows of a yearly return, each month with its two amounts and their sum.
@@ -162,6 +166,48 @@ void miesiaceRoku(DeclarationFamilyCall& call, const QString& a, const QString& 
         call.SetValue(b + wiersz, tekstZlotych(y));
         call.SetValue(QStringLiteral("P_Razem") + wiersz, QString::number(zlote(x) + zlote(y)));
     }
+}
+
+// A person's PIT-11 from the lists and the bills of its range: the program's own variant (the
+// bills in one row), or the published one (`opublikowana`).
+void informacjaPIT11(DeclarationFamilyCall& call, bool opublikowana)
+{
+    call.CompanyHeader(0);
+    const int id = pracownik(call);
+    if (id <= 0)
+        return;
+    const QString pesel = danePracownika(call, id, true);
+    if (opublikowana && !pesel.isEmpty())
+        call.SetValue(QStringLiteral("NIPPracownika"), QString());
+    const auto [od, doDnia] = zakres(call);
+    const PrzychodyPIT11 w = PrzychodyPracownika(call.connection, call.ownerId, id, od, doDnia);
+    std::vector<std::pair<const char*, qint64>> kwotyGroszy = {
+        {"P_PracaPrzychod", w.pracaPrzychod},     {"P_PracaKoszty", w.pracaKoszty},
+        {"P_ZwolnionyPrzychod", w.zwolnionyPrzychod}, {"P_SpoleczneZwolnione", w.zwolnioneSpoleczne},
+        {"P_Spoleczne", w.spoleczne},             {"P_Zdrowotne", w.zdrowotne}};
+    std::vector<std::pair<const char*, qint64>> kwotyZlotych = {{"P_PracaZaliczka", w.pracaZaliczka}};
+    if (opublikowana) {
+        kwotyGroszy.insert(kwotyGroszy.end(), {{"P_UmowyPrzychod", w.zleceniaPrzychod},
+                                               {"P_UmowyKoszty", w.zleceniaKoszty},
+                                               {"P_DzieloPrzychod", w.umowyPrzychod - w.zleceniaPrzychod},
+                                               {"P_DzieloKoszty", w.umowyKoszty - w.zleceniaKoszty},
+                                               {"P_ZwolnionyPraca", w.zwolnionyPrzychod - w.zwolnionyUmowy},
+                                               {"P_ZwolnionyUmowy", w.zwolnionyUmowy}});
+        kwotyZlotych.insert(kwotyZlotych.end(), {{"P_UmowyZaliczka", w.zleceniaZaliczka},
+                                                 {"P_DzieloZaliczka", w.umowyZaliczka - w.zleceniaZaliczka}});
+    } else {
+        kwotyGroszy.insert(kwotyGroszy.end(), {{"P_UmowyPrzychod", w.umowyPrzychod}, {"P_UmowyKoszty", w.umowyKoszty}});
+        kwotyZlotych.push_back({"P_UmowyZaliczka", w.umowyZaliczka});
+    }
+    for (const auto& [pole, kwota] : kwotyGroszy)
+        call.SetValue(QString::fromLatin1(pole), tekstGroszy(kwota));
+    for (const auto& [pole, kwota] : kwotyZlotych)
+        call.SetValue(QString::fromLatin1(pole), tekstZlotych(kwota));
+    if (w.pracaPrzychod == 0 && w.umowyPrzychod == 0 && w.zwolnionyPrzychod == 0)
+        call.AddMessage(QStringLiteral("I"), QStringLiteral("BrakPrzychodow"),
+                        QStringLiteral("Pracownik nie ma w tym okresie przychodów, które wykazuje informacja "
+                                       "PIT-11."),
+                        QString());
 }
 
 } // namespace place
@@ -193,26 +239,35 @@ PrzychodyPIT11 PrzychodyPracownika(TADOConnection& connection, int company, int 
     // Flat-rate bills and those of non-residents have their own declarations: they stay out.
     const QString opodatkowany = QStringLiteral("(X.BRUTTO - X.ZW)");
     const QString sql =
-        QStringLiteral("select X.K, sum(") + place::grosze(opodatkowany) + QStringLiteral("), sum(case when ") + opodatkowany +
+        QStringLiteral("select X.K, case when X.R = 1 then 1 else 0 end, sum(") + place::grosze(opodatkowany) + QStringLiteral("), sum(case when ") + opodatkowany +
         QStringLiteral(" > 0 then ") + place::grosze(QStringLiteral("X.KOSZT")) + QStringLiteral(" else 0 end), sum(") +
         place::grosze(QStringLiteral("X.ZAL")) + QStringLiteral("), sum(") + place::grosze(QStringLiteral("X.ZW")) +
         QStringLiteral("), sum(case when X.BRUTTO <> 0 then ") + place::grosze(QStringLiteral("X.ZUSU * X.ZW / X.BRUTTO")) +
         QStringLiteral(" else 0 end), sum(") + place::grosze(QStringLiteral("X.ZUSU")) + QStringLiteral("), sum(") +
         place::grosze(QStringLiteral("X.ZDROW")) + QStringLiteral(") from ") +
         place::zrodloPlac(QStringLiteral(" and P.ID_PRACOWNIKA = :pracownik")) +
-        QStringLiteral(" where X.K in (1, 2) group by X.K");
+        QStringLiteral(" where X.K in (1, 2) group by X.K, case when X.R = 1 then 1 else 0 end");
     QVariantMap p = place::parametry(company, from, to);
     p.insert(QStringLiteral("pracownik"), employee);
     PrzychodyPIT11 w;
     for (auto r = connection.Query(sql, p); r && !r->AtEnd(); r->Next()) {
         const bool praca = r->Value(0).toInt() == place::kPozycjaListy;
-        (praca ? w.pracaPrzychod : w.umowyPrzychod) += r->Value(1).toLongLong();
-        (praca ? w.pracaKoszty : w.umowyKoszty) += r->Value(2).toLongLong();
-        (praca ? w.pracaZaliczka : w.umowyZaliczka) += r->Value(3).toLongLong();
-        w.zwolnionyPrzychod += r->Value(4).toLongLong();
-        w.zwolnioneSpoleczne += r->Value(5).toLongLong();
-        w.spoleczne += r->Value(6).toLongLong() - r->Value(5).toLongLong();
-        w.zdrowotne += r->Value(7).toLongLong();
+        const qint64 przychod = r->Value(2).toLongLong(), koszty = r->Value(3).toLongLong(),
+                     zaliczka = r->Value(4).toLongLong(), zwolniony = r->Value(5).toLongLong();
+        (praca ? w.pracaPrzychod : w.umowyPrzychod) += przychod;
+        (praca ? w.pracaKoszty : w.umowyKoszty) += koszty;
+        (praca ? w.pracaZaliczka : w.umowyZaliczka) += zaliczka;
+        if (!praca && r->Value(1).toInt() == 1) {
+            w.zleceniaPrzychod += przychod;
+            w.zleceniaKoszty += koszty;
+            w.zleceniaZaliczka += zaliczka;
+        }
+        if (!praca)
+            w.zwolnionyUmowy += zwolniony;
+        w.zwolnionyPrzychod += zwolniony;
+        w.zwolnioneSpoleczne += r->Value(6).toLongLong();
+        w.spoleczne += r->Value(7).toLongLong() - r->Value(6).toLongLong();
+        w.zdrowotne += r->Value(8).toLongLong();
     }
     return w;
 }
@@ -281,29 +336,11 @@ void RegisterPayrollDeclarationFamilies()
         place::miesiaceRoku(call, QStringLiteral("P_A30"), QStringLiteral("P_A29"),
                      [](const PodatkiMiesiaca& m) { return std::pair{m.zryczaltowanyArt30, m.zryczaltowanyArt29}; });
     });
-    RegisterDeclarationFamily(QStringLiteral("PIT11"), [](DeclarationFamilyCall& call) {
-        call.CompanyHeader(0);
-        const int id = place::pracownik(call);
-        if (id <= 0)
-            return;
-        place::danePracownika(call, id, true);
-        const auto [od, doDnia] = place::zakres(call);
-        const PrzychodyPIT11 w = PrzychodyPracownika(call.connection, call.ownerId, id, od, doDnia);
-        const std::pair<const char*, qint64> kwotyGroszy[] = {
-            {"P_PracaPrzychod", w.pracaPrzychod},     {"P_PracaKoszty", w.pracaKoszty},
-            {"P_ZwolnionyPrzychod", w.zwolnionyPrzychod}, {"P_SpoleczneZwolnione", w.zwolnioneSpoleczne},
-            {"P_UmowyPrzychod", w.umowyPrzychod},     {"P_UmowyKoszty", w.umowyKoszty},
-            {"P_Spoleczne", w.spoleczne},             {"P_Zdrowotne", w.zdrowotne}};
-        for (const auto& [pole, kwota] : kwotyGroszy)
-            call.SetValue(QString::fromLatin1(pole), place::tekstGroszy(kwota));
-        call.SetValue(QStringLiteral("P_PracaZaliczka"), place::tekstZlotych(w.pracaZaliczka));
-        call.SetValue(QStringLiteral("P_UmowyZaliczka"), place::tekstZlotych(w.umowyZaliczka));
-        if (w.pracaPrzychod == 0 && w.umowyPrzychod == 0 && w.zwolnionyPrzychod == 0)
-            call.AddMessage(QStringLiteral("I"), QStringLiteral("BrakPrzychodow"),
-                            QStringLiteral("Pracownik nie ma w tym okresie przychodów, które wykazuje informacja "
-                                           "PIT-11."),
-                            QString());
-    });
+    RegisterDeclarationFamily(QStringLiteral("PIT11"), [](DeclarationFamilyCall& call) { place::informacjaPIT11(call, false); });
+    // The published PIT-11 (29): the contracts of mandate in row 6, the other bills in row 5, the
+    // exempt revenue of the young split by its source; a person is named by PESEL, by NIP only
+    // without one (the schema takes one of the two).
+    RegisterDeclarationFamily(QStringLiteral("PIT1129"), [](DeclarationFamilyCall& call) { place::informacjaPIT11(call, true); });
     RegisterDeclarationFamily(QStringLiteral("IFT1R"), [](DeclarationFamilyCall& call) {
         call.CompanyHeader(51);
         const int id = place::pracownik(call);

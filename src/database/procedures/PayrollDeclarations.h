@@ -46,6 +46,11 @@ struct PrzychodyPIT11
     qint64 umowyZaliczka = 0;
     qint64 spoleczne = 0; // of the taxable revenue
     qint64 zdrowotne = 0;
+    // Of the bills, those of contracts of mandate (art. 13 pkt 8), and their exempt revenue.
+    qint64 zleceniaPrzychod = 0;
+    qint64 zleceniaKoszty = 0;
+    qint64 zleceniaZaliczka = 0;
+    qint64 zwolnionyUmowy = 0;
 };
 PrzychodyPIT11 PrzychodyPracownika(TADOConnection& connection, int company, int employee, const QDate& from,
                                    const QDate& to);

@@ -72,10 +72,13 @@ protected:
         // 2025 as the issue tells it.
         Pracownik(Kowalska, QStringLiteral("Kowalska"), QStringLiteral("Anna"), QStringLiteral("1980-02-03"),
                   QStringLiteral("80020312345"));
-        Pracownik(Nowak, QStringLiteral("Nowak"), QStringLiteral("Jan"), QStringLiteral("1975-06-07"));
-        Pracownik(Wisniewski, QStringLiteral("Wiśniewski"), QStringLiteral("Piotr"), QStringLiteral("2004-01-10"));
+        Pracownik(Nowak, QStringLiteral("Nowak"), QStringLiteral("Jan"), QStringLiteral("1975-06-07"),
+                  QStringLiteral("75060712346"));
+        Pracownik(Wisniewski, QStringLiteral("Wiśniewski"), QStringLiteral("Piotr"), QStringLiteral("2004-01-10"),
+                  QStringLiteral("04211012347"));
         Pracownik(Muller, QStringLiteral("Müller"), QStringLiteral("Hans"), QStringLiteral("1970-09-09"));
-        Pracownik(Zielinska, QStringLiteral("Zielińska"), QStringLiteral("Ewa"), QStringLiteral("2001-05-01"));
+        Pracownik(Zielinska, QStringLiteral("Zielińska"), QStringLiteral("Ewa"), QStringLiteral("2001-05-01"),
+                  QStringLiteral("01250112348"));
         for (int m = 1; m <= 12; ++m) {
             const QDate koniec = QDate(2025, m, 1).addMonths(1).addDays(-1);
             Lista(100 + m, koniec);
@@ -361,13 +364,21 @@ TEST_F(PayrollDeclaration, ThePit4rListsEachMonthInThePublishedPositionsAndMeets
     EXPECT_EQ(Komunikaty(id, QStringLiteral("EV")), QString());
 }
 
+// The PIT-11 of 2025 is the published variant: the amounts in the published positions (the
+// contracts of mandate in row 6, a contract for specific work in row 5), its XML checked against
+// the published schema.
 TEST_F(PayrollDeclaration, EachPersonsPit11ShowsItsEmploymentContractsExemptRevenueAndContributions)
 {
     Month(2025, 12);
+    // Nowak's contract for specific work of March.
+    Umowa(204, Nowak, false, 0, 12);
+    Db().Exec(QStringLiteral("update KP_UMOWA set RODZAJ_UMOWY = 2 where ID = 204"));
+    Rachunek(2004, 204, Nowak, QDate(2025, 3, 28), 500.00, 100.00, 48, 0, 0);
     struct Przypadek
     {
         Osoba osoba;
         Wartosci oczekiwane; // amounts; a position missing here is 0
+        QStringList xml;     // elements the XML holds
     };
     const auto k = [](std::initializer_list<std::pair<const char*, const char*>> l) {
         Wartosci w;
@@ -380,15 +391,33 @@ TEST_F(PayrollDeclaration, EachPersonsPit11ShowsItsEmploymentContractsExemptReve
                            QStringLiteral("P_ZwolnionyPrzychod"), QStringLiteral("P_SpoleczneZwolnione"),
                            QStringLiteral("P_UmowyPrzychod"), QStringLiteral("P_UmowyKoszty"),
                            QStringLiteral("P_UmowyDochod"),   QStringLiteral("P_UmowyZaliczka"),
+                           QStringLiteral("P_DzieloPrzychod"), QStringLiteral("P_DzieloKoszty"),
+                           QStringLiteral("P_DzieloDochod"),  QStringLiteral("P_DzieloZaliczka"),
+                           QStringLiteral("P_ZwolnionyPraca"), QStringLiteral("P_ZwolnionyUmowy"),
                            QStringLiteral("P_Spoleczne"),     QStringLiteral("P_Zdrowotne")};
     for (const Przypadek& c : {
-             Przypadek{Kowalska, k({{"P_PracaPrzychod", "55992"}, {"P_PracaKoszty", "3000"}, {"P_PracaDochod", "52992"},
-                                    {"P_PracaZaliczka", "1836"}, {"P_Spoleczne", "7676.52"}, {"P_Zdrowotne", "4348.44"}})},
-             Przypadek{Nowak, k({{"P_UmowyPrzychod", "1000"}, {"P_UmowyKoszty", "177.48"}, {"P_UmowyDochod", "822.52"},
-                                 {"P_UmowyZaliczka", "85"}, {"P_Spoleczne", "112.6"}, {"P_Zdrowotne", "79.87"}})},
-             Przypadek{Wisniewski, {}},
-             Przypadek{Zielinska, k({{"P_ZwolnionyPrzychod", "5000"}, {"P_SpoleczneZwolnione", "685.5"},
-                                     {"P_Zdrowotne", "388.31"}})},
+             Przypadek{Kowalska,
+                       k({{"P_PracaPrzychod", "55992"}, {"P_PracaKoszty", "3000"}, {"P_PracaDochod", "52992"},
+                          {"P_PracaZaliczka", "1836"}, {"P_Spoleczne", "7676.52"}, {"P_Zdrowotne", "4348.44"}}),
+                       {QStringLiteral("<PESEL>80020312345</PESEL>"), QStringLiteral("<P_29>55992.00</P_29>"),
+                        QStringLiteral("<P_30>3000.00</P_30>"), QStringLiteral("<P_31>52992.00</P_31>"),
+                        QStringLiteral("<P_33>1836</P_33>"), QStringLiteral("<P_95>7676.52</P_95>"),
+                        QStringLiteral("<P_122>4348.44</P_122>")}},
+             Przypadek{Nowak,
+                       k({{"P_UmowyPrzychod", "1000"}, {"P_UmowyKoszty", "177.48"}, {"P_UmowyDochod", "822.52"},
+                          {"P_UmowyZaliczka", "85"}, {"P_DzieloPrzychod", "500"}, {"P_DzieloKoszty", "100"},
+                          {"P_DzieloDochod", "400"}, {"P_DzieloZaliczka", "48"}, {"P_Spoleczne", "112.6"},
+                          {"P_Zdrowotne", "79.87"}}),
+                       {QStringLiteral("<P_54>500.00</P_54>"), QStringLiteral("<P_56>400.00</P_56>"),
+                        QStringLiteral("<P_57>48</P_57>"), QStringLiteral("<P_58>1000.00</P_58>"),
+                        QStringLiteral("<P_59>177.48</P_59>"), QStringLiteral("<P_60>822.52</P_60>"),
+                        QStringLiteral("<P_61>85</P_61>")}},
+             Przypadek{Wisniewski, {}, {QStringLiteral("<PESEL>04211012347</PESEL>")}},
+             Przypadek{Zielinska,
+                       k({{"P_ZwolnionyPrzychod", "5000"}, {"P_ZwolnionyPraca", "5000"}, {"P_SpoleczneZwolnione", "685.5"},
+                          {"P_Zdrowotne", "388.31"}}),
+                       {QStringLiteral("<P_97>685.50</P_97>"), QStringLiteral("<P_109>5000.00</P_109>"),
+                        QStringLiteral("<P_110>5000.00</P_110>")}},
          }) {
         const Wartosci w = Nowa(QStringLiteral(" PIT-11"), c.osoba);
         const int id = Ostatnia();
@@ -400,10 +429,14 @@ TEST_F(PayrollDeclaration, EachPersonsPit11ShowsItsEmploymentContractsExemptReve
                                          "Data_Do from KP_DEKLARACJA where ID = :id"),
                           id)
                       .toString(),
-                  QStringLiteral("1104|%1|2025-01-01|2025-12-31").arg(int(c.osoba)));
+                  QStringLiteral("1108|%1|2025-01-01|2025-12-31").arg(int(c.osoba)));
         EXPECT_EQ(w.value(QStringLiteral("KodUrzedu")), QStringLiteral("1435")) << "the employee's own office";
         EXPECT_EQ(Komunikaty(id, QStringLiteral("EWV")), QString()) << c.osoba;
-        EXPECT_EQ(Sprawdz(id, QStringLiteral("PIT11_1.xsd")), QStringList()) << c.osoba;
+        EXPECT_EQ(Sprawdz(id, QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd")), QStringList()) << c.osoba;
+        const QString xml = Wartosc(QStringLiteral("select E_Deklaracja from KP_DEKLARACJA where ID = :id"), id).toString();
+        for (const QString& element : c.xml)
+            EXPECT_TRUE(xml.contains(element)) << c.osoba << " " << element.toStdString() << "\n" << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<KodUrzedu>1435</KodUrzedu>"))) << c.osoba;
 
         // Opened again from the register's row: the same values, nothing new stored.
         const Wartosci zapisane = Zapisane(id);
