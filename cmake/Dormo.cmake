@@ -20,11 +20,12 @@
 option(DORMO_UNITY "Compile the sources of each target in unity batches" ON)
 set(DORMO_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 
-# The test programs' own code (and their support libraries) is compiled with -Og: it is a thin
+# The test programs' own code (and their support libraries) is compiled with -O0: it is a thin
 # layer over the program's libraries, which keep the build type's flags. Optimising it as they
-# are cost about 40% of the tests' compile time for no run time to speak of; -O0 is slower to
-# compile than -Og, since every inline function of Qt and GoogleTest the tests call is then
-# emitted and assembled as a function of its own.
+# are cost about 40% of the tests' compile time for no run time to speak of, and -Og still cost
+# about a fifth more than -O0 (GCC 12, a batch of 32 window tests: 59 s against 47 s of CPU).
+# Measure it with the tests' precompiled header rebuilt at the same level: GCC refuses a header
+# whose __OPTIMIZE__ differs from the unit's and parses everything as text instead.
 option(DORMO_OPTIMISE_TESTS "Optimise the tests' own code as the build type says" OFF)
 
 set(DORMO_PCH_HEADER ${CMAKE_CURRENT_LIST_DIR}/pch.h)
@@ -77,9 +78,15 @@ function(dormo_apply_conventions target)
                                                  QT_DISABLE_DEPRECATED_UP_TO=0x060000
                                                  QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_SQL_LIB)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    # GCC collects its garbage from a heap of 128 MB on; a unit of the program takes 400-800 MB,
+    # so it collected several times per unit for memory it then used again. From 512 MB on it
+    # spends about 8% less CPU per unit (the generated code is the same) for about 200 MB more.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE --param=ggc-min-heapsize=524288)
+    endif()
     dormo_is_test_code(test_code)
     if(test_code)
-        target_compile_options(${target} PRIVATE -Og)
+        target_compile_options(${target} PRIVATE -O0)
         # What GoogleTest's own target sets, given to all of the tests' code alike, so that the
         # tests' precompiled header suits the helper programs that do not link GoogleTest.
         target_compile_definitions(${target} PRIVATE GTEST_HAS_PTHREAD=1)
