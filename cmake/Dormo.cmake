@@ -78,7 +78,7 @@ function(dormo_apply_conventions target)
                                                  QT_DISABLE_DEPRECATED_UP_TO=0x060000
                                                  QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_SQL_LIB)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-    # GCC collects its garbage from a heap of 128 MB on; a unit of the program takes 400-800 MB,
+    # GCC collects its garbage from a heap of 128 MB on; a unit of the program takes 500-900 MB,
     # so it collected several times per unit for memory it then used again. From 512 MB on a
     # batch of 16 sources took 23.0 s of CPU instead of 25.0 s (the generated code is the same)
     # and about 200 MB more; the largest compile, a test batch, stays at about 1.75 GB.
