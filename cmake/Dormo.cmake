@@ -20,11 +20,12 @@
 option(DORMO_UNITY "Compile the sources of each target in unity batches" ON)
 set(DORMO_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 
-# The test programs' own code (and their support libraries) is compiled with -Og: it is a thin
+# The test programs' own code (and their support libraries) is compiled with -O0: it is a thin
 # layer over the program's libraries, which keep the build type's flags. Optimising it as they
-# are cost about 40% of the tests' compile time for no run time to speak of; -O0 is slower to
-# compile than -Og, since every inline function of Qt and GoogleTest the tests call is then
-# emitted and assembled as a function of its own.
+# are cost about 40% of the tests' compile time for no run time to speak of, and -Og still cost
+# about a fifth more than -O0 (GCC 12, a batch of 32 window tests: 59 s against 47 s of CPU).
+# Measure it with the tests' precompiled header rebuilt at the same level: GCC refuses a header
+# whose __OPTIMIZE__ differs from the unit's and parses everything as text instead.
 option(DORMO_OPTIMISE_TESTS "Optimise the tests' own code as the build type says" OFF)
 
 set(DORMO_PCH_HEADER ${CMAKE_CURRENT_LIST_DIR}/pch.h)
@@ -77,9 +78,16 @@ function(dormo_apply_conventions target)
                                                  QT_DISABLE_DEPRECATED_UP_TO=0x060000
                                                  QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_SQL_LIB)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    # GCC collects its garbage from a heap of 128 MB on; a unit of the program takes 500-900 MB,
+    # so it collected several times per unit for memory it then used again. From 512 MB on a
+    # batch of 16 sources took 23.0 s of CPU instead of 25.0 s (the generated code is the same)
+    # and about 200 MB more; the largest compile, a test batch, stays at about 1.75 GB.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE --param=ggc-min-heapsize=524288)
+    endif()
     dormo_is_test_code(test_code)
     if(test_code)
-        target_compile_options(${target} PRIVATE -Og)
+        target_compile_options(${target} PRIVATE -O0)
         # What GoogleTest's own target sets, given to all of the tests' code alike, so that the
         # tests' precompiled header suits the helper programs that do not link GoogleTest.
         target_compile_definitions(${target} PRIVATE GTEST_HAS_PTHREAD=1)
@@ -180,6 +188,9 @@ function(dormo_add_test name)
     dormo_apply_conventions(${name})
     if(DORMO_UNITY)
         set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${DORMO_TEST_UNITY_BATCH})
+        # The folders of the units add their sources after this call: batch them once all are in.
+        # (A deferred call reads its arguments' variables when it runs, hence the EVAL.)
+        cmake_language(EVAL CODE "cmake_language(DEFER CALL dormo_batch_test_sources [[${name}]])")
     endif()
     # The cases of a program with fresh databases copy the run's template database, which the
     # fixture DormoTemplate makes before them (tests/support).
@@ -200,4 +211,51 @@ set(DORMO_SUITES_TIMEOUT 120)
 include([==[${PROJECT_SOURCE_DIR}/cmake/DormoTestSuites.cmake]==])
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
+# dormo_test_folder_batch(target source...): the test sources (of the calling folder) are compiled
+# in a unity batch of their folder's own instead of the test program's shared batches. The shared
+# batches take the program's sources in their order, 32 at a time, so a source added in the middle
+# moves every later one into another batch and the compiler cache misses all of them; a folder's
+# own batch changes only when that folder does. A source left out of the batches altogether costs
+# about 2.5 s more in a clean build (the headers and GoogleTest's code compiled once more), so a
+# folder whose tests change often gets a batch of its own instead.
+function(dormo_test_folder_batch target)
+    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES DORMO_FOLDER_BATCH ON)
+endfunction()
+
+# Gives every source of a test program its unity batch (called when the program's folder is done,
+# see dormo_add_test): the shared batches hold DORMO_TEST_UNITY_BATCH sources each in the program's
+# order, as CMake's own batches would; the sources of dormo_test_folder_batch one batch per folder
+# (and one more per further DORMO_TEST_UNITY_BATCH of them). A source with
+# SKIP_UNITY_BUILD_INCLUSION is still compiled alone.
+function(dormo_batch_test_sources target)
+    get_target_property(sources ${target} SOURCES)
+    set(shared 0)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.(cpp|cxx|cc)$")
+            continue()
+        endif()
+        get_source_file_property(alone ${source} SKIP_UNITY_BUILD_INCLUSION)
+        if(alone)
+            continue()
+        endif()
+        get_source_file_property(own ${source} DORMO_FOLDER_BATCH)
+        if(own)
+            get_filename_component(folder ${source} DIRECTORY)
+            get_filename_component(folder ${folder} NAME)
+            if(NOT DEFINED own_count_${folder})
+                set(own_count_${folder} 0)
+            endif()
+            math(EXPR part "${own_count_${folder}} / ${DORMO_TEST_UNITY_BATCH}")
+            math(EXPR own_count_${folder} "${own_count_${folder}} + 1")
+            set(group ${folder}_${part})
+        else()
+            math(EXPR part "${shared} / ${DORMO_TEST_UNITY_BATCH}")
+            math(EXPR shared "${shared} + 1")
+            set(group ${part})
+        endif()
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
 endfunction()

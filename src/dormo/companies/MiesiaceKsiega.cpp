@@ -233,3 +233,5 @@ void TfrMiesiaceKsiega::Zapisz(TADOConnection& connection, int year, int /*kind*
         break;
     }
 }
+
+#include "moc_MiesiaceKsiega.cpp"

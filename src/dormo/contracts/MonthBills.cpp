@@ -167,3 +167,5 @@ QPushButton* TFMonthBills::addButton(const char* name, const QString& caption, c
     button->setEnabled(false);
     return button;
 }
+
+#include "moc_MonthBills.cpp"

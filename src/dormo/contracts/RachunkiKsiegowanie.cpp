@@ -319,3 +319,5 @@ bool TFRachunkiKsiegowanie::ksiegujWszystkie(int rodzaj, int zdarzenie)
     DBGrid->RefreshIt();
     return true;
 }
+
+#include "moc_RachunkiKsiegowanie.cpp"

@@ -136,3 +136,5 @@ void TFRachunkiPrzelewy::GenerujClick(QObject* sender)
                QStringLiteral("Informacja"), MB_ICONINFORMATION);
     DBGrid->RefreshIt();
 }
+
+#include "moc_RachunkiPrzelewy.cpp"

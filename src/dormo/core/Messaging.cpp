@@ -377,3 +377,5 @@ void TMessaging::NotifyFormShown(QWidget* form) { sendWindowState(form, InboxMes
 void TMessaging::NotifyFormHidden(QWidget* form) { sendWindowState(form, InboxMessage::WindowHidden); }
 void TMessaging::NotifyFormActive(QWidget* form) { sendWindowState(form, InboxMessage::WindowActive); }
 void TMessaging::NotifyFormInactive(QWidget* form) { sendWindowState(form, InboxMessage::WindowInactive); }
+
+#include "moc_Messaging.cpp"

@@ -458,3 +458,5 @@ void PokazPodgladDeklaracji(const TSilnikFormularzy& silnik)
     TFPodgladDeklaracji okno(silnik, glowne);
     okno.ShowModal();
 }
+
+#include "moc_FormularzDeklaracji.cpp"

@@ -163,3 +163,5 @@ void ZmienNaNiezweryfikowany(int idDeklaracji)
 {
     TfmPITRCVerification::ZaznaczJakoZweryfikowana(*DataM->EditConnection, idDeklaracji, false);
 }
+
+#include "moc_PITRCVerification.cpp"

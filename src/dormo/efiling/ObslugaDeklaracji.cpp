@@ -305,3 +305,5 @@ void TFObslugaDeklaracji::hideEvent(QHideEvent* event)
     RefreshTimer->stop();
     TSimpleFormTemplate::hideEvent(event);
 }
+
+#include "moc_ObslugaDeklaracji.cpp"

@@ -1615,3 +1615,5 @@ void RegisterSalesStatements()
     RegisterEditorClass<TFZestawienieSprzedazy>(QStringLiteral("TFZestawienieSprzedazy"), form);
     RegisterSalesStatementItems();
 }
+
+#include "moc_ZestawienieSprzedazy.cpp"

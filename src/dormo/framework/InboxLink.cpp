@@ -282,3 +282,5 @@ void TInboxLink::inboxWindowClosed()
     showInboxButton();
     ShowInboxLinkIcon(0);
 }
+
+#include "moc_InboxLink.cpp"

@@ -137,3 +137,5 @@ void TPanelWyksiegowanHost::SetGridColors(const QColor& header, const QColor& li
     if (m_pane)
         m_pane->SetGridColors(header, lines);
 }
+
+#include "moc_PanelWyksiegowan.cpp"

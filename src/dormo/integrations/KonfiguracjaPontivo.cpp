@@ -167,3 +167,5 @@ void TFKonfiguracjaPontivo::keyPressEvent(QKeyEvent* event)
     }
     QDialog::keyPressEvent(event);
 }
+
+#include "moc_KonfiguracjaPontivo.cpp"

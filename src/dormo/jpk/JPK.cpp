@@ -226,3 +226,5 @@ void TFJPK::btZapiszClick()
     if (!plik.open(QIODevice::WriteOnly) || plik.write(m_xml) != m_xml.size() || !plik.commit())
         throw Exception(QStringLiteral("Nie udało się zapisać pliku ") + nazwa + QStringLiteral(": ") + plik.errorString());
 }
+
+#include "moc_JPK.cpp"

@@ -101,3 +101,5 @@ void RegisterYearlyChart()
     };
     RegisterReportPlugin(QStringLiteral("KsiegaRokWykres"), chart);
 }
+
+#include "moc_WykresRoczny.cpp"

@@ -236,3 +236,5 @@ void TFAktualizacjaBazyWyszukiwania::Button1Click()
     MsgBox(QStringLiteral("Aktualizacja zakończona"), QStringLiteral("Informacja"), MB_ICONINFORMATION);
     done(mrCancel);
 }
+
+#include "moc_AktualizacjaBazyWyszukiwania.cpp"

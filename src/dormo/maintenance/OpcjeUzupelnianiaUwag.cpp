@@ -90,3 +90,5 @@ void TFOpcjeUzupelnianiaUwag::UpdateRemarks()
     // The failure was shown where it happened; the dialog stays for another try.
     if (changed < 0) throw EQuenta();
 }
+
+#include "moc_OpcjeUzupelnianiaUwag.cpp"

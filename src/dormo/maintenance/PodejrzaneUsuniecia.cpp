@@ -151,3 +151,5 @@ void DiagnostykaZapisow(QWidget* owner)
     }
     window.ShowModal();
 }
+
+#include "moc_PodejrzaneUsuniecia.cpp"

@@ -110,3 +110,5 @@ void TFZmianaKodowGTU::ApplyCodes()
                         e.Message);
     }
 }
+
+#include "moc_ZmianaKodowGTU.cpp"

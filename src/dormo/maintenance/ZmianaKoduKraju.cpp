@@ -111,3 +111,5 @@ void TFZmianaKoduKraju::UpdateCountryCode()
                                     Dormos::ParseIdList(Selection)) < 0)
         throw EQuenta();
 }
+
+#include "moc_ZmianaKoduKraju.cpp"

@@ -169,3 +169,5 @@ void RegisterPartnersBrowser()
         return 1;
     });
 }
+
+#include "moc_UdzialowiecB.cpp"

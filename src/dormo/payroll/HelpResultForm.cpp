@@ -599,3 +599,5 @@ void TFHelpResultForm::btImportClick()
             move(glowne->geometry().center() - rect().center());
     }
 }
+
+#include "moc_HelpResultForm.cpp"

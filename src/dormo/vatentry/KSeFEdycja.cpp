@@ -611,3 +611,5 @@ void TKSeFEdycja::ShowReceipt(const QByteArray& xml)
 }
 
 } // namespace dormo::vatentry
+
+#include "moc_KSeFEdycja.cpp"

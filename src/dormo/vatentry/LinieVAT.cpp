@@ -184,3 +184,5 @@ bool TLinieVAT::eventFilter(QObject* watched, QEvent* event)
     }
     return QFrame::eventFilter(watched, event);
 }
+
+#include "moc_LinieVAT.cpp"

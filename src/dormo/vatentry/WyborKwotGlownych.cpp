@@ -564,3 +564,5 @@ void TWyborKwotGlownych::layOut()
             label->setGeometry(line->x() + edit->x(), top, edit->width(), CaptionHeight);
     }
 }
+
+#include "moc_WyborKwotGlownych.cpp"

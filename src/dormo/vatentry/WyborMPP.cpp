@@ -156,3 +156,5 @@ void TWyborMPP::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange)
         refresh();
 }
+
+#include "moc_WyborMPP.cpp"

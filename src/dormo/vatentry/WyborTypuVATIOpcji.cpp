@@ -677,3 +677,5 @@ void TWyborTypuVATIOpcji::InfoSkrotyOSSClick()
 {
     TaskMessageBox(64, OssCodesText(), OssCodesHeading());
 }
+
+#include "moc_WyborTypuVATIOpcji.cpp"

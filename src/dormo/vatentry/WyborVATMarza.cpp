@@ -282,3 +282,5 @@ bool TWyborVATMarza::eventFilter(QObject* watched, QEvent* event)
             dormo::vatentry::SetCaptionBold(label, event->type() == QEvent::FocusIn);
     return QFrame::eventFilter(watched, event);
 }
+
+#include "moc_WyborVATMarza.cpp"

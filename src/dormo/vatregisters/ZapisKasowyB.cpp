@@ -634,3 +634,5 @@ void RegisterCurrentPeriodRegister()
     RegisterBrowser({TFZapisKasowyB::OpenKind},
                     [](QWidget* owner, int) -> TBrowserProtocol* { return new TFZapisKasowyB(owner); });
 }
+
+#include "moc_ZapisKasowyB.cpp"

@@ -31,7 +31,7 @@
 
 namespace {
 
-const QString kRegister = QStringLiteral("Zakup środków trwałych");
+const QString kPurchaseRegister = QStringLiteral("Zakup środków trwałych");
 const QString kLinkedWarning = QStringLiteral("Ten zapis powiązany jest ze środkiem trwałym.");
 const QString kNetChanged = QStringLiteral("Nastąpiła zmiana wartości dokumentu powiązanego ze środkiem trwałym");
 // The buttons of the task dialogs.
@@ -60,7 +60,7 @@ protected:
     TFZapisRejestrB* OpenRegister()
     {
         Window->RebuildCompanyMenus();
-        return OpenRegisterFromMenu(*Window, kRegister);
+        return OpenRegisterFromMenu(*Window, kPurchaseRegister);
     }
     // A purchase of 24 000,00 net typed into the register's form and saved; its id.
     int TypedPurchase(TFZapisRejestrB& list, const QString& number)

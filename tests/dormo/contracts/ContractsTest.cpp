@@ -112,7 +112,7 @@ protected:
     int m_bill = 9000;
 };
 
-const QString kNoBills = QStringLiteral("Nie utworzono żadnego rachunku dla umowy.\nCzy chcesz zapisać?");
+const QString kNoBillsSaveQuestion = QStringLiteral("Nie utworzono żadnego rachunku dla umowy.\nCzy chcesz zapisać?");
 
 TEST_F(ContractsTest, ANewContractOpensWithItsDefaultsSavesWithTheContractorAndReopensAsSaved)
 {
@@ -151,7 +151,7 @@ TEST_F(ContractsTest, ANewContractOpensWithItsDefaultsSavesWithTheContractorAndR
         form.ETresc->setPlainText(QStringLiteral("  Prowadzenie szkoleń  "));
         form.PageControl->setCurrentWidget(form.tsTresc);
         form.SpeedButton1->click();
-        Ui->QueueAnswer(kNoBills, IDYES);
+        Ui->QueueAnswer(kNoBillsSaveQuestion, IDYES);
         Ui->QueueAnswer(QStringLiteral("Kwota umowy : 1500\nSuma z rachunków : 0"), IDYES);
         form.BOK->click();
     });
@@ -238,7 +238,7 @@ TEST_F(ContractsTest, OkRefusesInItsOrderAndTheNextCheckComesOnlyAfterThePreviou
         EXPECT_EQ(form.PageControl->currentWidget(), form.tsGlowne);
         form.ENumer->setText(QStringLiteral("Z/1"));
         // 5 No bills.
-        Ui->QueueAnswer(kNoBills, IDNO);
+        Ui->QueueAnswer(kNoBillsSaveQuestion, IDNO);
         ok("no bills");
         EXPECT_EQ(form.PageControl->currentWidget(), form.tsHarmonogram);
         // 6 The bills' gross against the contract's amount, rounded to the grosz: 0.1 + 0.2 is
@@ -583,7 +583,7 @@ TEST_F(ContractsTest, TheListShowsAContractsHistoryAndPropertiesAndGuardsItsSett
         ChooseContractor(form, nowak);
         form.ENumer->setText(QStringLiteral("H/1"));
         form.BDoRaty->click();
-        Ui->QueueAnswer(kNoBills, IDYES);
+        Ui->QueueAnswer(kNoBillsSaveQuestion, IDYES);
         form.BOK->click();
     });
     ASSERT_TRUE(list->DBGrid->LocateKey(id));

@@ -38,7 +38,7 @@
 
 namespace {
 
-QString Rows(TADOConnection& db, const QString& sql, const QVariantMap& params = {})
+QString DeclarationRows(TADOConnection& db, const QString& sql, const QVariantMap& params = {})
 {
     QStringList rows;
     auto r = db.Query(sql, params);
@@ -104,13 +104,13 @@ TEST_F(Declarations, TheTypesTableHoldsEveryTypeOfTheFormsWithItsOwner)
         const QChar o = t.back();
         expected << t.chopped(1) + u'|' + (o == u'P' ? u'1' : o == u'C' ? u'2' : u'3');
     }
-    EXPECT_EQ(Rows(Db(), QStringLiteral("select typ, dotyczy from KP_TYP_DEKLARACJI order by typ")),
+    EXPECT_EQ(DeclarationRows(Db(), QStringLiteral("select typ, dotyczy from KP_TYP_DEKLARACJI order by typ")),
               expected.join(u'\n'));
-    EXPECT_EQ(Rows(Db(), QStringLiteral("select typ, nazwa from KP_TYP_DEKLARACJI where typ in (3, 18, 46, 503) "
+    EXPECT_EQ(DeclarationRows(Db(), QStringLiteral("select typ, nazwa from KP_TYP_DEKLARACJI where typ in (3, 18, 46, 503) "
                                         "order by typ")),
               QStringLiteral("3|VAT-7\n18|NIP-3 (Firmy)\n46|VAT-27 korekta\n503|VAT-7 JPK"));
     // Handled are exactly the types whose templates the program ships.
-    EXPECT_EQ(Rows(Db(), QStringLiteral("select typ from KP_TYP_DEKLARACJI where obslugiwana = 1 order by typ"))
+    EXPECT_EQ(DeclarationRows(Db(), QStringLiteral("select typ from KP_TYP_DEKLARACJI where obslugiwana = 1 order by typ"))
                   .split(u'\n')
                   .join(u' '),
               QStringLiteral("1 3 4 7 9 10 13 21 22 23 24 25 37 44 51 57 501 503 504 505 506 507 508"));
@@ -189,7 +189,7 @@ TEST_F(Declarations, TheViewsNameTheRegistersPositionsAndCarryTheAmounts)
         EXPECT_EQ(row->ColumnNames().at(p.position).toUpper(), QString::fromLatin1(p.name)) << p.position;
         EXPECT_EQ(row->Value(p.position).toString(), p.value) << p.name;
     }
-    EXPECT_EQ(Rows(Db(), QStringLiteral("select Typ, IDWlasciciela, Miesiac_Rok, VATDoPrzeniesienia, DoZaplaty, "
+    EXPECT_EQ(DeclarationRows(Db(), QStringLiteral("select Typ, IDWlasciciela, Miesiac_Rok, VATDoPrzeniesienia, DoZaplaty, "
                                         "Przychod from KP_D_PRZEGLADARKA where ID = :id"),
                    {{QStringLiteral("id"), id}}),
               QStringLiteral("3|%1|2024-04-01|12.5|40|").arg(Current.Company));
@@ -211,7 +211,7 @@ TEST_F(Declarations, MonthEndsAndQuarterBoundsOfTheDateFunctions)
     };
     for (const auto& c : cases) {
         const QVariantMap p{{QStringLiteral("d"), QString::fromLatin1(c.date)}};
-        EXPECT_EQ(Rows(Db(), QStringLiteral("select KP_EndOfMonth(:d), KP_D_KwartalStartStop(:d, 0), "
+        EXPECT_EQ(DeclarationRows(Db(), QStringLiteral("select KP_EndOfMonth(:d), KP_D_KwartalStartStop(:d, 0), "
                                             "KP_D_KwartalStartStop(:d, 1)"),
                        p),
                   QStringLiteral("%1|%2|%3").arg(QString::fromLatin1(c.monthEnd), QString::fromLatin1(c.quarterStart),
@@ -280,7 +280,7 @@ TEST_F(Declarations, EveryOfficeOfTheOfficialListHasItsHead)
                   QString::fromUtf8(c.head));
     // No office is left without its head, nor with a word before the office that kept its
     // nominative.
-    EXPECT_EQ(Rows(Db(), QStringLiteral("select ID, Naczelnik from KODY_US where Naczelnik is null or Naczelnik not "
+    EXPECT_EQ(DeclarationRows(Db(), QStringLiteral("select ID, Naczelnik from KODY_US where Naczelnik is null or Naczelnik not "
                                         "like 'Naczelnik %Urzędu Skarbowego%' or Naczelnik like '%y Urzędu%' or "
                                         "Naczelnik like '%i Urzędu%'")),
               QString());
@@ -367,13 +367,13 @@ protected:
     }
     QString Authors(int type)
     {
-        return Rows(Db(), QStringLiteral("select id_naglowka, Nazwisko, Imie, Telefon, Stanowisko from "
+        return DeclarationRows(Db(), QStringLiteral("select id_naglowka, Nazwisko, Imie, Telefon, Stanowisko from "
                                          "kp_autor_deklaracji where id_typu_deklaracji = :t order by id_naglowka"),
                     {{QStringLiteral("t"), type}});
     }
     QString Offices()
     {
-        return Rows(Db(), QStringLiteral("select id_naglowka, id_typu_deklaracji, id_urzedu from kp_urzad_deklaracji"));
+        return DeclarationRows(Db(), QStringLiteral("select id_naglowka, id_typu_deklaracji, id_urzedu from kp_urzad_deklaracji"));
     }
 };
 
@@ -539,8 +539,8 @@ TEST_F(DeclarationConfiguration, APartnersConfigurationHoldsThePartnersTypesAndS
         Ui->QueueAnswer(QStringLiteral("Przypisano do wszystkich udziałowców"), IDOK);
         pit36->BPrzypiszWszystkim->click();
     });
-    const QString partners = Rows(Db(), QStringLiteral("select ID from KP_UDZIALOWIEC order by ID"));
-    EXPECT_EQ(Rows(Db(), QStringLiteral("select id_naglowka from kp_autor_deklaracji where id_typu_deklaracji = 23 "
+    const QString partners = DeclarationRows(Db(), QStringLiteral("select ID from KP_UDZIALOWIEC order by ID"));
+    EXPECT_EQ(DeclarationRows(Db(), QStringLiteral("select id_naglowka from kp_autor_deklaracji where id_typu_deklaracji = 23 "
                                         "order by id_naglowka")),
               partners);
     EXPECT_TRUE(partners.contains(QStringLiteral("9002")));

@@ -42,8 +42,8 @@
 
 namespace {
 
-const QString kRefused = QStringLiteral("Brak uprawnień do wykonania");
-const QString kGenericQuestion = QStringLiteral("Czy potwierdzasz usunięcie");
+const QString kEDeclarationRefused = QStringLiteral("Brak uprawnień do wykonania");
+const QString kEDeclarationDeleteQuestion = QStringLiteral("Czy potwierdzasz usunięcie");
 const QString kSentQuestion = QStringLiteral("Ta e-deklaracja została wysłana. Czy na pewno chcesz ją usunąć?");
 
 // A stored declaration as the declaration register and the filing leave it.
@@ -204,7 +204,7 @@ TEST_F(EDeklaracjaBTest, TheMainWindowOpensOneListUnderItsRightShowingEachDeclar
     // Without the right the command is refused and opens nothing.
     delete list;
     ClerkWithout clerk(Db(), {QStringLiteral("KP.Admin.Edekl")});
-    Ui->ExpectMessage(kRefused);
+    Ui->ExpectMessage(kEDeclarationRefused);
     RunCommand(QStringLiteral("mEdeklaracje"));
     EXPECT_EQ(OpenedList<TFEDeklaracjaB>(TFEDeklaracjaB::Kind), nullptr);
 }
@@ -396,9 +396,9 @@ TEST_F(EDeklaracjaBTest, PrintoutsPrintTheFilteredListOrTheReceiptEachUnderItsOw
         ClerkWithout clerk(Db(), {c.Right});
         if (!c.Choice.isEmpty())
             QueuePrintoutChoice(*Ui, c.Choice);
-        Ui->ExpectMessage(kRefused);
+        Ui->ExpectMessage(kEDeclarationRefused);
         list->BDrukuj->click();
-        EXPECT_TRUE(TestMessages().value(TestMessages().size() - 1).contains(kRefused)) << c.Right.toStdString();
+        EXPECT_TRUE(TestMessages().value(TestMessages().size() - 1).contains(kEDeclarationRefused)) << c.Right.toStdString();
     }
 }
 
@@ -418,18 +418,18 @@ TEST_F(EDeklaracjaBTest, DeletingASentDeclarationNeedsItsRightAndTheWarningWhile
     {
         ClerkWithout clerk(Db(), {QStringLiteral("KP.Admin.Edekl.OpDeklWysl")});
         list->DBGrid->SetMarkedKeys({QStringLiteral("61")});
-        Ui->ExpectMessage(kRefused);
+        Ui->ExpectMessage(kEDeclarationRefused);
         list->mUsun->trigger();
         EXPECT_TRUE(Exists(61));
         // An unsent row needs no such right: only the usual question.
         list->DBGrid->SetMarkedKeys({});
         ASSERT_TRUE(list->DBGrid->LocateKey(62));
-        Ui->QueueAnswer(kGenericQuestion, IDYES);
+        Ui->QueueAnswer(kEDeclarationDeleteQuestion, IDYES);
         list->mUsun->trigger();
         EXPECT_FALSE(Exists(62));
         // The current row sent, none marked: the right is asked for the row the delete takes.
         ASSERT_TRUE(list->DBGrid->LocateKey(63));
-        Ui->ExpectMessage(kRefused);
+        Ui->ExpectMessage(kEDeclarationRefused);
         list->mUsun->trigger();
         EXPECT_TRUE(Exists(63));
     }
@@ -439,7 +439,7 @@ TEST_F(EDeklaracjaBTest, DeletingASentDeclarationNeedsItsRightAndTheWarningWhile
     list->mUsun->trigger();
     EXPECT_TRUE(Exists(61));
     Ui->QueueAnswer(kSentQuestion, IDYES);
-    Ui->QueueAnswer(kGenericQuestion, IDYES);
+    Ui->QueueAnswer(kEDeclarationDeleteQuestion, IDYES);
     list->mUsun->trigger();
     EXPECT_FALSE(Exists(61));
     EXPECT_EQ(Opisy(list), QStringList{QStringLiteral("Wysłana druga")});
@@ -447,7 +447,7 @@ TEST_F(EDeklaracjaBTest, DeletingASentDeclarationNeedsItsRightAndTheWarningWhile
     // With the warning switched off only the usual question is asked.
     ProgramOptions::OstrzegajOEDeklaracjach = 0;
     ASSERT_TRUE(list->DBGrid->LocateKey(63));
-    Ui->QueueAnswer(kGenericQuestion, IDYES);
+    Ui->QueueAnswer(kEDeclarationDeleteQuestion, IDYES);
     list->mUsun->trigger();
     EXPECT_FALSE(Exists(63));
 }

@@ -44,7 +44,7 @@ namespace {
 
 using Krok = std::function<void(TFFormularzDeklaracji&)>;
 
-constexpr int kVat7 = 1100;
+constexpr int kOpenedVat7 = 1100;
 
 class OtwarcieEDeklaracji : public SignedInCompany
 {
@@ -64,7 +64,7 @@ protected:
         // The test form under the templates of the types opened here (a form file each), in force
         // from 2000.
         for (const auto& [id, typ, nazwa] : std::initializer_list<std::tuple<int, int, const char*>>{
-                 {kVat7, 3, "VAT-7"}, {1101, 1, "ZPIT-5"}, {1159, 59, "DSF-1"}, {1105, 505, "PIT-RC"}}) {
+                 {kOpenedVat7, 3, "VAT-7"}, {1101, 1, "ZPIT-5"}, {1159, 59, "DSF-1"}, {1105, 505, "PIT-RC"}}) {
             ASSERT_TRUE(QFile::copy(formularze + QStringLiteral("/TEST-1.wpform"),
                                     formularze + QStringLiteral("/T%1.wpform").arg(id)));
             Db().Exec(QStringLiteral("insert into KP_WZORZEC_DEKLARACJI (ID, TYP, NAZWA_TYPU, Nazwa, NazwaWzorca, "
@@ -248,14 +248,14 @@ TEST_F(OtwarcieEDeklaracji, EachCheckRefusesInItsTurnAndNothingOpens)
          [this] {
              Db().Exec(QStringLiteral("update KP_WZORZEC_DEKLARACJI set KOMUNIKAT_DODATKOWY = 'Formularz próbny.' "
                                       "where ID = :id"),
-                       {{QStringLiteral("id"), kVat7}});
+                       {{QStringLiteral("id"), kOpenedVat7}});
              Weryfikacja(false);
              Ui->QueueAnswer(QStringLiteral("Formularz próbny.\nCzy kontynuować?"), IDNO);
          },
          polecenie("mVAT7"),
          [this] {
              Db().Exec(QStringLiteral("update KP_WZORZEC_DEKLARACJI set KOMUNIKAT_DODATKOWY = null where ID = :id"),
-                       {{QStringLiteral("id"), kVat7}});
+                       {{QStringLiteral("id"), kOpenedVat7}});
          }},
     };
     for (const Przypadek& p : przypadki) {
@@ -549,7 +549,7 @@ TEST_F(OtwarcieEDeklaracji, ACopyTakesTheValuesAndMessagesAndStartsAsAWorkingDec
     Db().Exec(QStringLiteral("insert into KP_DEKLARACJA (ID, ID_WZORCA, ID_UDZIALOWCA, MIESIAC_ROK, Nazwa, WLASCIWA, "
                              "Status_KOD, Status, UPO, Data) values (50, :w, :f, '2024-05-01', 'Maj', 1, 899, 'Wysłana', "
                              "'upo', '2024-06-01 10:00:00')"),
-              {{QStringLiteral("w"), kVat7}, {QStringLiteral("f"), Current.Company}});
+              {{QStringLiteral("w"), kOpenedVat7}, {QStringLiteral("f"), Current.Company}});
     Db().Exec(QStringLiteral("insert into KP_ZAPIS_DEKLARACJI (ID_DEKLARACJI, ID_POLA, WARTOSC, POLE_ODNOSNIKA, LP) "
                              "values (50, 'Formularz', 'TEST-1', '000', 1), (50, 'P_10', '100.00', '010', 2), "
                              "(50, 'P_11', '5.50', '010', 3)"));
@@ -571,9 +571,9 @@ TEST_F(OtwarcieEDeklaracji, ACopyTakesTheValuesAndMessagesAndStartsAsAWorkingDec
     const QString wiersz = QStringLiteral("select ID_WZORCA, ID_UDZIALOWCA, MIESIAC_ROK, Nazwa, WLASCIWA, Status_KOD, "
                                           "Status, coalesce(UPO, '') from KP_DEKLARACJA where ID = :id");
     EXPECT_EQ(Rows(Db(), wiersz, {{QStringLiteral("id"), kopia}}),
-              QStringLiteral("%1|%2|2024-05-01|Maj|0|800|Robocza|").arg(kVat7).arg(Current.Company));
+              QStringLiteral("%1|%2|2024-05-01|Maj|0|800|Robocza|").arg(kOpenedVat7).arg(Current.Company));
     EXPECT_EQ(Rows(Db(), wiersz, {{QStringLiteral("id"), 50}}),
-              QStringLiteral("%1|%2|2024-05-01|Maj|1|899|Wysłana|upo").arg(kVat7).arg(Current.Company));
+              QStringLiteral("%1|%2|2024-05-01|Maj|1|899|Wysłana|upo").arg(kOpenedVat7).arg(Current.Company));
     EXPECT_EQ(zapis(50), oryginal);
     // Nothing to copy: no copy.
     EXPECT_LE(KopiujDeklaracje(999), 0);

@@ -39,9 +39,9 @@ namespace {
 using TAnswer = TLocalHttpServer::TAnswer;
 using THold = TLocalHttpServer::THold;
 
-constexpr int kFirmowy = 2000;
-constexpr int kUdzialowca = 2002;
-constexpr int kPartner = 7700;
+constexpr int kSendingFirmowy = 2000;
+constexpr int kSendingUdzialowca = 2002;
+constexpr int kSendingPartner = 7700;
 const QString kSoapNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 
 // The gateway's answer of an operation with its fields in order.
@@ -145,7 +145,7 @@ protected:
             "insert into KP_WZORZEC_DEKLARACJI (ID, TYP, NAZWA_TYPU, Nazwa, NazwaWzorca, "
             "CzyEDeklaracja, UdzialowiecProgramFirma) values (2000, 3, 'VAT-7', 'VAT-7', 'VAT7_E', 1, 1), "
             "(2002, 36, 'PIT-36', 'PIT-36', 'PIT36_E', 1, -1)"));
-        AddPartnerRow(kPartner, QStringLiteral("Nowak"));
+        AddPartnerRow(kSendingPartner, QStringLiteral("Nowak"));
         m_pliki = TymczasowePliki();
     }
     void TearDown() override
@@ -174,8 +174,8 @@ protected:
                 "'2024-03-01', 'Deklaracja', :podatnik, :wzorzec, :kod, '', :podpis, '<a/>', :sgn, 1, "
                 ":serwer, :uid)"),
             {{QStringLiteral("id"), id},
-             {QStringLiteral("w"), partnera ? kUdzialowca : kFirmowy},
-             {QStringLiteral("wlasciciel"), partnera ? kPartner : Current.Company},
+             {QStringLiteral("w"), partnera ? kSendingUdzialowca : kSendingFirmowy},
+             {QStringLiteral("wlasciciel"), partnera ? kSendingPartner : Current.Company},
              {QStringLiteral("uf"), partnera ? -1 : 1},
              {QStringLiteral("podatnik"),
               partnera ? QStringLiteral("Nowak Anna") : QStringLiteral("Pierwsza")},

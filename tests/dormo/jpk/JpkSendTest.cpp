@@ -52,7 +52,7 @@
 namespace {
 
 const char* const kHaslo = "tajne-haslo";
-const char* const kStartNow = "Czy chcesz teraz uruchomić Velmo JPK?";
+const char* const kSendStartNow = "Czy chcesz teraz uruchomić Velmo JPK?";
 const char* const kUpo = "<Potwierdzenie><NumerReferencyjny>ref-42</NumerReferencyjny></Potwierdzenie>";
 
 // The gateway of the tests: takes an upload only when its signature verifies through the tests'
@@ -355,7 +355,7 @@ protected:
 TEST_F(JpkSendTest, TheGatewayTakesTheSignedEncryptedFileAndItsReceiptIsStoredAndLinked)
 {
     Certyfikat();
-    Ui->QueueAnswer(QString::fromUtf8(kStartNow), IDNO);
+    Ui->QueueAnswer(QString::fromUtf8(kSendStartNow), IDNO);
     RunCommand(QStringLiteral("mWyslijCyklicznyJPK_VAT"));
     EXPECT_EQ(m_gateway.Problem, QString());
     EXPECT_TRUE(m_gateway.Xml.contains("kodSystemowy=\"JPK_V7M (3)\"")) << m_gateway.Xml.toStdString();
@@ -379,7 +379,7 @@ TEST_F(JpkSendTest, AFileStillProcessedIsSentAndAskingAgainPollsWithoutResending
 {
     m_gateway.Statuses = {120};
     Certyfikat();
-    Ui->QueueAnswer(QString::fromUtf8(kStartNow), IDNO);
+    Ui->QueueAnswer(QString::fromUtf8(kSendStartNow), IDNO);
     RunCommand(QStringLiteral("mWyslijCyklicznyJPK_VAT"));
     EXPECT_EQ(m_gateway.Asks, 3);
     EXPECT_EQ(Stan(), QStringLiteral("10"));
@@ -447,7 +447,7 @@ TEST_F(JpkSendTest, TheVat7SentThroughTheJpkGatewayShowsThatGatewaysLabelAndGrou
         m_gateway.Asks = 0;
         Certyfikat();
         if (p.komunikaty.isEmpty())
-            Ui->QueueAnswer(QString::fromUtf8(kStartNow), IDNO);
+            Ui->QueueAnswer(QString::fromUtf8(kSendStartNow), IDNO);
         for (const QString& k : p.komunikaty)
             Ui->ExpectMessage(k);
         RunCommand(QStringLiteral("mWyslijCyklicznyJPK_VAT"));
@@ -599,7 +599,7 @@ TEST_F(JpkSendTest, TheRegistersCyclicFileSendsTheDeclarationsMonthAndACorrectio
     ASSERT_TRUE(list->DBGrid->LocateKey(m_vat7));
     const QString przed = Deklaracja();
     Certyfikat();
-    Ui->QueueAnswer(QString::fromUtf8(kStartNow), IDNO);
+    Ui->QueueAnswer(QString::fromUtf8(kSendStartNow), IDNO);
     list->WyslijCyklicznyJPK_VAT->trigger();
     EXPECT_EQ(m_gateway.Problem, QString());
     EXPECT_TRUE(m_gateway.Xml.contains("<Miesiac>3</Miesiac>")) << m_gateway.Xml.toStdString();

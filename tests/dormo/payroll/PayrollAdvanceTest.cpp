@@ -23,7 +23,7 @@
 
 namespace {
 
-TDateTime day(int year, int month, int d)
+TDateTime advanceDay(int year, int month, int d)
 {
     return TDateTime(QDate(year, month, d));
 }
@@ -132,14 +132,14 @@ TEST_F(PayrollAdvanceTest, WorkedPositionsOfEachRulesYearToTheGrosz)
         bool minimumPay;
         double contributions, health, deducted, base, advance, due;
     } cases[] = {
-        {day(2021, 3, 10), 2800.00, false, 383.88, 217.45, 187.25, 2166, 137, 2061.67},
-        {day(2021, 3, 10), 6000.00, false, 822.60, 465.97, 401.25, 4927, 393, 4318.43},
-        {day(2022, 1, 10), 3010.00, true, 412.68, 233.76, 0.00, 2347, 0, 2363.56},
-        {day(2024, 1, 10), 4242.00, true, 581.58, 329.44, 0.00, 3410, 109, 3221.98},
-        {day(2024, 7, 10), 4300.00, true, 589.53, 333.94, 0.00, 3460, 115, 3261.53},
-        {day(2024, 5, 10), 6000.00, false, 822.60, 465.97, 0.00, 4927, 291, 4420.43},
-        {day(2025, 2, 10), 4666.00, true, 639.71, 362.37, 0.00, 3776, 153, 3510.92},
-        {day(2026, 2, 10), 4806.00, true, 658.91, 373.24, 0.00, 3897, 168, 3605.85},
+        {advanceDay(2021, 3, 10), 2800.00, false, 383.88, 217.45, 187.25, 2166, 137, 2061.67},
+        {advanceDay(2021, 3, 10), 6000.00, false, 822.60, 465.97, 401.25, 4927, 393, 4318.43},
+        {advanceDay(2022, 1, 10), 3010.00, true, 412.68, 233.76, 0.00, 2347, 0, 2363.56},
+        {advanceDay(2024, 1, 10), 4242.00, true, 581.58, 329.44, 0.00, 3410, 109, 3221.98},
+        {advanceDay(2024, 7, 10), 4300.00, true, 589.53, 333.94, 0.00, 3460, 115, 3261.53},
+        {advanceDay(2024, 5, 10), 6000.00, false, 822.60, 465.97, 0.00, 4927, 291, 4420.43},
+        {advanceDay(2025, 2, 10), 4666.00, true, 639.71, 362.37, 0.00, 3776, 153, 3510.92},
+        {advanceDay(2026, 2, 10), 4806.00, true, 658.91, 373.24, 0.00, 3897, 168, 3605.85},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.date.ToIsoText() + QStringLiteral(" ") + QString::number(c.gross)).toStdString());
@@ -167,9 +167,9 @@ TEST_F(PayrollAdvanceTest, TheTwoComparisonRunsGiveTheHealthCapAndThe2021Advance
         double gross, cap, advance2021, advance, withheld;
     } cases[] = {
         // A 2022 advance below the 2021 one withholds nothing and has nothing to collect back.
-        {day(2022, 1, 10), 3010.00, 355.23, 154, 0, 0.00},
+        {advanceDay(2022, 1, 10), 3010.00, 355.23, 154, 0, 0.00},
         // From July 2022 the rule of 7 January 2022 no longer applies whatever the 2021 advance.
-        {day(2024, 5, 10), 6000.00, 793.83, 393, 291, 0.00},
+        {advanceDay(2024, 5, 10), 6000.00, 793.83, 393, 291, 0.00},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.date.ToIsoText().toStdString());
@@ -185,7 +185,7 @@ TEST_F(PayrollAdvanceTest, TheTwoComparisonRunsGiveTheHealthCapAndThe2021Advance
 
 TEST_F(PayrollAdvanceTest, TheRuleOf7January2022WithholdsThenCollectsBackOnceTheMonthPasses12800)
 {
-    TParametryRozliczenia first = Position(day(2022, 3, 10), 12000.00, 501);
+    TParametryRozliczenia first = Position(advanceDay(2022, 3, 10), 12000.00, 501);
     TObliczenieLP calculation;
     calculation.Oblicz(first);
     EXPECT_DOUBLE_EQ(first.ZaliczkaPrzedKorekta, 1293);
@@ -197,7 +197,7 @@ TEST_F(PayrollAdvanceTest, TheRuleOf7January2022WithholdsThenCollectsBackOnceThe
     StoredPosition(501, first.Data, 12000.00, first.DZNP22ZNP21);
 
     // The second position brings the month above 12 800 zł: it collects the 421.00 back.
-    TParametryRozliczenia second = Position(day(2022, 3, 25), 2000.00, 502);
+    TParametryRozliczenia second = Position(advanceDay(2022, 3, 25), 2000.00, 502);
     TObliczenieLP secondCalculation;
     secondCalculation.Oblicz(second);
     EXPECT_TRUE(second.NieUwzgledniaj0701);
@@ -206,7 +206,7 @@ TEST_F(PayrollAdvanceTest, TheRuleOf7January2022WithholdsThenCollectsBackOnceThe
     StoredPosition(502, second.Data, 2000.00, second.DZNP22ZNP21);
 
     // A third finds the month's withheld differences collected already.
-    TParametryRozliczenia third = Position(day(2022, 3, 28), 500.00, 503);
+    TParametryRozliczenia third = Position(advanceDay(2022, 3, 28), 500.00, 503);
     TObliczenieLP thirdCalculation;
     thirdCalculation.Oblicz(third);
     EXPECT_TRUE(third.NieUwzgledniaj0701);
@@ -223,7 +223,7 @@ TEST_F(PayrollAdvanceTest, TheRuleOf7January2022HoldsOnlyInTheFirstHalfOf2022Wha
     {
         TDateTime date;
         bool applies;
-    } cases[] = {{day(2022, 6, 30), true}, {day(2022, 7, 1), false}, {day(2023, 3, 10), false}};
+    } cases[] = {{advanceDay(2022, 6, 30), true}, {advanceDay(2022, 7, 1), false}, {advanceDay(2023, 3, 10), false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.date.ToIsoText().toStdString());
         TParametryRozliczenia bill = Bill(-2, c.date, 3000.00, 17);
@@ -245,33 +245,33 @@ TEST_F(PayrollAdvanceTest, MiddleClassReliefRisesAndFallsWithTheRevenueOfTheFirs
                  {8549.01, 1121.93}, {11141.00, 1.27},    {11141.01, 0.00}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.revenue);
-        EXPECT_DOUBLE_EQ(UlgaKlasySredniej(c.revenue, day(2022, 1, 1)), c.relief);
-        EXPECT_DOUBLE_EQ(UlgaKlasySredniej(c.revenue, day(2022, 6, 30)), c.relief);
-        EXPECT_DOUBLE_EQ(UlgaKlasySredniej(c.revenue, day(2022, 7, 1)), 0.00);
-        EXPECT_DOUBLE_EQ(UlgaKlasySredniej(c.revenue, day(2021, 12, 31)), 0.00);
+        EXPECT_DOUBLE_EQ(UlgaKlasySredniej(c.revenue, advanceDay(2022, 1, 1)), c.relief);
+        EXPECT_DOUBLE_EQ(UlgaKlasySredniej(c.revenue, advanceDay(2022, 6, 30)), c.relief);
+        EXPECT_DOUBLE_EQ(UlgaKlasySredniej(c.revenue, advanceDay(2022, 7, 1)), 0.00);
+        EXPECT_DOUBLE_EQ(UlgaKlasySredniej(c.revenue, advanceDay(2021, 12, 31)), 0.00);
     }
     // A position takes it off its income; a bill never does.
-    TParametryRozliczenia position = Position(day(2022, 2, 10), 7000.00);
+    TParametryRozliczenia position = Position(advanceDay(2022, 2, 10), 7000.00);
     TObliczenieLP calculation;
     calculation.Oblicz(position);
     EXPECT_DOUBLE_EQ(position.UKS, 512.35);
     EXPECT_DOUBLE_EQ(calculation.WartosciDrzewa().PoopPoUldze,
                      calculation.WartosciDrzewa().PoopPoKosztach - 512.35);
-    TParametryRozliczenia bill = Bill(-2, day(2022, 2, 10), 7000.00, 17);
+    TParametryRozliczenia bill = Bill(-2, advanceDay(2022, 2, 10), 7000.00, 17);
     TObliczenieLP billCalculation;
     billCalculation.Oblicz(bill);
     EXPECT_DOUBLE_EQ(bill.UKS, 0.00);
 
     // What a further amount adds to the relief of a month that has 5000.00 on its lists already.
-    StoredPosition(601, day(2022, 2, 10), 5000.00, 0.00);
-    EXPECT_DOUBLE_EQ(RoznicaUlgiKlasySredniej(m_employee, true, 2000.00, day(2022, 2, 1)), 512.35);
-    EXPECT_DOUBLE_EQ(RoznicaUlgiKlasySredniej(m_employee, false, 2000.00, day(2022, 2, 1)), 0.00);
-    EXPECT_DOUBLE_EQ(RoznicaUlgiKlasySredniej(m_employee, true, 2000.00, day(2022, 3, 1)), 0.00);
+    StoredPosition(601, advanceDay(2022, 2, 10), 5000.00, 0.00);
+    EXPECT_DOUBLE_EQ(RoznicaUlgiKlasySredniej(m_employee, true, 2000.00, advanceDay(2022, 2, 1)), 512.35);
+    EXPECT_DOUBLE_EQ(RoznicaUlgiKlasySredniej(m_employee, false, 2000.00, advanceDay(2022, 2, 1)), 0.00);
+    EXPECT_DOUBLE_EQ(RoznicaUlgiKlasySredniej(m_employee, true, 2000.00, advanceDay(2022, 3, 1)), 0.00);
 }
 
 TEST_F(PayrollAdvanceTest, AMandateBillOf2025AndItsFlatRateTax)
 {
-    TParametryRozliczenia bill = Bill(-2, day(2025, 4, 15), 1000.00, 12);
+    TParametryRozliczenia bill = Bill(-2, advanceDay(2025, 4, 15), 1000.00, 12);
     TObliczenieLP calculation;
     calculation.Oblicz(bill);
     EXPECT_DOUBLE_EQ(Contributions(bill), 112.60);
@@ -282,7 +282,7 @@ TEST_F(PayrollAdvanceTest, AMandateBillOf2025AndItsFlatRateTax)
     EXPECT_DOUBLE_EQ(grosz(bill.Naleznosc), 722.53);
 
     // The flat-rate tax takes the whole revenue as it stands, grosze and all.
-    TParametryRozliczenia flat = Bill(-2, day(2025, 4, 15), 180.40, 12);
+    TParametryRozliczenia flat = Bill(-2, advanceDay(2025, 4, 15), 180.40, 12);
     flat.PodatekZryczaltowany = true;
     TObliczenieLP flatCalculation;
     flatCalculation.Oblicz(flat);
@@ -304,12 +304,12 @@ TEST_F(PayrollAdvanceTest, The2021ComparisonOfASpecificWorkBillAndItsRoundingByR
         bool variantA;
         double advance;
     } cases[] = {
-        {"variant A: 12 % becomes 17 %, in grosze", day(2022, 3, 10), 12, true, 136.34},
-        {"variant A: 13 % stands", day(2022, 3, 10), 13, true, 104.26},
-        {"variant A: 32 % stands", day(2022, 3, 10), 32, true, 256.64},
-        {"2021 rules: whole złoty", day(2021, 3, 10), 17, false, 111},
-        {"2005: tenths of a złoty", day(2005, 12, 31), 19, false, 127.4},
-        {"2006: whole złoty", day(2006, 1, 2), 19, false, 127},
+        {"variant A: 12 % becomes 17 %, in grosze", advanceDay(2022, 3, 10), 12, true, 136.34},
+        {"variant A: 13 % stands", advanceDay(2022, 3, 10), 13, true, 104.26},
+        {"variant A: 32 % stands", advanceDay(2022, 3, 10), 32, true, 256.64},
+        {"2021 rules: whole złoty", advanceDay(2021, 3, 10), 17, false, 111},
+        {"2005: tenths of a złoty", advanceDay(2005, 12, 31), 19, false, 127.4},
+        {"2006: whole złoty", advanceDay(2006, 1, 2), 19, false, 127},
     };
     // Variant A of a bill takes off no tax-reducing amount; the other runs take the bill's 25.00.
     for (const auto& c : cases) {
@@ -324,7 +324,7 @@ TEST_F(PayrollAdvanceTest, The2021ComparisonOfASpecificWorkBillAndItsRoundingByR
     }
 
     // Variant B keeps the bill's own tax-reducing amount and takes the employee's 2021 scale rate.
-    TParametryRozliczenia bill = Bill(-3, day(2022, 3, 10), 1003.00, 12, false);
+    TParametryRozliczenia bill = Bill(-3, advanceDay(2022, 3, 10), 1003.00, 12, false);
     bill.OdliczenieOdPodatku = 25.00;
     TObliczenieLP calculation;
     calculation.Oblicz(bill);
@@ -349,7 +349,7 @@ TEST_F(PayrollAdvanceTest, CostsAndExemptRevenueAtTheirLimits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TParametryRozliczenia p = Position(day(2025, 5, 10), c.gross);
+        TParametryRozliczenia p = Position(advanceDay(2025, 5, 10), c.gross);
         p.StosujWNNKU = c.noCosts;
         p.SumySwiadczen.KwotaBezKUP = c.benefitsWithoutCosts;
         p.SumySwiadczen.KwotaPozaSWW = c.benefitsWithoutCosts;
@@ -383,7 +383,7 @@ TEST_F(PayrollAdvanceTest, FiftyPercentCostsCountOnceWhenTheCallerLeavesTheCosts
     // 1725.80 with the standard 250.00: 4000.00 − 548.40 − 1975.80 = 1475.80, a base of 1476.
     for (const bool callerCosts : {true, false}) {
         SCOPED_TRACE(callerCosts ? "costs set by the caller" : "costs left to the calculation");
-        TParametryRozliczenia p = Position(day(2021, 3, 10), 0.00, 70);
+        TParametryRozliczenia p = Position(advanceDay(2021, 3, 10), 0.00, 70);
         p.LiczKosztyUzyskania = callerCosts;
         TObliczenieLP calculation;
         calculation.Oblicz(p);
@@ -392,7 +392,7 @@ TEST_F(PayrollAdvanceTest, FiftyPercentCostsCountOnceWhenTheCallerLeavesTheCosts
 
     // Without pay or taxable components there is no proportional part of the contributions.
     Db().Exec(QStringLiteral("update KP_SD_TYP set CzyPIT = 0 where ID = 1"));
-    TParametryRozliczenia p = Position(day(2021, 3, 10), 0.00, 70);
+    TParametryRozliczenia p = Position(advanceDay(2021, 3, 10), 0.00, 70);
     TObliczenieLP calculation;
     calculation.Oblicz(p);
     EXPECT_TRUE(std::isfinite(p.PodstawaOpodatkowania));
@@ -401,11 +401,11 @@ TEST_F(PayrollAdvanceTest, FiftyPercentCostsCountOnceWhenTheCallerLeavesTheCosts
 
 TEST_F(PayrollAdvanceTest, EachCalculationKeepsItsOwnFiguresAndTheRuleDateComesFromTheDatabase)
 {
-    TParametryRozliczenia big = Position(day(2022, 6, 15), 12000.00);
+    TParametryRozliczenia big = Position(advanceDay(2022, 6, 15), 12000.00);
     big.SumySwiadczen.KwotaZM = 1000.00;
     TObliczenieLP bigCalculation;
     bigCalculation.Oblicz(big);
-    TParametryRozliczenia small = Position(day(2025, 2, 10), 4666.00);
+    TParametryRozliczenia small = Position(advanceDay(2025, 2, 10), 4666.00);
     TObliczenieLP smallCalculation;
     smallCalculation.Oblicz(small);
 
@@ -420,7 +420,7 @@ TEST_F(PayrollAdvanceTest, EachCalculationKeepsItsOwnFiguresAndTheRuleDateComesF
 
     // The mid-2022 rules moved to 1 June: the maternity allowance of 15 June counts.
     Db().Exec(QStringLiteral("update KP_DATA_PRZEPISOW set DATA_OD = '2022-06-01' where NAZWA = 'DataPL20'"));
-    TParametryRozliczenia moved = Position(day(2022, 6, 15), 12000.00);
+    TParametryRozliczenia moved = Position(advanceDay(2022, 6, 15), 12000.00);
     moved.SumySwiadczen.KwotaZM = 1000.00;
     TObliczenieLP movedCalculation;
     movedCalculation.Oblicz(moved);
@@ -431,7 +431,7 @@ TEST_F(PayrollAdvanceTest, EachCalculationKeepsItsOwnFiguresAndTheRuleDateComesF
 TEST_F(PayrollAdvanceTest, AFailingLookUpStopsTheCalculationWithItsCause)
 {
     // No rates before 2005 in this database: nothing is computed with zero rates.
-    TParametryRozliczenia p = Bill(-2, day(2004, 3, 10), 1000.00, 19);
+    TParametryRozliczenia p = Bill(-2, advanceDay(2004, 3, 10), 1000.00, 19);
     TObliczenieLP calculation;
     try {
         calculation.Oblicz(p);

@@ -58,3 +58,5 @@ void TFTestZapisVAT::NowyZapis(int formKind, int registerWstoVariant, int direct
     Marza->Init();
     LinieVAT->Clear();
 }
+
+#include "moc_EntryFramesHost.cpp"
