@@ -301,11 +301,25 @@ void TOutbox::Start()
     if (!m_worker) m_cancelled = false;
     const QList<TOutboxJob> jobs = LoadWaiting();
     if (jobs.isEmpty()) return;
+    bool workerEnded = false;
     {
         QMutexLocker locker(&m_lock);
-        for (const TOutboxJob& j : jobs) m_taken.insert(j.Id);
-        m_queue += jobs;
-        m_total += int(jobs.size());
+        // The worker decides to end under this lock when its queue is empty: asked here, under the
+        // same lock, its answer holds until the new messages are in the queue or not.
+        workerEnded = m_worker && m_workerDone;
+        if (!workerEnded) {
+            for (const TOutboxJob& j : jobs) m_taken.insert(j.Id);
+            m_queue += jobs;
+            m_total += int(jobs.size());
+        }
+    }
+    if (workerEnded) {
+        // The worker ran out of messages and ended while these were being claimed, so it would never
+        // take them. Its end releases this workstation's claims of waiting messages, these among
+        // them, and a new start claims them again for a new worker.
+        Finish();
+        Start();
+        return;
     }
     if (QMainWindow* main = mainWindow(); main && !m_status) {
         m_status = new TOutboxStatus(main->statusBar());
