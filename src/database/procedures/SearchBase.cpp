@@ -338,10 +338,14 @@ const QString& documentUpsertSql(const Source& source)
             if (column != QLatin1String("IDOryginalu") && column != QLatin1String("IDTypu"))
                 updates << QStringLiteral("%1 = excluded.%1").arg(column);
         std::vector<QString> texts;
-        // The metric, used twice, is made once: the engines would put its expression in both places.
+        // The metric, used twice, is made once: the document's row is read in a subquery the engines
+        // keep apart from the insert (its OFFSET), read as it is made, where merged into the insert
+        // it would put the metric's expression in both places. (A materialized CTE did the same
+        // through a temporary table of its own, made at every save, besides the one an insert into
+        // a table with triggers fills on SQLite.) The key makes it one row at most.
         for (const Source& s : sources())
             texts.push_back(
-                QStringLiteral("with M as materialized (%1) insert into KP_HISTORIA_2 (%2) select %3 from M "
+                QStringLiteral("insert into KP_HISTORIA_2 (%2) select %3 from (%1 limit 1 offset 0) M "
                                "where 1 = 1 on conflict (IDTypu, IDOryginalu) do update set %4")
                     .arg(innerRows(s, QStringLiteral("%1 = :id").arg(s.id), true), kColumns, kOuterColumns,
                          updates.join(QStringLiteral(", "))));

@@ -49,6 +49,22 @@ bool ChangesSchema(const QString& text)
 
 } // namespace
 
+// A statement's text hashed by its length and its two ends, compared whole when equal: the texts
+// of a program's statements differ near their start or their end, and the pool hashes a text twice
+// at every run (taken, given back), which for a statement of a few thousand characters (the search
+// base's row of a document) cost as much as the engine's work for a short one.
+struct StatementTextHash
+{
+    size_t operator()(const QString& text) const noexcept
+    {
+        constexpr qsizetype kEnd = 160;
+        const QStringView whole(text);
+        if (whole.size() <= 2 * kEnd)
+            return qHash(whole);
+        return qHashMulti(0, whole.size(), qHash(whole.first(kEnd)), qHash(whole.last(kEnd)));
+    }
+};
+
 class StatementPool
 {
 public:
@@ -90,7 +106,7 @@ public:
 private:
     // A program runs a few hundred distinct statements; past this many the pool starts over.
     static constexpr size_t kMostKept = 256;
-    std::unordered_map<QString, Idle> m_slots;
+    std::unordered_map<QString, Idle, StatementTextHash> m_slots;
 };
 
 // Whether a value bound to a kept statement can stay for its next run: the same type, null-ness

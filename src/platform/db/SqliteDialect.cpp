@@ -237,12 +237,14 @@ QString changesTable(const QString& name)
 QStringList noteTriggers(const QString& name, const QString& table, const QString& column, const QString& key)
 {
     const QString changes = changesTable(name);
-    // Not "insert or ignore": a statement's own conflict clause (an upsert's) would override it.
-    const QString added = QStringLiteral("insert into %1 (ID, Indeksowany, Stary) select new.%2, 0, null "
-                                         "where not exists (select 1 from %1 where ID = new.%2);")
+    // A row already noted keeps its first note: the triggers' WHEN asks, and the note is written
+    // from VALUES. An insert that selected from the table it writes would go through a temporary
+    // table, made at every save; and not "insert or ignore": a statement's own conflict clause
+    // (an upsert's) would override it.
+    const QString unnoted = QStringLiteral("not exists (select 1 from %1 where ID = %2.%3)").arg(changes);
+    const QString added = QStringLiteral("insert into %1 (ID, Indeksowany, Stary) values (new.%2, 0, null);")
                               .arg(changes, key);
-    const QString changed = QStringLiteral("insert into %1 (ID, Indeksowany, Stary) select old.%2, 1, old.%3 "
-                                           "where not exists (select 1 from %1 where ID = old.%2);")
+    const QString changed = QStringLiteral("insert into %1 (ID, Indeksowany, Stary) values (old.%2, 1, old.%3);")
                                 .arg(changes, key, column);
     // A removed row leaves the index at once: a search reads each found row's text from the table,
     // and a row the index names but the table lacks would read as a damaged file. The text the
@@ -258,10 +260,11 @@ QStringList noteTriggers(const QString& name, const QString& table, const QStrin
     return {QStringLiteral("create table if not exists %1 (ID integer primary key, Indeksowany integer not null, "
                            "Stary text)")
                 .arg(changes),
-            QStringLiteral("create trigger %1_ai after insert on %2 begin %3 end").arg(name, table, added),
+            QStringLiteral("create trigger %1_ai after insert on %2 when %3 begin %4 end")
+                .arg(name, table, unnoted.arg(QStringLiteral("new"), key), added),
             QStringLiteral("create trigger %1_ad after delete on %2 begin %3 end").arg(name, table, removed),
-            QStringLiteral("create trigger %1_au after update of %2 on %3 when old.%2 is not new.%2 begin %4 end")
-                .arg(name, column, table, changed)};
+            QStringLiteral("create trigger %1_au after update of %2 on %3 when old.%2 is not new.%2 and %4 begin %5 end")
+                .arg(name, column, table, unnoted.arg(QStringLiteral("old"), key), changed)};
 }
 
 QStringList dropTriggers(const QString& name)

@@ -116,4 +116,32 @@ TEST_F(TrigramIndexTest, AnIndexThatWroteItselfAtEveryChangeMovesToBatchesKeepin
     expectCurrent();
 }
 
+TEST_F(TrigramIndexTest, NotesTakenByTheEarlierNotingTriggersGoInAfterTheirRefresh)
+{
+    create();
+    // The noting triggers as an earlier version made them: the note written by an insert that
+    // selects from the table of changes.
+    c.Exec(QStringLiteral("drop trigger IX_ai"));
+    c.Exec(QStringLiteral("drop trigger IX_au"));
+    c.Exec(QStringLiteral("create trigger IX_ai after insert on T begin insert into IX_ZMIANY (ID, Indeksowany, Stary) "
+                          "select new.ID, 0, null where not exists (select 1 from IX_ZMIANY where ID = new.ID); end"));
+    c.Exec(QStringLiteral("create trigger IX_au after update of M on T when old.M is not new.M begin "
+                          "insert into IX_ZMIANY (ID, Indeksowany, Stary) select old.ID, 1, old.M "
+                          "where not exists (select 1 from IX_ZMIANY where ID = old.ID); end"));
+    c.Exec(QStringLiteral("insert into T values (3, 3, 'epsilon')"));
+    c.Exec(QStringLiteral("update T set M = 'zeta' where ID = 1"));
+
+    for (const QString& sql : dormo::db::RefreshTrigramIndexSql(c.dialect(), name, table, column, key))
+        c.Exec(sql);
+    // Noted before the refresh and changed again after it: the first note, with the text the index
+    // holds, is the one kept.
+    c.Exec(QStringLiteral("update T set M = 'omega' where ID = 1"));
+    c.Exec(QStringLiteral("update T set M = 'sigma' where ID = 3"));
+    c.Exec(QStringLiteral("update T set M = 'kappa' where ID = 2"));
+    c.Exec(QStringLiteral("insert into T (ID, K, M) values (8, 2, 'lambda') on conflict (K) do update set M = excluded.M"));
+    EXPECT_EQ(c.Scalar(QStringLiteral("select count(*) from IX_ZMIANY")).toInt(), 3);
+    EXPECT_TRUE(catchUp(3));
+    expectCurrent();
+}
+
 } // namespace
