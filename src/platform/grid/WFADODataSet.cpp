@@ -479,8 +479,31 @@ bool TWFADODataSet::HasRowsBefore(const QVariantList& start, int count)
 {
     if (count <= 0)
         return true;
-    // The count-th row before it is there or not: the rows up to it are walked, not counted.
+    if (!m_connection)
+        return false;
     QVariantMap params = m_params;
+    if (m_connection->dialect().IndexesKeepNullsFirst()) {
+        // The list's order is the index's own: the row count rows down from the first is reached
+        // along the index with nothing done for the rows passed, and it alone is compared with
+        // the start row (whether it comes before it).
+        const QList<SortKey> keys = SortKeys();
+        QList<SortKey> reversed = keys;
+        for (SortKey& k : reversed)
+            k.descending = !k.descending;
+        QStringList conditions;
+        addSearch(conditions, params);
+        QString row = QStringLiteral("select ") + SortColumnList(keys) + QStringLiteral(" from (") + SelectSql() +
+                      QStringLiteral(") q");
+        if (!conditions.isEmpty())
+            row += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+        row += orderBy(keys) + QStringLiteral(" limit 1 offset ") + QString::number(count - 1);
+        const QString sql = QStringLiteral("select count(*) from (") + row + QStringLiteral(") q where ") +
+                            keysetCondition(reversed, start, false, params);
+        const dormo::db::Recordset rows = query(sql, params);
+        return rows && !rows->AtEnd() && rows->ColumnCount() > 0 && rows->Value(0).toInt() > 0;
+    }
+    // Elsewhere the rows before it are walked in their ranges of the index, up to the count-th:
+    // there or not, none is counted.
     const QStringList ranges = rangesBefore(start, params);
     return !ranges.isEmpty() && countWhere({}, ranges, params, 1, count - 1) > 0;
 }
