@@ -312,12 +312,9 @@ QString TWFADODataSet::ViewSql(QVariantMap& params) const
 QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int limit, bool backward,
                                QVariantMap& params) const
 {
-    QList<SortKey> keys = SortKeys();
     // Backward is the same keyset read in the opposite order (nulls move to the other end with
     // the direction), so it walks the same index from the other side.
-    if (backward)
-        for (SortKey& k : keys)
-            k.descending = !k.descending;
+    const QList<SortKey> keys = backward ? reversedSortKeys() : SortKeys();
     QStringList conditions;
     addSearch(conditions, params);
     if (start)
@@ -458,13 +455,18 @@ int TWFADODataSet::CountRows()
     return countWhere({}, {}, params, -1);
 }
 
-QStringList TWFADODataSet::rangesBefore(const QVariantList& start, QVariantMap& params) const
+QList<TWFADODataSet::SortKey> TWFADODataSet::reversedSortKeys() const
 {
-    // The rows before the start are the rows after it in the opposite order.
     QList<SortKey> keys = SortKeys();
     for (SortKey& k : keys)
         k.descending = !k.descending;
-    return keysetRanges(keys, start, params);
+    return keys;
+}
+
+QStringList TWFADODataSet::rangesBefore(const QVariantList& start, QVariantMap& params) const
+{
+    // The rows before the start are the rows after it in the opposite order.
+    return keysetRanges(reversedSortKeys(), start, params);
 }
 
 int TWFADODataSet::CountRowsBefore(const QVariantList& start, int atMost)
@@ -487,9 +489,6 @@ bool TWFADODataSet::HasRowsBefore(const QVariantList& start, int count)
         // along the index with nothing done for the rows passed, and it alone is compared with
         // the start row (whether it comes before it).
         const QList<SortKey> keys = SortKeys();
-        QList<SortKey> reversed = keys;
-        for (SortKey& k : reversed)
-            k.descending = !k.descending;
         QStringList conditions;
         addSearch(conditions, params);
         QString row = QStringLiteral("select ") + SortColumnList(keys) + QStringLiteral(" from (") + SelectSql() +
@@ -498,7 +497,7 @@ bool TWFADODataSet::HasRowsBefore(const QVariantList& start, int count)
             row += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
         row += orderBy(keys) + QStringLiteral(" limit 1 offset ") + QString::number(count - 1);
         const QString sql = QStringLiteral("select count(*) from (") + row + QStringLiteral(") q where ") +
-                            keysetCondition(reversed, start, false, params);
+                            keysetCondition(reversedSortKeys(), start, false, params);
         const dormo::db::Recordset rows = query(sql, params);
         return rows && !rows->AtEnd() && rows->ColumnCount() > 0 && rows->Value(0).toInt() > 0;
     }

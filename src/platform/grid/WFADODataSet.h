@@ -129,6 +129,8 @@ private:
     // nulls follow): no row-value comparison and no "or", so each is one range of an index on the
     // sort columns, and no row in it is compared with the start row beyond the range's own end.
     QStringList keysetRanges(const QList<SortKey>& keys, const QVariantList& start, QVariantMap& params) const;
+    // SortKeys() each the other way round: the order read backwards.
+    QList<SortKey> reversedSortKeys() const;
     // keysetRanges of the rows before the start row.
     QStringList rangesBefore(const QVariantList& start, QVariantMap& params) const;
     QString orderBy(const QList<SortKey>& keys) const;
