@@ -135,6 +135,10 @@ public:
     // may no longer hold. 0 where the engine never does so unseen (a server refuses to run a
     // prepared statement whose columns changed, and the session prepares it afresh).
     virtual int TimesPreparedAgain(const QSqlQuery&) const { return 0; }
+    // Whether the engine's indexes keep nulls before every value (going up; after every value
+    // going down), the order a list places them in: such a list is read along an index from its
+    // first row, where an engine keeping nulls the other way sorts the rows first.
+    virtual bool IndexesKeepNullsFirst() const { return false; }
 
     // Schema updates: BeginSchemaUpdate runs before the applied scripts are read (it may wait
     // for another workstation updating the same database and prepares what the scripts rely

@@ -48,6 +48,8 @@ public:
     QList<ColumnKind> ResultColumnKinds(const QSqlQuery& query) const override;
     // SQLite prepares a statement again when the schema changed under it and runs it on.
     int TimesPreparedAgain(const QSqlQuery& query) const override;
+    // A null is less than any value to SQLite.
+    bool IndexesKeepNullsFirst() const override { return true; }
     // In the lock table (EditLocks.h), each in a short write of its own.
     bool LockRowForEdit(Session& session, const RowLockTarget& row) const override;
     void UnlockRowForEdit(Session& session, const RowLockTarget& row) const override;

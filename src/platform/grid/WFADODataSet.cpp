@@ -228,6 +228,34 @@ QStringList TWFADODataSet::keysetAlternatives(const QList<SortKey>& keys, const 
     return {condition};
 }
 
+QStringList TWFADODataSet::keysetRanges(const QList<SortKey>& keys, const QVariantList& start,
+                                        QVariantMap& params) const
+{
+    for (int i = 0; i < keys.size(); ++i)
+        params.insert(Param(i), start.value(i));
+    // After the start row: past it in a column, all the columns before that equal to its. Going
+    // up nulls come first, so a row is past a null by any value and past a value by a greater
+    // one; going down nulls come last, so nothing is past a null and a lower value or a null is
+    // past a value.
+    QStringList ranges;
+    QString equal;
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString c = QStringLiteral("q.") + keys[i].column;
+        const QString p = u':' + Param(i);
+        const bool isNull = start.value(i).isNull();
+        QStringList past;
+        if (!keys[i].descending)
+            past.append(isNull ? QString(c + QStringLiteral(" is not null")) : QString(c + QStringLiteral(" > ") + p));
+        else if (!isNull)
+            past << c + QStringLiteral(" < ") + p << c + QStringLiteral(" is null");
+        for (const QString& condition : past)
+            ranges.append(equal + condition);
+        equal += (isNull ? QString(c + QStringLiteral(" is null")) : QString(c + QStringLiteral(" = ") + p)) +
+                 QStringLiteral(" and ");
+    }
+    return ranges;
+}
+
 namespace {
 
 RowSet ReadRows(const dormo::db::Recordset& rows, int limit)
@@ -284,12 +312,9 @@ QString TWFADODataSet::ViewSql(QVariantMap& params) const
 QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int limit, bool backward,
                                QVariantMap& params) const
 {
-    QList<SortKey> keys = SortKeys();
     // Backward is the same keyset read in the opposite order (nulls move to the other end with
     // the direction), so it walks the same index from the other side.
-    if (backward)
-        for (SortKey& k : keys)
-            k.descending = !k.descending;
+    const QList<SortKey> keys = backward ? reversedSortKeys() : SortKeys();
     QStringList conditions;
     addSearch(conditions, params);
     if (start)
@@ -391,7 +416,8 @@ dormo::grid::GridPage TWFADODataSet::FetchPageAt(int position, int limit)
     return readPage(sql, params, limit);
 }
 
-int TWFADODataSet::countWhere(QStringList conditions, const QStringList& alternatives, QVariantMap& params, int atMost)
+int TWFADODataSet::countWhere(QStringList conditions, const QStringList& alternatives, QVariantMap& params, int atMost,
+                              int skipped)
 {
     if (!m_connection)
         return 0;
@@ -400,9 +426,10 @@ int TWFADODataSet::countWhere(QStringList conditions, const QStringList& alterna
     // reaches) keeps the engine from merging it into the count: merged, SQLite keeps the list's
     // outer joins and looks up every counted row in their tables; kept apart, the joins the count
     // does not need are left out and the rows are counted along the sort index alone. The
-    // alternatives are read one after the other (union all): a row-value comparison alone is a
-    // range of the index, where joined by "or" to a null test it would have every row of the list
-    // read; and once the limit is reached, the alternatives after are not read at all.
+    // alternatives are read one after the other (union all): a range alone is a range of the
+    // index, where joined by "or" to another it would have every row of the list read; and once
+    // the limit is reached, the alternatives after are not read at all. The rows skipped (offset)
+    // are passed over as the engine walks the index, with nothing done for each.
     QStringList arms;
     for (const QString& alternative : alternatives.isEmpty() ? QStringList{QString()} : alternatives) {
         QStringList where = conditions;
@@ -416,6 +443,7 @@ int TWFADODataSet::countWhere(QStringList conditions, const QStringList& alterna
     const QString sql = QStringLiteral("select count(*) from (") + arms.join(QStringLiteral(" union all ")) +
                         QStringLiteral(" limit ") +
                         QString::number(atMost >= 0 ? atMost : std::numeric_limits<int>::max()) +
+                        (skipped > 0 ? QStringLiteral(" offset ") + QString::number(skipped) : QString()) +
                         QStringLiteral(") n");
     const dormo::db::Recordset rows = query(sql, params);
     return rows && !rows->AtEnd() && rows->ColumnCount() > 0 ? rows->Value(0).toInt() : 0;
@@ -427,14 +455,56 @@ int TWFADODataSet::CountRows()
     return countWhere({}, {}, params, -1);
 }
 
-int TWFADODataSet::CountRowsBefore(const QVariantList& start, int atMost)
+QList<TWFADODataSet::SortKey> TWFADODataSet::reversedSortKeys() const
 {
-    // The rows before the start are the rows after it in the opposite order.
     QList<SortKey> keys = SortKeys();
     for (SortKey& k : keys)
         k.descending = !k.descending;
+    return keys;
+}
+
+QStringList TWFADODataSet::rangesBefore(const QVariantList& start, QVariantMap& params) const
+{
+    // The rows before the start are the rows after it in the opposite order.
+    return keysetRanges(reversedSortKeys(), start, params);
+}
+
+int TWFADODataSet::CountRowsBefore(const QVariantList& start, int atMost)
+{
     QVariantMap params = m_params;
-    return countWhere({}, keysetAlternatives(keys, start, false, params), params, atMost);
+    const QStringList ranges = rangesBefore(start, params);
+    // No range: nothing comes before it (a null first going up).
+    return ranges.isEmpty() ? 0 : countWhere({}, ranges, params, atMost);
+}
+
+bool TWFADODataSet::HasRowsBefore(const QVariantList& start, int count)
+{
+    if (count <= 0)
+        return true;
+    if (!m_connection)
+        return false;
+    QVariantMap params = m_params;
+    if (m_connection->dialect().IndexesKeepNullsFirst()) {
+        // The list's order is the index's own: the row count rows down from the first is reached
+        // along the index with nothing done for the rows passed, and it alone is compared with
+        // the start row (whether it comes before it).
+        const QList<SortKey> keys = SortKeys();
+        QStringList conditions;
+        addSearch(conditions, params);
+        QString row = QStringLiteral("select ") + SortColumnList(keys) + QStringLiteral(" from (") + SelectSql() +
+                      QStringLiteral(") q");
+        if (!conditions.isEmpty())
+            row += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+        row += orderBy(keys) + QStringLiteral(" limit 1 offset ") + QString::number(count - 1);
+        const QString sql = QStringLiteral("select count(*) from (") + row + QStringLiteral(") q where ") +
+                            keysetCondition(reversedSortKeys(), start, false, params);
+        const dormo::db::Recordset rows = query(sql, params);
+        return rows && !rows->AtEnd() && rows->ColumnCount() > 0 && rows->Value(0).toInt() > 0;
+    }
+    // Elsewhere the rows before it are walked in their ranges of the index, up to the count-th:
+    // there or not, none is counted.
+    const QStringList ranges = rangesBefore(start, params);
+    return !ranges.isEmpty() && countWhere({}, ranges, params, 1, count - 1) > 0;
 }
 
 #include "moc_WFADODataSet.cpp"

@@ -109,6 +109,9 @@ public:
     // atMost, for a caller that only asks whether there are so many: the count when it is lower,
     // otherwise atMost, for fewer rows read.
     int CountRowsBefore(const QVariantList& start, int atMost = -1);
+    // Whether at least count rows come before the row with these values of SortKeys() in sort
+    // order: the rows before it are read up to that far only, and none of them is counted.
+    bool HasRowsBefore(const QVariantList& start, int count);
 
     // Rows read from the database since construction: what paging has cost.
     qint64 RowsFetched() const { return m_rowsFetched; }
@@ -121,13 +124,24 @@ private:
     // The keyset condition as conditions that never hold for the same row, whose union it is.
     QStringList keysetAlternatives(const QList<SortKey>& keys, const QVariantList& start, bool inclusive,
                                    QVariantMap& params) const;
+    // The rows after the start row (exclusive) as ranges of the sort columns that never hold for
+    // the same row, each of equal leading columns and one column past the start's (or null where
+    // nulls follow): no row-value comparison and no "or", so each is one range of an index on the
+    // sort columns, and no row in it is compared with the start row beyond the range's own end.
+    QStringList keysetRanges(const QList<SortKey>& keys, const QVariantList& start, QVariantMap& params) const;
+    // SortKeys() each the other way round: the order read backwards.
+    QList<SortKey> reversedSortKeys() const;
+    // keysetRanges of the rows before the start row.
+    QStringList rangesBefore(const QVariantList& start, QVariantMap& params) const;
     QString orderBy(const QList<SortKey>& keys) const;
     QString wrapped() const;
     // Adds the search condition and its value while a search text is set.
     void addSearch(QStringList& conditions, QVariantMap& params) const;
     // The rows of the list under the conditions and any one of the alternatives, which never
-    // hold for the same row (none: no further condition), counted up to atMost rows (-1: all).
-    int countWhere(QStringList conditions, const QStringList& alternatives, QVariantMap& params, int atMost);
+    // hold for the same row (none: no further condition), counted up to atMost rows (-1: all)
+    // after the first skipped rows are passed over.
+    int countWhere(QStringList conditions, const QStringList& alternatives, QVariantMap& params, int atMost,
+                   int skipped = 0);
     dormo::db::Recordset query(const QString& sql, const QVariantMap& params);
     // Runs a page's statement and reads its rows.
     dormo::grid::GridPage readPage(const QString& sql, const QVariantMap& params, int limit);

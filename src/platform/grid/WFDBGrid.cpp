@@ -41,6 +41,23 @@ namespace {
 
 QString KeyText(const QVariant& key) { return dormo::db::VariantToString(key).trimmed(); }
 
+// The value of an integer key. An integer's key text is its digits, so two integers have the same
+// text exactly when they are equal: they are compared without their texts written out.
+std::optional<qlonglong> IntegerKey(const QVariant& key)
+{
+    switch (key.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        if (!key.isNull())
+            return key.toLongLong();
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
 // How many pages a jump reads forward before it starts the rows at the row it looks for.
 constexpr int JumpPages = 5;
 
@@ -271,11 +288,21 @@ QVariant TWFGridModel::Key(int row) const { return Value(row, m_dataSet ? m_data
 int TWFGridModel::RowOfKey(const QVariant& key) const
 {
     const QString wanted = KeyText(key);
+    const std::optional<qlonglong> wantedNumber = IntegerKey(key);
     // The key's column is looked up once, not at each row.
     const int column = fieldIndex(m_dataSet ? m_dataSet->KeyColumn() : QStringLiteral("ID"));
-    for (int r = 0; r < m_rows.Size(); ++r)
-        if (KeyText(column < 0 ? QVariant() : m_rows.Value(r, column)) == wanted)
+    for (int r = 0; r < m_rows.Size(); ++r) {
+        const QVariant value = column < 0 ? QVariant() : m_rows.Value(r, column);
+        if (wantedNumber) {
+            if (const std::optional<qlonglong> number = IntegerKey(value)) {
+                if (*number == *wantedNumber)
+                    return r;
+                continue;
+            }
+        }
+        if (KeyText(value) == wanted)
             return r;
+    }
     return -1;
 }
 
@@ -1001,11 +1028,11 @@ bool TWFDBGrid::moveToSortValues(const QVariantList& values, const QVariant& key
     int row = m_model->RowOfKey(key);
     // A row further down than the pages read ahead would reach is not read up to: the rows start
     // at it at once.
-    // Whether it is so far is all that is asked: the rows before it are counted up to that far
-    // only (the scroll bar counts them all once the rows are shown).
+    // Whether it is so far is all that is asked: the rows before it are walked up to that far
+    // only, none of them counted (the scroll bar counts them all once the rows are shown).
     int jumpPages = JumpPages;
     const int reach = m_model->rowCount() + JumpPages * m_model->PageSize;
-    if (row < 0 && m_model->canFetchMore({}) && m_dataSet->CountRowsBefore(values, reach) >= reach)
+    if (row < 0 && m_model->canFetchMore({}) && m_dataSet->HasRowsBefore(values, reach))
         jumpPages = 0;
     for (int page = 0; row < 0 && page < jumpPages && m_model->canFetchMore({}); ++page) {
         m_model->fetchMore({});

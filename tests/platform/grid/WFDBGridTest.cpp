@@ -288,6 +288,40 @@ TEST_F(GridTest, JumpsFarDownStartTheRowsAtTheRowWanted)
     EXPECT_EQ(grid.CurrentKey().toLongLong(), 4321);
 }
 
+TEST_F(GridTest, AJumpReadsUpToARowWithinFivePagesAndStartsAtOneFurtherInEveryOrder)
+{
+    Fill(100);
+    TWFGridModel* model = grid.Model();
+    // Pages of three: a jump from the first page reads forward to a row with fewer than 3 + 5 * 3
+    // rows before it and starts the rows at any row further down.
+    model->PageSize = 3;
+    const int reach = 18;
+    for (const GridOrderCase& c : GridOrderCases) {
+        SCOPED_TRACE(c.order + std::string(" / ") + c.userSort);
+        dataSet.SqlOrder = QString::fromLatin1(c.order);
+        dataSet.SetUserSort(QString::fromLatin1(c.userSort), c.descending);
+        const QList<qlonglong> all = Expected(QString::fromLatin1(c.expected));
+        ASSERT_EQ(all.size(), 100);
+        // Rows among the NULL names (first going up, last going down), at the edge of the reach,
+        // inside groups of equal values and the last row.
+        for (const int place : {5, 13, reach - 1, reach, reach + 1, 50, 90, 99}) {
+            SCOPED_TRACE("row " + std::to_string(place));
+            grid.Init(); // the first page only, on its first row
+            ASSERT_EQ(model->rowCount(), 3);
+            const qint64 fetched = dataSet.RowsFetched();
+            ASSERT_TRUE(grid.LocateKey(all[place]));
+            EXPECT_EQ(grid.CurrentKey().toLongLong(), all[place]);
+            EXPECT_EQ(model->StartsLater(), place >= reach);
+            if (place >= reach) { // the rows from it on, and not a page before it
+                EXPECT_EQ(dataSet.RowsFetched() - fetched, std::min(3, 100 - place));
+            }
+            model->CountWholeList();
+            EXPECT_EQ(model->RowsBefore() + grid.CurrentRow(), place);
+            EXPECT_EQ(model->TotalRows(), 100);
+        }
+    }
+}
+
 TEST_F(GridTest, IntuitiveSearchShowsRowsContainingTheText)
 {
     Fill(60);
