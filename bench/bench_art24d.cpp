@@ -124,6 +124,7 @@ void Entry_Plain(benchmark::State& state)
     items.prepare(QStringLiteral("select d.Data, p.Kwota, d.Numer from KP_POZYCJA_DOWODU_WEWNETRZNEGO p join "
                                  "KP_DOWOD_WEWNETRZNY d on d.ID = p.ID_Dowodu_Wewnetrznego where p.ID_ZAPISU = ? and exists "
                                  "(select 1 from KP_ZAPIS w where w.IDDWRozliczajacego = d.ID) order by d.Data"));
+    const CountedLoop counted;
     for (auto _ : state) {
         int rows = 0;
         for (QSqlQuery* q : {&entry, &paid, &items}) {
@@ -144,6 +145,7 @@ void Entry_Program(benchmark::State& state)
     TAktualnaFirma::ID = kCompany;
     TAktualnaFirma::Auto24D = 1;
     TFrWyksiegowania pane;
+    const CountedLoop counted;
     for (auto _ : state) {
         pane.ShowOperations(QString::number(kEntry), false, false, true);
         pane.tmWyksiegowaniaTimer();
@@ -206,6 +208,7 @@ void discrepanciesPlain(benchmark::State& state, bool oneCompany)
     for (const QString& sql : statements)
         PlainStatement(db, sql);
     const int expected = 3 * (oneCompany ? 1 : kOtherCompanies + 1);
+    const CountedLoop counted;
     for (auto _ : state) {
         int rows = 0;
         for (const QString& sql : statements)
@@ -224,6 +227,7 @@ void discrepanciesProgram(benchmark::State& state, bool oneCompany)
     window.Date = QDate(2015, 12, 31);
     // Company, kind and document rows of the tree.
     const int expected = (oneCompany ? 1 : kOtherCompanies + 1) * 7;
+    const CountedLoop counted;
     for (auto _ : state) {
         window.RunCheck();
         int rows = 0;
