@@ -28,6 +28,9 @@ namespace {
 
 constexpr int kCompany = 31;
 constexpr int kEntry = 1;
+// The purchase the discrepancies' documents name: another than the entry of the pane, whose
+// items they would otherwise join.
+constexpr int kNamedPurchase = 2;
 constexpr int kUser = 1000001;
 constexpr int kOtherCompanies = 99; // 1001 … 1099, besides kCompany
 
@@ -93,7 +96,7 @@ BenchProgram& program()
             const int company = i == 0 ? kCompany : 1000 + i;
             const int base = entries + 1000 + 10 * i;
             const QVariantMap v{{QStringLiteral("f"), company}, {QStringLiteral("b"), base}, {QStringLiteral("z"), costs},
-                                {QStringLiteral("e"), kEntry}};
+                                {QStringLiteral("e"), kNamedPurchase}};
             c.Exec(QStringLiteral("insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, DATA_ZAPISU, NR_DOKUMENTU, KIERUNEK, "
                                   "KWOTA_ZAPISU, IDDokumentuNadrzednego, STATUS, IDDWRozliczajacego) values (:b, :f, :f, "
                                   "'2015-04-30', 'W ' || :b, 2, -100, 0, 16, 0), (:b + 1, :f, :f, '2015-04-30', 'W ' || (:b "
