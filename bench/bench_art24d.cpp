@@ -28,6 +28,9 @@ namespace {
 
 constexpr int kCompany = 31;
 constexpr int kEntry = 1;
+// The purchase the discrepancies' documents name: another than the entry of the pane, whose
+// items they would otherwise join.
+constexpr int kNamedPurchase = 2;
 constexpr int kUser = 1000001;
 constexpr int kOtherCompanies = 99; // 1001 … 1099, besides kCompany
 
@@ -93,7 +96,7 @@ BenchProgram& program()
             const int company = i == 0 ? kCompany : 1000 + i;
             const int base = entries + 1000 + 10 * i;
             const QVariantMap v{{QStringLiteral("f"), company}, {QStringLiteral("b"), base}, {QStringLiteral("z"), costs},
-                                {QStringLiteral("e"), kEntry}};
+                                {QStringLiteral("e"), kNamedPurchase}};
             c.Exec(QStringLiteral("insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, DATA_ZAPISU, NR_DOKUMENTU, KIERUNEK, "
                                   "KWOTA_ZAPISU, IDDokumentuNadrzednego, STATUS, IDDWRozliczajacego) values (:b, :f, :f, "
                                   "'2015-04-30', 'W ' || :b, 2, -100, 0, 16, 0), (:b + 1, :f, :f, '2015-04-30', 'W ' || (:b "
@@ -124,6 +127,7 @@ void Entry_Plain(benchmark::State& state)
     items.prepare(QStringLiteral("select d.Data, p.Kwota, d.Numer from KP_POZYCJA_DOWODU_WEWNETRZNEGO p join "
                                  "KP_DOWOD_WEWNETRZNY d on d.ID = p.ID_Dowodu_Wewnetrznego where p.ID_ZAPISU = ? and exists "
                                  "(select 1 from KP_ZAPIS w where w.IDDWRozliczajacego = d.ID) order by d.Data"));
+    const CountedLoop counted;
     for (auto _ : state) {
         int rows = 0;
         for (QSqlQuery* q : {&entry, &paid, &items}) {
@@ -144,6 +148,7 @@ void Entry_Program(benchmark::State& state)
     TAktualnaFirma::ID = kCompany;
     TAktualnaFirma::Auto24D = 1;
     TFrWyksiegowania pane;
+    const CountedLoop counted;
     for (auto _ : state) {
         pane.ShowOperations(QString::number(kEntry), false, false, true);
         pane.tmWyksiegowaniaTimer();
@@ -206,6 +211,7 @@ void discrepanciesPlain(benchmark::State& state, bool oneCompany)
     for (const QString& sql : statements)
         PlainStatement(db, sql);
     const int expected = 3 * (oneCompany ? 1 : kOtherCompanies + 1);
+    const CountedLoop counted;
     for (auto _ : state) {
         int rows = 0;
         for (const QString& sql : statements)
@@ -224,6 +230,7 @@ void discrepanciesProgram(benchmark::State& state, bool oneCompany)
     window.Date = QDate(2015, 12, 31);
     // Company, kind and document rows of the tree.
     const int expected = (oneCompany ? 1 : kOtherCompanies + 1) * 7;
+    const CountedLoop counted;
     for (auto _ : state) {
         window.RunCheck();
         int rows = 0;

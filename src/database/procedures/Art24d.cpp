@@ -822,13 +822,18 @@ std::vector<TBlad24d> Bledy24d(TADOConnection& connection, int companyId, const 
             return byName != 0 ? byName < 0 : id < o.id;
         }
     };
-    std::map<Company, std::vector<TBlad24d>> found;
+    // All kinds in one statement, the kind first, each kind's rows by company, date, number and id.
+    const QLatin1StringView select("select ");
+    QStringList all;
     for (const auto& [kind, sql] : kinds)
-        for (auto rows = connection.Query(sql + QStringLiteral(" order by 1, 5, 6, 3"), params); rows && !rows->AtEnd();
-             rows->Next())
-            found[{rows->Value(1).toString(), rows->Value(0).toInt()}].push_back(
-                {rows->Value(2).toInt(), kind, rows->Value(3).toInt(), art24d::isoDate(rows->Value(4)),
-                 rows->Value(5).toString(), QString()});
+        all << select + QString::number(kind) + QStringLiteral(", ") + sql.sliced(select.size());
+    std::map<Company, std::vector<TBlad24d>> found;
+    for (auto rows = connection.Query(all.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2, 6, 7, 4"),
+                                      params);
+         rows && !rows->AtEnd(); rows->Next())
+        found[{rows->Value(2).toString(), rows->Value(1).toInt()}].push_back(
+            {rows->Value(3).toInt(), rows->Value(0).toInt(), rows->Value(4).toInt(), art24d::isoDate(rows->Value(5)),
+             rows->Value(6).toString(), QString()});
     std::vector<TBlad24d> result;
     for (const auto& [company, rows] : found) {
         result.push_back({company.id, 0, 0, QDate(), QString(), company.name});

@@ -1,9 +1,11 @@
 #include "dormo/flattax/FrWyksiegowania.h"
 
+#include <bit>
 #include <cmath>
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -445,11 +447,25 @@ void TFrWyksiegowania::fillTree(int id)
     bool seen8or22 = false;
     // The rows' moments of update: the last one shown counts; rows share it, so it is read once.
     QString lastDone;
+    // The rows are made outside the tree and given to it at once, so the view does not follow
+    // each change of each cell.
+    QList<QTreeWidgetItem*> nodes;
+    // The amounts repeat (most cells are nothing): each is formatted once, by its bits, so a
+    // negative zero keeps its own text.
+    QHash<quint64, QString> formatted;
+    const auto text = [&formatted](double value) {
+        const auto bits = std::bit_cast<quint64>(value);
+        auto found = formatted.constFind(bits);
+        if (found == formatted.constEnd())
+            found = formatted.insert(bits, kwota(value));
+        return *found;
+    };
     for (data.First(); !data.Eof(); data.Next()) {
         const QDate date = isoDate(data.FieldByName(QStringLiteral("Data"))->Value());
         if (!date.isValid() || date >= kNever)
             continue;
-        auto* node = new QTreeWidgetItem(FTV);
+        auto* node = new QTreeWidgetItem;
+        nodes.append(node);
         const QVariant done = data.FieldByName(QStringLiteral("DataWykonania"))->Value();
         if (!done.isNull() && !done.toString().isEmpty())
             lastDone = done.toString();
@@ -461,9 +477,9 @@ void TFrWyksiegowania::fillTree(int id)
                                               "DoZaksWKoszty", "Kolumna10",  "Kolumna8",        "Kolumna10PoZaks",
                                               "Kolumna8PoZaks", "NarastajacoZaks", "PozostaloPoZaks", "KorektaBiezaca"};
         for (int c = 0; c < 12; ++c)
-            node->setText(3 + c, kwota(amount(amounts[c])));
-        node->setText(15, kwota(amount("Kolumna8") - amount("Kolumna10")));
-        node->setText(16, kwota(0.0 - amount("NarastajacoZaks")));
+            node->setText(3 + c, text(amount(amounts[c])));
+        node->setText(15, text(amount("Kolumna8") - amount("Kolumna10")));
+        node->setText(16, text(0.0 - amount("NarastajacoZaks")));
         const QString remarks = data.FieldByName(QStringLiteral("Uwagi"))->AsString();
         node->setText(17, remarks);
         for (int c = 3; c < 17; ++c)
@@ -518,7 +534,8 @@ void TFrWyksiegowania::fillTree(int id)
             last90->setText(17, QString());
         }
     }
-    THT::FitColumnsToTexts(FTV);
+    FTV->addTopLevelItems(nodes);
+    THT::FitColumnsToTexts(FTV, {1});
     m_message.clear();
     mlInformacja->hide();
     FTV->show();

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QPalette>
+#include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -315,30 +317,55 @@ int UstalIloscZnakow(const QFont& font, int pixels)
     return std::max(0, pixels / character);
 }
 
-void FitColumnsToTexts(QTreeWidget* tree)
+void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColumns)
 {
-    const QFontMetrics metrics(tree->font());
+    const QFont font = tree->font();
+    const QFontMetrics metrics(font);
     const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    const int indicator = tree->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, tree) + margin;
+    const int columns = tree->columnCount();
     QHeaderView* header = tree->header();
     QList<int> widths;
-    for (int c = 0; c < tree->columnCount(); ++c)
+    for (int c = 0; c < columns; ++c)
         widths << (header->isHidden() ? 0 : header->sectionSizeHint(c));
+    // Trees repeat their texts (kinds, dates, empty cells): each line is measured once, the
+    // program's own texts once per font and screen resolution for the run.
+    using OwnTexts = QHash<QString, int>;
+    static QHash<std::pair<QString, int>, OwnTexts> ownByFont;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    OwnTexts& own = ownByFont[{font.key(), screen ? qRound(screen->logicalDotsPerInchY()) : 0}];
+    QHash<QString, int> measured;
+    const auto lineWidth = [&](OwnTexts& known, const QString& line) {
+        if (line.isEmpty())
+            return 0;
+        auto found = known.constFind(line);
+        if (found == known.constEnd())
+            found = known.insert(line, metrics.horizontalAdvance(line));
+        return *found;
+    };
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         int depth = 0;
         for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
             ++depth;
-        for (int c = 0; c < tree->columnCount(); ++c) {
+        for (int c = 0; c < columns; ++c) {
+            OwnTexts& known = std::find(ownTextColumns.begin(), ownTextColumns.end(), c) != ownTextColumns.end() ? own
+                                                                                                              : measured;
+            const QString text = (*it)->text(c);
             int width = 0;
-            for (const QString& line : (*it)->text(c).split(u'\n'))
-                width = std::max(width, metrics.horizontalAdvance(line));
+            if (text.contains(u'\n')) {
+                for (const QString& line : text.split(u'\n'))
+                    width = std::max(width, lineWidth(known, line));
+            } else {
+                width = lineWidth(known, text);
+            }
             if (c == 0)
                 width += (depth + (tree->rootIsDecorated() ? 1 : 0)) * tree->indentation();
             if ((*it)->data(c, Qt::CheckStateRole).isValid())
-                width += tree->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, tree) + margin;
+                width += indicator;
             widths[c] = std::max(widths[c], width + margin);
         }
     }
-    for (int c = 0; c < tree->columnCount(); ++c)
+    for (int c = 0; c < columns; ++c)
         tree->setColumnWidth(c, widths[c]);
 }
 

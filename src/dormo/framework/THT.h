@@ -5,6 +5,7 @@
 // display; and the fixed-width text lines of their printouts.
 
 #include <functional>
+#include <initializer_list>
 
 #include <QList>
 #include <QPair>
@@ -103,8 +104,10 @@ QString GetWithColumns(QTreeWidget* tree);
 
 // Each column as wide as its widest text (each line of it, column 0 with its row's indentation)
 // or its heading, measured with the font's metrics: fitting by the view asks the delegate for a
-// size hint of every cell, which costs more than the rest of filling a tree.
-void FitColumnsToTexts(QTreeWidget* tree);
+// size hint of every cell, which costs more than the rest of filling a tree. ownTextColumns:
+// columns that show only the program's own texts (the descriptions of a few kinds), whose
+// widths are measured once per font for the whole run.
+void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColumns = {});
 
 // How many characters of the font fit in the pixels (of a tree column: its width).
 int UstalIloscZnakow(const QFont& font, int pixels);

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -137,8 +138,10 @@ int TFBledy24PDOF::RepairAction(int punkt)
 
 void TFBledy24PDOF::RunCheck()
 {
-    FT2->clear();
-    reLegenda->clear();
+    // The rows go without resetting the model, so the header keeps the size it measured.
+    qDeleteAll(FT2->invisibleRootItem()->takeChildren());
+    // The legend shows beside a list only; it stays from the last list found.
+    auto noLegend = qScopeGuard([this] { reLegenda->clear(); });
     const std::vector<dormo::database::TBlad24d> rows =
         dormo::database::Bledy24d(*DataM->EditConnection, CompanyId, Date, TAktualnyUzytkownik::ID);
     if (rows.empty()) {
@@ -152,29 +155,40 @@ void TFBledy24PDOF::RunCheck()
             reject();
         return;
     }
+    // The rows are made outside the tree and given to it at once: a row made in the tree makes
+    // the view lay out and repaint at every change of it.
     const QSignalBlocker block(FT2);
+    const int columns = FT2->columnCount();
+    const QBrush companyBack(QColor(237, 231, 235));
+    const QBrush kindBack(QColor(242, 242, 242));
+    QList<QTreeWidgetItem*> topLevel;
     QTreeWidgetItem* company = nullptr;
     QTreeWidgetItem* kind = nullptr;
     int companyId = 0;
     int previous = 0;
     for (const dormo::database::TBlad24d& row : rows) {
         if (row.Punkt == 0) {
-            company = new QTreeWidgetItem(FT2, {row.Nazwa});
+            company = new QTreeWidgetItem(QStringList{row.Nazwa});
             QFont bold = company->font(0);
             bold.setBold(true);
             company->setFont(0, bold);
-            for (int c = 0; c < FT2->columnCount(); ++c)
-                company->setBackground(c, QColor(237, 231, 235));
+            for (int c = 0; c < columns; ++c)
+                company->setBackground(c, companyBack);
+            topLevel.append(company);
             companyId = row.Id;
             kind = nullptr;
             previous = 0;
             continue;
         }
         if (row.Punkt != previous || !kind) {
-            kind = company ? new QTreeWidgetItem(company) : new QTreeWidgetItem(FT2);
+            kind = new QTreeWidgetItem;
+            if (company)
+                company->addChild(kind);
+            else
+                topLevel.append(kind);
             kind->setText(1, KindDescription(row.Punkt));
-            for (int c = 0; c < FT2->columnCount(); ++c)
-                kind->setBackground(c, QColor(242, 242, 242));
+            for (int c = 0; c < columns; ++c)
+                kind->setBackground(c, kindBack);
         }
         auto* document = new QTreeWidgetItem(kind);
         document->setText(2, row.Numer);
@@ -185,10 +199,13 @@ void TFBledy24PDOF::RunCheck()
         document->setCheckState(kColumnAccept, Qt::Unchecked);
         previous = row.Punkt;
     }
+    FT2->addTopLevelItems(topLevel);
     FT2->expandAll();
-    THT::FitColumnsToTexts(FT2);
-    reLegenda->setHtml(QStringLiteral("<ul><li><b><font color=\"red\">Oznaczenie skrótów</font></b></li></ul>"
-                                      "<p>DW - dowód wewnętrzny</p>"));
+    THT::FitColumnsToTexts(FT2, {1});
+    noLegend.dismiss();
+    if (reLegenda->document()->isEmpty())
+        reLegenda->setHtml(QStringLiteral("<ul><li><b><font color=\"red\">Oznaczenie skrótów</font></b></li></ul>"
+                                          "<p>DW - dowód wewnętrzny</p>"));
 }
 
 void TFBledy24PDOF::repair(int id, int action, int company)

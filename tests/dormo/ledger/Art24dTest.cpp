@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -32,6 +33,8 @@ namespace {
 
 constexpr int kCostsEvent = 9010;
 constexpr int kRevenueEvent = 9011;
+// The check's "Akceptuj rekomendację" column.
+constexpr int kAcceptColumn = 5;
 
 class Art24d : public InternalDocumentPostingFixture
 {
@@ -435,6 +438,72 @@ TEST_F(Art24d, TheCheckListsTheDiscrepanciesOfTheUsersCompaniesAndRepairsTheAcce
     for (int i = 0; i < 3; ++i)
         EXPECT_DOUBLE_EQ(amounts->Value(i).toDouble(), -10000.00);
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS where ID = 12")).toInt(), 0);
+}
+
+// How the check shows what it found: each company's row bold over its kinds, every row open, the
+// documents' acceptance boxes empty, each text within its column and the legend beside; the list
+// made again after a repair shows the same way.
+TEST_F(Art24d, TheCheckShowsItsRowsOpenColouredAndFittedAgainAfterARepair)
+{
+    const auto writeOff = [&](int id, const QString& number, bool buffered) {
+        (buffered ? EntryBuilder::Buffered(id, Current.Company, QDate(2015, 4, 30))
+                  : EntryBuilder::Main(id, Current.Company, QDate(2015, 4, 30)))
+            .Set(QStringLiteral("NR_DOKUMENTU"), number)
+            .Set(QStringLiteral("KIERUNEK"), 2)
+            .Set(QStringLiteral("KOLUMNA"), 10)
+            .Set(QStringLiteral("KWOTA_ZAPISU"), -100.00)
+            .Set(QStringLiteral("STATUS"), 16)
+            .Write(Db());
+    };
+    // 3: two write-off entries without a document; 5: one in the buffer.
+    writeOff(12, QStringLiteral("DW 2"), false);
+    writeOff(14, QStringLiteral("DW 22 dłuższy numer dokumentu"), false);
+    writeOff(13, QStringLiteral("DW 3"), true);
+
+    QStringList shown;
+    Ui->QueueForm<TFBledy24PDOF>([&](TFBledy24PDOF& window) {
+        const auto read = [&] {
+            const QFontMetrics metrics(window.FT2->font());
+            for (QTreeWidgetItemIterator it(window.FT2); *it; ++it) {
+                const QTreeWidgetItem* row = *it;
+                int depth = 0;
+                for (const QTreeWidgetItem* up = row->parent(); up; up = up->parent())
+                    ++depth;
+                QString line = QString::number(depth) + u' ' +
+                               (row->text(0) + row->text(1).section(u';', 0, 0) + row->text(2) + u' ' + row->text(3))
+                                   .trimmed();
+                line += row->font(0).bold() ? QStringLiteral(" bold") : QString();
+                line += u' ' + row->background(1).color().name();
+                if (row->data(kAcceptColumn, Qt::CheckStateRole).isValid())
+                    line += row->checkState(kAcceptColumn) == Qt::Unchecked ? QStringLiteral(" [ ]") : QStringLiteral(" [x]");
+                if (row->childCount() > 0)
+                    line += row->isExpanded() ? QStringLiteral(" open") : QStringLiteral(" closed");
+                shown << line;
+                for (int c = 0; c < window.FT2->columnCount(); ++c)
+                    for (const QString& text : row->text(c).split(u'\n'))
+                        EXPECT_GE(window.FT2->columnWidth(c), metrics.horizontalAdvance(text)) << text.toStdString();
+            }
+            EXPECT_TRUE(window.reLegenda->toPlainText().contains(QStringLiteral("DW - dowód wewnętrzny")));
+        };
+        read();
+        for (QTreeWidgetItemIterator it(window.FT2); *it; ++it)
+            if ((*it)->text(2) == QStringLiteral("DW 2"))
+                (*it)->setCheckState(kAcceptColumn, Qt::Checked);
+        window.btUruchom->click();
+        shown << QStringLiteral("--");
+        read();
+        window.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mKontrola24dPDOF"));
+    const QString company = QStringLiteral("0 Pierwsza bold #ede7eb open");
+    const QString unbound = QStringLiteral("1 zapisy wyksięgowujące niepowiązane z żadnym DW #f2f2f2 open");
+    const QStringList buffered{QStringLiteral("1 zapisy wyksięgowujące w buforze #f2f2f2 open"),
+                               QStringLiteral("2 DW 3 2015-04-30 #000000 [ ]")};
+    const QString longer = QStringLiteral("2 DW 22 dłuższy numer dokumentu 2015-04-30 #000000 [ ]");
+    const QStringList before =
+        QStringList{company, unbound, QStringLiteral("2 DW 2 2015-04-30 #000000 [ ]"), longer} + buffered;
+    const QStringList after = QStringList{QStringLiteral("--"), company, unbound, longer} + buffered;
+    EXPECT_EQ(shown, before + after);
 }
 
 TEST_F(Art24d, TheRecomputationStoresEachEntrysTermAndAmountAndStopsOnCancel)
