@@ -91,8 +91,9 @@ void writeDocument(QXmlStreamWriter& xml, const TPlatnikZUS& platnik, const TZgl
     ZapiszPlatnika(xml, platnik);
     writeInsured(xml, z);
     if (z.Dokument == u"ZUSZWUA") {
-        // Block IV: the title, the day of deregistration, the reason's code; block V (the end of
-        // a service relationship) does not apply, the statement is block VI.
+        // Block IV: the title, the day of deregistration, the reason's code. Block V (how the
+        // employment or service ended: its day, mode, legal basis and the side that ended it) is
+        // left out, as the program keeps none of it; the statement is block VI.
         xml.writeStartElement(QStringLiteral("IV"));
         ZapiszTytul(xml, z.KodTytulu);
         xml.writeTextElement(QStringLiteral("p2"), isoDate(z.Data));
