@@ -68,11 +68,13 @@ const QString kPozycjeSql = QStringLiteral(
     "order by P.NAZWISKO, P.IMIE_1, X.ID_PRACOWNIKA, X.ID");
 
 const QString kSwiadczeniaSql = QStringLiteral(
-    "select P.NAZWISKO, P.IMIE_1, P.PESEL, S.KOD_SWIADCZENIA, S.OKRES_OD, S.OKRES_DO, S.ILOSC_DNI, S.KWOTA "
+    "select P.NAZWISKO, P.IMIE_1, P.PESEL, D.TYTUL_UBEZPIECZENIA_KOD as TYTUL, S.KOD_SWIADCZENIA, S.OKRES_OD, "
+    "S.OKRES_DO, S.ILOSC_DNI, S.KWOTA "
     "from kp_swiadczenie S "
     "join KP_POZYCJA_LISTY_PLAC X on X.ID = S.ID_POZYCJI_LISTY_PLAC "
     "join KP_LISTA_PLAC L on X.TYP_NAGLOWKA = 1 and L.ID = X.ID_NAGLOWKA "
     "join PRACOWNIK P on P.ID_PRACOWNIKA = X.ID_PRACOWNIKA "
+    "left join KP_DANE_PRACOWNIKA D on D.ID_PRACOWNIKA = X.ID_PRACOWNIKA "
     "where P.ID_FIRMY = :firma and L.DATA_LISTY >= :od and L.DATA_LISTY < :do "
     "order by P.NAZWISKO, P.IMIE_1, S.OKRES_OD, S.ID");
 
@@ -162,6 +164,7 @@ void dodajUdzialowca(TADOConnection& connection, TRozliczenieZUS& out, int id, c
         out.Swiadczenia << TSwiadczenieZUS{u.Nazwisko,
                                            u.Imie,
                                            u.Pesel,
+                                           u.KodTytulu,
                                            value("KOD_SWIADCZENIA").toString().trimmed(),
                                            dataZ(value("OKRES_OD")),
                                            dataZ(value("OKRES_DO")),
@@ -183,15 +186,29 @@ void startDocument(QXmlStreamWriter& xml, const char* name, int id)
     xml.writeAttribute(QStringLiteral("status_weryfikacji"), QStringLiteral("P"));
 }
 
-// Block I: the declaration's identifier (01) and its month as ZUS writes it, "MM-yyyy".
+// The declaration's identifier: its number (01, the first for the month) and its month, which the
+// schema types as a year and month, "yyyy-MM".
+void writeIdentifierOf(QXmlStreamWriter& xml, const char* position, const QDate& first)
+{
+    xml.writeStartElement(QLatin1String(position));
+    xml.writeTextElement(QStringLiteral("p1"), QStringLiteral("01"));
+    xml.writeTextElement(QStringLiteral("p2"), first.toString(QStringLiteral("yyyy-MM")));
+    xml.writeEndElement();
+}
+
+// Block I of a report (ZUSRCA, ZUSRSA): the identifier alone.
 void writeIdentifier(QXmlStreamWriter& xml, const QDate& first)
 {
     xml.writeStartElement(QStringLiteral("I"));
-    xml.writeStartElement(QStringLiteral("p1"));
-    xml.writeTextElement(QStringLiteral("p1"), QStringLiteral("01"));
-    xml.writeTextElement(QStringLiteral("p2"), first.toString(QStringLiteral("MM-yyyy")));
+    writeIdentifierOf(xml, "p1", first);
     xml.writeEndElement();
-    xml.writeEndElement();
+}
+
+// A repeated block (III of the reports) carries its number within the document.
+void startBlock(QXmlStreamWriter& xml, int id)
+{
+    xml.writeStartElement(QStringLiteral("III"));
+    xml.writeAttribute(QStringLiteral("id_bloku"), QString::number(id));
 }
 
 // The insured person's block: surname, first name, the kind of identifier and the identifier.
@@ -221,14 +238,10 @@ void writeRCA(QXmlStreamWriter& xml, const TPlatnikZUS& platnik, const TUbezpiec
     startDocument(xml, "ZUSRCA", id);
     writeIdentifier(xml, first);
     ZapiszPlatnika(xml, platnik);
-    xml.writeStartElement(QStringLiteral("III"));
+    startBlock(xml, 1);
     writePerson(xml, "A", u.Nazwisko, u.Imie, u.Pesel);
     xml.writeStartElement(QStringLiteral("B"));
-    xml.writeStartElement(QStringLiteral("p1"));
-    xml.writeTextElement(QStringLiteral("p1"), u.KodTytulu.left(4));
-    xml.writeTextElement(QStringLiteral("p2"), u.KodTytulu.mid(4, 1));
-    xml.writeTextElement(QStringLiteral("p3"), u.KodTytulu.mid(5, 1));
-    xml.writeEndElement();
+    ZapiszTytul(xml, u.KodTytulu);
     writeAmount(xml, "p4", u.PodstawaER);
     writeAmount(xml, "p5", u.PodstawaCW);
     writeAmount(xml, "p7", u.EU);
@@ -257,23 +270,26 @@ void writeRCA(QXmlStreamWriter& xml, const TPlatnikZUS& platnik, const TUbezpiec
 void writeRSA(QXmlStreamWriter& xml, const TPlatnikZUS& platnik, const QList<TSwiadczenieZUS>& swiadczenia, int id,
               const QDate& first, const QDate& wypelniono)
 {
-    const TSwiadczenieZUS& osoba = swiadczenia.first();
     startDocument(xml, "ZUSRSA", id);
     writeIdentifier(xml, first);
     ZapiszPlatnika(xml, platnik);
-    xml.writeStartElement(QStringLiteral("III"));
-    writePerson(xml, "A", osoba.Nazwisko, osoba.Imie, osoba.Pesel);
+    // One block III per benefit or break: the person (A) and, under his title code, the benefit's
+    // code, its period, days and amount (B). The statement is block XI.
+    int block = 0;
     for (const TSwiadczenieZUS& s : swiadczenia) {
+        startBlock(xml, ++block);
+        writePerson(xml, "A", s.Nazwisko, s.Imie, s.Pesel);
         xml.writeStartElement(QStringLiteral("B"));
-        xml.writeTextElement(QStringLiteral("p1"), s.Kod);
+        ZapiszTytul(xml, s.KodTytulu);
+        xml.writeTextElement(QStringLiteral("p2"), s.Kod);
         xml.writeTextElement(QStringLiteral("p3"), dataKEDU(s.Od));
         xml.writeTextElement(QStringLiteral("p4"), dataKEDU(s.Do));
         xml.writeTextElement(QStringLiteral("p5"), QString::number(s.Dni));
         writeAmount(xml, "p6", s.Kwota);
         xml.writeEndElement();
+        xml.writeEndElement();
     }
-    xml.writeEndElement();
-    writeFilled(xml, "IV", wypelniono);
+    writeFilled(xml, "XI", wypelniono);
     xml.writeEndElement();
 }
 
@@ -295,7 +311,13 @@ void writeDRA(QXmlStreamWriter& xml, const TPlatnikZUS& platnik, const TRozlicze
     }
     const double spoleczne = s.EU + s.RU + s.CU + s.WU + s.EP + s.RP + s.CP + s.WP;
     startDocument(xml, "ZUSDRA", 1);
-    writeIdentifier(xml, first);
+    // Block I: the code of the day the declaration is due, then its identifier. The payers whose
+    // books the program keeps (natural persons and partnerships without legal personality) send
+    // by the 20th of the next month: code 6.
+    xml.writeStartElement(QStringLiteral("I"));
+    xml.writeTextElement(QStringLiteral("p1"), QStringLiteral("6"));
+    writeIdentifierOf(xml, "p2", first);
+    xml.writeEndElement();
     ZapiszPlatnika(xml, platnik);
     xml.writeStartElement(QStringLiteral("III"));
     xml.writeTextElement(QStringLiteral("p1"), QString::number(r.Ubezpieczeni.size()));
@@ -369,6 +391,7 @@ TRozliczenieZUS RozliczenieFirmy(TADOConnection& connection, int idFirmy, const 
         out.Swiadczenia << TSwiadczenieZUS{value("NAZWISKO").toString().trimmed(),
                                            value("IMIE_1").toString().trimmed(),
                                            value("PESEL").toString().trimmed(),
+                                           value("TYTUL").toString().trimmed(),
                                            value("KOD_SWIADCZENIA").toString().trimmed(),
                                            dataZ(value("OKRES_OD")),
                                            dataZ(value("OKRES_DO")),
@@ -508,7 +531,14 @@ QByteArray PlikMalegoZUS(const TWersjaKEDU& wersja, const QList<TDaneMalegoZUS>&
     int id = 0;
     for (const TDaneMalegoZUS& d : dane) {
         startDocument(xml, "ZUSDRAII", ++id);
-        writeIdentifier(xml, QDate(d.Rok, 1, 1));
+        // This document keeps its earlier layout, the year's identifier "01-yyyy" included: the
+        // published KEDU 5.7 schema has no ZUSDRAII to follow.
+        xml.writeStartElement(QStringLiteral("I"));
+        xml.writeStartElement(QStringLiteral("p1"));
+        xml.writeTextElement(QStringLiteral("p1"), QStringLiteral("01"));
+        xml.writeTextElement(QStringLiteral("p2"), QStringLiteral("01-%1").arg(d.Rok));
+        xml.writeEndElement();
+        xml.writeEndElement();
         TPlatnikZUS platnik;
         platnik.Nip = d.Osoba.Nip;
         platnik.Pesel = d.Osoba.Pesel;

@@ -47,6 +47,7 @@ struct TSwiadczenieZUS
     QString Nazwisko;
     QString Imie;
     QString Pesel;
+    QString KodTytulu; // the insured's title code, under which the benefit is reported
     QString Kod;
     QDate Od;
     QDate Do;

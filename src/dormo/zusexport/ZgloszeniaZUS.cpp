@@ -36,16 +36,6 @@ QDate dateOf(const QVariant& value)
     return QDate::fromString(value.toString().left(10), Qt::ISODate);
 }
 
-// "011000" as ZUS writes it: the title with its extension, the pension right, the disability.
-void writeTitle(QXmlStreamWriter& xml, const QString& code)
-{
-    xml.writeStartElement(QStringLiteral("p1"));
-    xml.writeTextElement(QStringLiteral("p1"), code.left(4));
-    xml.writeTextElement(QStringLiteral("p2"), code.mid(4, 1));
-    xml.writeTextElement(QStringLiteral("p3"), code.mid(5, 1));
-    xml.writeEndElement();
-}
-
 QString isoDate(const QDate& date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
@@ -88,37 +78,42 @@ void writeStatement(QXmlStreamWriter& xml, const char* block, const QDate& wypel
 void writeDocument(QXmlStreamWriter& xml, const TPlatnikZUS& platnik, const TZgloszenieZUS& z, int id,
                    const QDate& wypelniono)
 {
-    const QString marked = QStringLiteral("X");
+    const QString marked = QStringLiteral("1");
     xml.writeStartElement(z.Dokument);
     xml.writeAttribute(QStringLiteral("id_dokumentu"), QString::number(id));
     xml.writeAttribute(QStringLiteral("status_kontroli"), QStringLiteral("0"));
     xml.writeAttribute(QStringLiteral("status_weryfikacji"), QStringLiteral("P"));
-    // A registration, not a correction.
+    // Block I, position 01 marked (a boolean of the schema): a registration (a deregistration for
+    // ZUSZWUA), not a change of data or a correction.
     xml.writeStartElement(QStringLiteral("I"));
-    xml.writeTextElement(QStringLiteral("p1"), QStringLiteral("01"));
+    xml.writeTextElement(QStringLiteral("p1"), marked);
     xml.writeEndElement();
     ZapiszPlatnika(xml, platnik);
     writeInsured(xml, z);
     if (z.Dokument == u"ZUSZWUA") {
+        // Block IV: the title, the day of deregistration, the reason's code. Block V (how the
+        // employment or service ended: its day, mode, legal basis and the side that ended it) is
+        // left out, as the program keeps none of it; the statement is block VI.
         xml.writeStartElement(QStringLiteral("IV"));
-        writeTitle(xml, z.KodTytulu);
-        xml.writeTextElement(QStringLiteral("p2"), z.KodWyrejestrowania.trimmed());
-        xml.writeTextElement(QStringLiteral("p3"), isoDate(z.Data));
+        ZapiszTytul(xml, z.KodTytulu);
+        xml.writeTextElement(QStringLiteral("p2"), isoDate(z.Data));
+        xml.writeTextElement(QStringLiteral("p3"), z.KodWyrejestrowania.trimmed());
         xml.writeEndElement();
-        writeStatement(xml, "V", wypelniono);
+        writeStatement(xml, "VI", wypelniono);
     } else {
         writeFurther(xml, z);
         xml.writeStartElement(QStringLiteral("V"));
-        writeTitle(xml, z.KodTytulu);
+        ZapiszTytul(xml, z.KodTytulu);
         xml.writeEndElement();
         if (z.Dokument == u"ZUSZUA") {
+            // Block VI: the day the social insurances start, then the insurances marked.
             xml.writeStartElement(QStringLiteral("VI"));
+            xml.writeTextElement(QStringLiteral("p1"), isoDate(z.Data));
             const std::pair<const char*, bool> insured[] = {
-                {"p1", z.Emerytalne}, {"p2", z.Rentowe}, {"p3", z.Chorobowe}, {"p4", z.Wypadkowe}};
+                {"p2", z.Emerytalne}, {"p3", z.Rentowe}, {"p4", z.Chorobowe}, {"p5", z.Wypadkowe}};
             for (const auto& [name, on] : insured)
                 if (on)
                     xml.writeTextElement(QLatin1String(name), marked);
-            xml.writeTextElement(QStringLiteral("p5"), isoDate(z.Data));
             xml.writeEndElement();
         }
         if (z.Zdrowotne.isValid()) {
@@ -232,6 +227,15 @@ void ZacznijKEDU(QXmlStreamWriter& xml, const TWersjaKEDU& wersja)
     xml.writeTextElement(QStringLiteral("symbol"), QString::fromUtf8(SymbolProgramu));
     xml.writeTextElement(QStringLiteral("wersja"), QString::fromUtf8(WersjaProgramu));
     xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+void ZapiszTytul(QXmlStreamWriter& xml, const QString& code)
+{
+    xml.writeStartElement(QStringLiteral("p1"));
+    xml.writeTextElement(QStringLiteral("p1"), code.left(4));
+    xml.writeTextElement(QStringLiteral("p2"), code.mid(4, 1));
+    xml.writeTextElement(QStringLiteral("p3"), code.mid(5, 1));
     xml.writeEndElement();
 }
 

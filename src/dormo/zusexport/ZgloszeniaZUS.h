@@ -76,6 +76,9 @@ QByteArray PlikKEDU(const TWersjaKEDU& wersja, const TPlatnikZUS& platnik, const
 QString Cyfry(const QString& text);
 // Opens the document: the root KEDU in the version's namespace and the header naming this program.
 void ZacznijKEDU(QXmlStreamWriter& xml, const TWersjaKEDU& wersja);
+// The title code "011000" as position p1 of its block: the title with its extension, the pension
+// right, the disability.
+void ZapiszTytul(QXmlStreamWriter& xml, const QString& code);
 // The payer block (II) of a document.
 void ZapiszPlatnika(QXmlStreamWriter& xml, const TPlatnikZUS& platnik);
 

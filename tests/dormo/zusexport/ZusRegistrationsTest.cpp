@@ -2,7 +2,8 @@
 // "Zgłoszenia ZUS pracowników": the list of the employees whose insurance starts or ends within
 // the dates, and "Eksportuj", which writes them as one KEDU file where the user chooses, with its
 // lines in the event log; the exporter the program option names; what stops an export; the
-// deregistration reason on the employee's card; the right that guards the list.
+// deregistration reason on the employee's card; the right that guards the list. The file meets the
+// published KEDU schema of ZUS.
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include "platform/grid/WFDBGrid.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/ClerkRights.h"
+#include "support/KeduSchema.h"
 #include "support/GridTexts.h"
 #include "support/SignedInCompany.h"
 
@@ -178,6 +180,15 @@ TEST_F(ZusRegistrationsTest, MarchGivesOneKeduFileOfItsRegistrationsWhereTheUser
     QFile expected(QStringLiteral(DORMO_ZUS_DATA_DIR "/zgloszenia-2025-03.xml"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(bytes), QString::fromUtf8(expected.readAll()));
+    EXPECT_EQ(KeduObjections(bytes), QStringList());
+    ExpectKeduObjections(
+        bytes,
+        {{"a title code with a letter", QStringLiteral("<p1>0110</p1>"), QStringLiteral("<p1>01A0</p1>"),
+          QStringLiteral("'01A0' is not accepted by the pattern '\\d{4}'")},
+         {"an insurance marked with a cross", QStringLiteral("<p2>1</p2>"), QStringLiteral("<p2>X</p2>"),
+          QStringLiteral("'X' is not a valid value of the atomic type '{http://www.zus.pl/2026/KEDU_5_7}t_TAK_NIE_1'")},
+         {"the deregistration without its day", QStringLiteral("<p2>2025-03-31</p2>"), QString(),
+          QStringLiteral("This element is not expected. Expected is ( {http://www.zus.pl/2026/KEDU_5_7}p2 )")}});
     ExpectStartAndStop(LogLines());
 }
 

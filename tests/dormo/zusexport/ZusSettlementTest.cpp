@@ -1,7 +1,8 @@
 // The month's ZUS settlement as a user runs it from the main window: "Rozliczenie ZUS" of the
 // company writes the KEDU file (DRA, an RCA per insured, an RSA for benefits) and books the
 // contributions in an internal document; a partner's own settlement; "Ubezpieczeni" in the
-// results window; Mały ZUS Plus of a partner and of the company's partners.
+// results window; Mały ZUS Plus of a partner and of the company's partners. The settlement's files
+// meet the published KEDU schema of ZUS.
 #include <map>
 #include <optional>
 
@@ -28,6 +29,7 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "platform/vcl/DateTime.h"
+#include "support/KeduSchema.h"
 #include "support/SignedInCompany.h"
 
 namespace {
@@ -254,6 +256,18 @@ TEST_F(ZusSettlementTest, TheMonthsFileAndItsInternalDocumentComeFromTheStoredRe
     QFile expected(QStringLiteral(DORMO_ZUS_DATA_DIR "/rozliczenie-2025-03.xml"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(bytes), QString::fromUtf8(expected.readAll()));
+    EXPECT_EQ(KeduObjections(bytes), QStringList());
+    ExpectKeduObjections(
+        bytes,
+        {{"the DRA without the code of its due day", QStringLiteral("<p1>6</p1>"), QString(),
+          QStringLiteral("Element '{http://www.zus.pl/2026/KEDU_5_7}p2': This element is not expected. Expected is ( "
+                         "{http://www.zus.pl/2026/KEDU_5_7}p1 )")},
+         {"the month written day first", QStringLiteral("<p2>2025-03</p2>"), QStringLiteral("<p2>03-2025</p2>"),
+          QStringLiteral("'03-2025' is not a valid value of the atomic type '{http://www.zus.pl/2026/KEDU_5_7}t_Data_MMRRRR_6'")},
+         {"an RCA's block III without its number", QStringLiteral(" id_bloku=\"1\""), QString(),
+          QStringLiteral("The attribute 'id_bloku' is required but missing")},
+         {"an amount with one decimal", QStringLiteral("<p4>4666.00</p4>"), QStringLiteral("<p4>4666.0</p4>"),
+          QStringLiteral("'4666.0' is not accepted by the pattern")}});
     const auto leaves = Leaves(bytes);
     const auto at = [&leaves](const char* key) {
         const auto it = leaves.find(QString::fromLatin1(key));
@@ -276,7 +290,9 @@ TEST_F(ZusSettlementTest, TheMonthsFileAndItsInternalDocumentComeFromTheStoredRe
         EXPECT_NEAR(at(dra).first().toDouble(), Sum(at(rca)), 0.001);
     }
     EXPECT_NEAR(at("ZUSDRA/IV/p37").first().toDouble(), 553.00 + 84.99 + 114.32 + 553.00 + 368.29 + 94.62, 0.001);
-    EXPECT_EQ(at("ZUSRSA/III/B/p1"), QStringList{QStringLiteral("331")});
+    // The benefit's code under the sick employee's title code.
+    EXPECT_EQ(at("ZUSRSA/III/B/p2"), QStringList{QStringLiteral("331")});
+    EXPECT_EQ(at("ZUSRSA/III/B/p1/p1"), QStringList{QStringLiteral("0110")});
     EXPECT_EQ(at("ZUSRSA/III/B/p3"), QStringList{QStringLiteral("2025-03-10")});
     EXPECT_EQ(at("ZUSRSA/III/A/p1"), QStringList{QStringLiteral("Adamski")});
 
@@ -430,11 +446,15 @@ TEST_F(ZusSettlementTest, APartnersSettlementFollowsHisMethod)
         RunCommand(QStringLiteral("mRozliczenieZUSUdzialowca"));
         EXPECT_EQ(QFile::exists(path), c.message.isEmpty());
     }
-    const auto leaves = Leaves(Read(path));
+    const QByteArray bytes = Read(path);
+    EXPECT_EQ(KeduObjections(bytes), QStringList());
+    const auto leaves = Leaves(bytes);
     EXPECT_EQ(leaves.at(QStringLiteral("ZUSDRA/II/p3")), QStringList{QStringLiteral("80010112345")});
     // 5 203.80 × 19.52 %.
     EXPECT_EQ(leaves.at(QStringLiteral("ZUSRCA/III/B/p7")), QStringList{QStringLiteral("1015.78")});
-    EXPECT_EQ(leaves.at(QStringLiteral("ZUSRSA/III/B/p1")), QStringList{QStringLiteral("313")});
+    // His benefit under his own title code.
+    EXPECT_EQ(leaves.at(QStringLiteral("ZUSRSA/III/B/p2")), QStringList{QStringLiteral("313")});
+    EXPECT_EQ(leaves.at(QStringLiteral("ZUSRSA/III/B/p1/p1")), QStringList{QStringLiteral("0570")});
     EXPECT_EQ(leaves.at(QStringLiteral("ZUSRSA/III/B/p6")), QStringList{QStringLiteral("400.00")});
 }
 
