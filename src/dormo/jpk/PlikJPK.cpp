@@ -71,16 +71,23 @@ QDate dzien(const QVariant& v)
     return QDate::fromString(text.left(10), Qt::ISODate);
 }
 
+// "-1234.05": the złoty, the point and the two digits of the grosze, written from the end.
 QString kwota(qint64 grosze)
 {
-    const qint64 a = grosze < 0 ? -grosze : grosze;
-    QString s = QString::number(a / 100);
+    quint64 a = grosze < 0 ? 0 - quint64(grosze) : quint64(grosze);
+    char16_t text[24];
+    char16_t* p = std::end(text);
+    *--p = char16_t(u'0' + a % 10);
+    *--p = char16_t(u'0' + a / 10 % 10);
+    *--p = u'.';
+    a /= 100;
+    do {
+        *--p = char16_t(u'0' + a % 10);
+        a /= 10;
+    } while (a != 0);
     if (grosze < 0)
-        s.prepend(u'-');
-    s += u'.';
-    s += QChar(u'0' + int(a % 100 / 10));
-    s += QChar(u'0' + int(a % 10));
-    return s;
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), std::end(text) - p);
 }
 
 QDate poczatekKwartalu(const QDate& d)
@@ -262,21 +269,34 @@ public:
             w.writeCharacters(QStringLiteral("\n"));
             return;
         }
-        tekst += u'<';
-        tekst += element;
-        tekst += u'>';
+        // The row's length first, so that the text grows once and the row is copied into it.
+        qsizetype dlugosc = 2 * element.size() + 6;
+        for (const auto& [nazwa, wartosc] : m_pola)
+            dlugosc += 2 * nazwa.size() + wartosc.size() + 5;
+        const qsizetype od = tekst.size();
+        tekst.resize(od + dlugosc);
+        QChar* out = tekst.data() + od;
+        const auto kopiuj = [&out](QStringView s) { out = std::copy(s.begin(), s.end(), out); };
+        const auto znak = [&out](char16_t c) { *out++ = QChar(c); };
+        znak(u'<');
+        kopiuj(element);
+        znak(u'>');
         for (const auto& [nazwa, wartosc] : m_pola) {
-            tekst += u'<';
-            tekst += nazwa;
-            tekst += u'>';
-            tekst += wartosc;
-            tekst += QStringLiteral("</");
-            tekst += nazwa;
-            tekst += u'>';
+            znak(u'<');
+            kopiuj(nazwa);
+            znak(u'>');
+            kopiuj(wartosc);
+            znak(u'<');
+            znak(u'/');
+            kopiuj(nazwa);
+            znak(u'>');
         }
-        tekst += QStringLiteral("</");
-        tekst += element;
-        tekst += QStringLiteral(">\n");
+        znak(u'<');
+        znak(u'/');
+        kopiuj(element);
+        znak(u'>');
+        znak(u'\n');
+        Q_ASSERT(out == tekst.constData() + tekst.size());
     }
 
 private:

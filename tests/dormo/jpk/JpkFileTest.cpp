@@ -298,6 +298,46 @@ TEST_F(JpkFileTest, AnInvoicesVatPositionsAndARegisterOfBothSidesGiveTheirRowsTh
     EXPECT_EQ(okno.stan, QStringLiteral("Stan: zweryfikowany"));
 }
 
+TEST_F(JpkFileTest, AmountsOfEverySizeAndSignAreWrittenToTheGroszAndSummedInTheControlRow)
+{
+    // A correction of the records alone; a corrective invoice below zero, one of a few grosze and
+    // one of millions, each on a day of its own so that the rows come in this order.
+    Month(2026, 3);
+    Record(Current.Company, 8, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), 0, 3);
+    const struct
+    {
+        double netto;
+        double vat;
+        const char* k19;
+        const char* k20;
+    } faktury[] = {{-100.5, -23.12, "-100.50", "-23.12"}, {0.05, 0.01, "0.05", "0.01"},
+                   {1234567.89, 283950.61, "1234567.89", "283950.61"}, {-0.4, -0.09, "-0.40", "-0.09"}};
+    QStringList k19;
+    QStringList k20;
+    int id = 700;
+    for (const auto& f : faktury) {
+        ++id;
+        const QDate dzien(2026, 3, id - 700);
+        EntryBuilder::Main(id, Current.Company, dzien)
+            .InRegister(Rejestr(1), id, dzien)
+            .Set(QStringLiteral("typ_vat"), 1)
+            .Set(QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("Odbiorca"))
+            .Set(QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("7680002466"))
+            .Set(QStringLiteral("N23"), f.netto)
+            .Set(QStringLiteral("V23"), f.vat)
+            .Write(Db());
+        k19 << QString::fromLatin1(f.k19);
+        k20 << QString::fromLatin1(f.k20);
+    }
+
+    const Okno okno = VelmoJpk();
+    EXPECT_EQ(okno.uwagi, QStringList()) << okno.plik.toStdString();
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("K_19")), k19);
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("K_20")), k20);
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("PodatekNalezny")), QStringList{QStringLiteral("283927.41")});
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("PodatekNaliczony")), QStringList{QStringLiteral("0.00")});
+}
+
 TEST_F(JpkFileTest, SendingRefusesAMonthWithoutItsDeclarationAFileTheSchemaRefusesAndWarnsOfABadNumber)
 {
     Month(2026, 3);
