@@ -101,77 +101,100 @@ const char* const kPozycjeIRejestry =
 const char* const kStronaOkresu =
     " and p.IDUzytkownika = 0 and p.DataObowiazkuVAT between :od and :do and p.TrybRejestru = ";
 
-// Output: the amounts of each rate of the entries behind the positions, the entry itself or, for
-// an entry with VAT positions of its own, those of them in the register and period; grouped by
-// the given columns (the register's link first), then two sums per rate block. With onePerPosition
-// the columns name one position (its id among them): an entry of its own is its position's only
-// row, so its amounts are read as they are, with no grouping (a sum of one amount is the amount);
-// only the VAT positions of an entry are summed.
-QString zapytanieSprzedazy(const QString& groupBy, const QString& ofSide, bool onePerPosition = false)
+// The sums of each rate block's amounts over KP_ZAPIS z, two per block (its net, and its VAT or 0),
+// in EntryRateBlocks' order.
+QString sumyStawek()
 {
     QStringList sums;
-    QStringList amounts;
     for (const EntryRateBlock& block : EntryRateBlocks()) {
         const QString column = QString::fromLatin1(block.column);
         sums << QStringLiteral("sum(z.n") + column + u')';
         sums << (block.hasVat ? QStringLiteral("sum(z.v") + column + u')' : QStringLiteral("0"));
-        amounts << QStringLiteral("z.n") + column;
-        amounts << (block.hasVat ? QStringLiteral("z.v") + column : QStringLiteral("0"));
     }
-    const QString select = QStringLiteral("select ") + groupBy + QStringLiteral(", ") + sums.join(QStringLiteral(", "));
-    const QString positions = QString::fromLatin1(kPozycjeIRejestry);
-    const QString own = QStringLiteral(" join KP_ZAPIS z on z.ID = p.IDZapisu") + ofSide +
-                        QStringLiteral("1 and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = "
-                                       "z.ID and c.IDDokumentuNadrzednego <> 0)");
-    const QString ownRows =
-        onePerPosition ? QStringLiteral("select ") + groupBy + QStringLiteral(", ") + amounts.join(QStringLiteral(", ")) +
-                             positions + own
-                       : select + positions + own + QStringLiteral(" group by ") + groupBy;
-    return ownRows + QStringLiteral(" union all ") + select + positions +
-           QStringLiteral(" join KP_ZAPIS z on z.IDDokumentuNadrzednego = p.IDZapisu and z.IDDokumentuNadrzednego <> 0 "
-                          "and z.ID_REJESTRU_VAT = p.ID_Rejestru and z.DATA_NALICZENIA_VAT between :od and :do") +
-           ofSide + QStringLiteral("1 group by ") + groupBy;
+    return sums.join(QStringLiteral(", "));
 }
 
-// One row of the output query: the link at the column, the rate sums after it, placed into the
-// declaration's positions (in grosze) through add(position, amount); a rate the declaration has no
-// position for is named.
-template <class Add>
-void umiescSprzedaz(const dormo::db::Cursor& row, int linkColumn, Add&& add, QStringList& unplaced)
+// The entry of its own behind an output position (alias p), joined as z: the entry with no VAT
+// positions of its own.
+const char* const kWpisWlasny =
+    "z.ID = p.IDZapisu and not exists (select 1 from KP_ZAPIS c where c.IDDokumentuNadrzednego = z.ID and "
+    "c.IDDokumentuNadrzednego <> 0)";
+
+// Output: the amounts of each rate of the entries behind the positions of ofSide, grouped by the
+// given columns (the register's link first), then two sums per rate block. With children alone only
+// the entries with VAT positions of their own, through those of them in the register and period;
+// else the entries of their own first.
+QString zapytanieSprzedazy(const QString& groupBy, const QString& ofSide, bool children = false)
+{
+    const QString select = QStringLiteral("select ") + groupBy + QStringLiteral(", ") + sumyStawek();
+    const QString positions = QString::fromLatin1(kPozycjeIRejestry);
+    const QString childRows =
+        select + positions +
+        QStringLiteral(" join KP_ZAPIS z on z.IDDokumentuNadrzednego = p.IDZapisu and z.IDDokumentuNadrzednego <> 0 "
+                       "and z.ID_REJESTRU_VAT = p.ID_Rejestru and z.DATA_NALICZENIA_VAT between :od and :do") +
+        ofSide + QStringLiteral("1 group by ") + groupBy;
+    if (children)
+        return childRows;
+    return select + positions + QStringLiteral(" join KP_ZAPIS z on ") + QString::fromLatin1(kWpisWlasny) + ofSide +
+           QStringLiteral("1 group by ") + groupBy + QStringLiteral(" union all ") + childRows;
+}
+
+// The amounts of a register of the link (net(b) and vat(b), in grosze, of each rate block in
+// EntryRateBlocks' order) placed into the declaration's positions (in grosze) through
+// add(position, amount); a rate the declaration has no position for is named.
+template <class Net, class Vat, class Add>
+void umiescSprzedaz(int link, Net&& net, Vat&& vat, Add&& add, QStringList& unplaced)
 {
     const std::vector<EntryRateBlock>& blocks = EntryRateBlocks();
     const std::vector<const MiejsceStawkiVat7*>& places = miejscaBlokow();
-    const int link = row.Value(linkColumn).toInt();
     for (size_t b = 0; b < blocks.size(); ++b) {
-        const qint64 net = sumaGroszy(row.Value(int(linkColumn + 1 + 2 * b)));
-        const qint64 vat = blocks[b].hasVat ? sumaGroszy(row.Value(int(linkColumn + 2 + 2 * b))) : 0;
-        if (net == 0 && vat == 0)
+        const qint64 n = net(b);
+        const qint64 v = blocks[b].hasVat ? vat(b) : 0;
+        if (n == 0 && v == 0)
             continue;
         if (link == 4 || link == 5) {
-            add(podstawaNaleznego(link), net);
-            add(podatekNalezny(link), vat);
+            add(podstawaNaleznego(link), n);
+            add(podatekNalezny(link), v);
             continue;
         }
         const MiejsceStawkiVat7* place = places[b];
-        if (!place || (vat != 0 && !*place->tax)) {
+        if (!place || (v != 0 && !*place->tax)) {
             unplaced << QString::fromUtf8(blocks[b].caption);
             continue;
         }
-        add(place->base, net);
+        add(place->base, n);
         if (*place->tax)
-            add(place->tax, vat);
+            add(place->tax, v);
     }
+}
+
+// One row of the output query: the link at the column, the rate sums after it.
+template <class Add>
+void umiescSprzedaz(const dormo::db::Cursor& row, int linkColumn, Add&& add, QStringList& unplaced)
+{
+    umiescSprzedaz(
+        row.Value(linkColumn).toInt(),
+        [&row, linkColumn](size_t b) { return sumaGroszy(row.Value(int(linkColumn + 1 + 2 * b))); },
+        [&row, linkColumn](size_t b) { return sumaGroszy(row.Value(int(linkColumn + 2 + 2 * b))); },
+        std::forward<Add>(add), unplaced);
+}
+
+// The input side: the counted net and VAT of a register of the link.
+template <class Add>
+void umiescZakup(int link, const QVariant& net, const QVariant& vat, Add&& add)
+{
+    if (link < 2 || link > 5)
+        return;
+    add(podstawaNaliczonego(link), sumaGroszy(net));
+    add(podatekNaliczony(link), sumaGroszy(vat));
 }
 
 // One row of the input side: the link at the column, the counted net and VAT after it.
 template <class Add>
 void umiescZakup(const dormo::db::Cursor& row, int linkColumn, Add&& add)
 {
-    const int link = row.Value(linkColumn).toInt();
-    if (link < 2 || link > 5)
-        return;
-    add(podstawaNaliczonego(link), sumaGroszy(row.Value(linkColumn + 1)));
-    add(podatekNaliczony(link), sumaGroszy(row.Value(linkColumn + 2)));
+    umiescZakup(row.Value(linkColumn).toInt(), row.Value(linkColumn + 1), row.Value(linkColumn + 2),
+                std::forward<Add>(add));
 }
 
 // Adds to the declaration's sums by the positions' names.
@@ -180,18 +203,37 @@ auto doSum(QMap<QString, qint64>& grosz)
     return [&grosz](const char* position, qint64 amount) { grosz[QString::fromLatin1(position)] += amount; };
 }
 
-// Adds to one position's fields by their numbers, kept in the numbers' order.
+// Adds to one field of a position's fields by its number, kept in the numbers' order.
+void dodajPole(Vat7Fields& fields, int nr, qint64 amount)
+{
+    auto it = std::lower_bound(fields.begin(), fields.end(), nr,
+                               [](const std::pair<int, qint64>& f, int n) { return f.first < n; });
+    if (it != fields.end() && it->first == nr)
+        it->second += amount;
+    else
+        fields.insert(it, {nr, amount});
+}
+
+// Adds to one position's fields by the positions' names.
 auto doPol(Vat7Fields& fields)
 {
-    return [&fields](const char* position, qint64 amount) {
-        const int nr = numerPozycji(position);
-        auto it = std::lower_bound(fields.begin(), fields.end(), nr,
-                                   [](const std::pair<int, qint64>& f, int n) { return f.first < n; });
-        if (it != fields.end() && it->first == nr)
-            it->second += amount;
-        else
-            fields.insert(it, {nr, amount});
-    };
+    return [&fields](const char* position, qint64 amount) { dodajPole(fields, numerPozycji(position), amount); };
+}
+
+// Where each rate block's net and VAT stand among the amounts Vat7PositionRows reads (the net, then
+// the VAT of a block with VAT): two per block, in EntryRateBlocks' order; -1 for no VAT.
+const std::vector<int>& kolumnyStawek()
+{
+    static const std::vector<int> at = [] {
+        std::vector<int> v;
+        int next = 0;
+        for (const EntryRateBlock& block : EntryRateBlocks()) {
+            v.push_back(next++);
+            v.push_back(block.hasVat ? next++ : -1);
+        }
+        return v;
+    }();
+    return at;
 }
 
 QString dzienIso(const QDate& d)
@@ -255,23 +297,97 @@ Vat7Sums SumVat7Positions(TADOConnection& connection, const QList<int>& companie
     return result;
 }
 
-QHash<int, Vat7Fields> Vat7PositionFields(TADOConnection& connection, const QList<int>& companies, const QDate& from,
-                                          const QDate& to, QStringList* unplaced)
+Vat7PositionRows::Vat7PositionRows(TADOConnection& connection, const QList<int>& companies, const QDate& from,
+                                   const QDate& to, int side, const QStringList& columns, const QString& order)
+    : m_connection(connection), m_side(side), m_columns(int(columns.size()))
 {
-    QHash<int, Vat7Fields> fields;
-    QStringList ignored;
     QVariantMap params{{QStringLiteral("od"), dzienIso(from)}, {QStringLiteral("do"), dzienIso(to)}};
     const QString ofSide = QStringLiteral(" where p.ID_Firmy") + BoundIntList(QStringLiteral("f"), companies, params) +
                            QString::fromLatin1(kStronaOkresu);
-    for (auto rows = connection.Query(zapytanieSprzedazy(QStringLiteral("p.ID, r.WARIANT_VAT7"), ofSide, true), params);
-         rows && !rows->AtEnd(); rows->Next())
-        umiescSprzedaz(*rows, 1, doPol(fields[rows->Value(0).toInt()]), unplaced ? *unplaced : ignored);
-    for (auto rows = connection.Query(QStringLiteral("select p.ID, r.WARIANT_VAT7, p.RWartoscNetto, p.RWartoscVAT") +
-                                          QString::fromLatin1(kPozycjeIRejestry) + ofSide + QStringLiteral("2"),
-                                      params);
-         rows && !rows->AtEnd(); rows->Next())
-        umiescZakup(*rows, 1, doPol(fields[rows->Value(0).toInt()]));
-    return fields;
+    QString read = QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(", p.ID_Rejestru");
+    QString from_ = QStringLiteral(" from KP_VAT_REJESTR_POZYCJE p");
+    if (side == 1) {
+        // The few entries with VAT positions of their own are summed apart, first; the entries of
+        // their own are read with their positions.
+        QStringList ignored;
+        for (auto rows = connection.Query(zapytanieSprzedazy(QStringLiteral("p.ID, r.WARIANT_VAT7"), ofSide, true),
+                                          params);
+             rows && !rows->AtEnd(); rows->Next())
+            umiescSprzedaz(*rows, 1, doPol(m_zCzesci[rows->Value(0).toInt()]), ignored);
+        if (!m_zCzesci.isEmpty())
+            read += QStringLiteral(", p.ID");
+        // Each rate block's net, and its VAT where it has one.
+        for (const EntryRateBlock& block : EntryRateBlocks()) {
+            const QString column = QString::fromLatin1(block.column);
+            read += QStringLiteral(", z.n") + column;
+            if (block.hasVat)
+                read += QStringLiteral(", z.v") + column;
+        }
+        from_ += QStringLiteral(" left join KP_ZAPIS z on ") + QString::fromLatin1(kWpisWlasny);
+    } else {
+        read += QStringLiteral(", p.RWartoscNetto, p.RWartoscVAT");
+    }
+    m_rows = connection.Query(read + from_ + ofSide + QString::number(side) + QStringLiteral(" order by ") + order,
+                              params);
+    umiesc();
+}
+
+Vat7PositionRows::~Vat7PositionRows() = default;
+
+bool Vat7PositionRows::AtEnd() const
+{
+    return !m_rows || m_rows->AtEnd();
+}
+
+void Vat7PositionRows::Next()
+{
+    m_rows->Next();
+    umiesc();
+}
+
+QVariant Vat7PositionRows::Value(int column) const
+{
+    return m_rows->Value(column);
+}
+
+int Vat7PositionRows::powiazanie(int registerId)
+{
+    const auto known = m_powiazania.constFind(registerId);
+    if (known != m_powiazania.constEnd())
+        return *known;
+    // -1 for a register that does not exist.
+    auto row = m_connection.Query(QStringLiteral("select WARIANT_VAT7 from KP_REJESTR_VAT where ID = :id"),
+                                  {{QStringLiteral("id"), registerId}});
+    const int link = row && !row->AtEnd() ? row->Value(0).toInt() : -1;
+    m_powiazania.insert(registerId, link);
+    return link;
+}
+
+void Vat7PositionRows::umiesc()
+{
+    m_fields.clear();
+    if (AtEnd())
+        return;
+    const int link = powiazanie(m_rows->Value(m_columns).toInt());
+    if (link < 0)
+        return;
+    if (m_side != 1) {
+        umiescZakup(link, m_rows->Value(m_columns + 1), m_rows->Value(m_columns + 2), doPol(m_fields));
+        return;
+    }
+    // The amounts follow the register (and the position's id when some are summed apart).
+    const int first = m_columns + (m_zCzesci.isEmpty() ? 1 : 2);
+    const std::vector<int>& at = kolumnyStawek();
+    QStringList ignored;
+    umiescSprzedaz(
+        link, [&](size_t b) { return sumaGroszy(m_rows->Value(first + at[2 * b])); },
+        [&](size_t b) { return sumaGroszy(m_rows->Value(first + at[2 * b + 1])); }, doPol(m_fields), ignored);
+    if (m_zCzesci.isEmpty())
+        return;
+    const auto parts = m_zCzesci.constFind(m_rows->Value(m_columns + 1).toInt());
+    if (parts != m_zCzesci.constEnd())
+        for (const auto& [nr, amount] : *parts)
+            dodajPole(m_fields, nr, amount);
 }
 
 qint64 Vat7CarriedSurplus(TADOConnection& connection, int company, const QDate& before)

@@ -8,6 +8,7 @@
 // is rounded to whole złoty (art. 63 § 1 of the Tax Ordinance); the totals are the form's
 // formulas.
 
+#include <memory>
 #include <utility>
 
 #include <QDate>
@@ -16,9 +17,13 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVarLengthArray>
 
 class TADOConnection;
+namespace dormo::db {
+class Cursor;
+}
 
 namespace dormo::database {
 
@@ -39,12 +44,42 @@ Vat7Sums SumVat7Positions(TADOConnection& connection, const QList<int>& companie
 // The amounts of one register position placed into the declaration's positions: the position's
 // number (19 for "P_19") and the amount in grosze, in the numbers' order.
 using Vat7Fields = QVarLengthArray<std::pair<int, qint64>, 4>;
-// The amounts of each of the period's positions of the companies placed as the declaration places
-// them, by position id (KP_VAT_REJESTR_POZYCJE). Output positions of a link with both sides and
-// input positions of the same entry are separate rows. Rates without a position are named in
-// unplaced.
-QHash<int, Vat7Fields> Vat7PositionFields(TADOConnection& connection, const QList<int>& companies, const QDate& from,
-                                          const QDate& to, QStringList* unplaced = nullptr);
+// The period's positions of one side (1 output, 2 input) of the companies, each with its amounts
+// placed as the declaration places them: the columns the caller names (of the positions, alias p)
+// come first, the rows in the order given. Output positions of a link with both sides and input
+// positions of the same entry are separate rows. A position of no register, or none of whose
+// amounts has a place, comes with no fields.
+class Vat7PositionRows
+{
+public:
+    Vat7PositionRows(TADOConnection& connection, const QList<int>& companies, const QDate& from, const QDate& to,
+                     int side, const QStringList& columns, const QString& order);
+    ~Vat7PositionRows();
+    Vat7PositionRows(const Vat7PositionRows&) = delete;
+    Vat7PositionRows& operator=(const Vat7PositionRows&) = delete;
+
+    bool AtEnd() const;
+    void Next();
+    // The caller's columns, in the order named.
+    QVariant Value(int column) const;
+    // The current position's fields.
+    const Vat7Fields& Fields() const { return m_fields; }
+
+private:
+    // The current row's fields.
+    void umiesc();
+    // The link of a register with the declaration, read once; -1 for no register.
+    int powiazanie(int registerId);
+
+    TADOConnection& m_connection;
+    int m_side;
+    int m_columns;
+    std::shared_ptr<dormo::db::Cursor> m_rows;
+    QHash<int, int> m_powiazania;
+    // The output amounts of the positions whose entry has VAT positions of its own, by position.
+    QHash<int, Vat7Fields> m_zCzesci;
+    Vat7Fields m_fields;
+};
 // P_62 of the company's latest proper VAT-7 of a period before the date, in whole złoty; 0 when
 // there is none.
 qint64 Vat7CarriedSurplus(TADOConnection& connection, int company, const QDate& before);

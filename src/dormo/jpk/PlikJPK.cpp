@@ -71,16 +71,23 @@ QDate dzien(const QVariant& v)
     return QDate::fromString(text.left(10), Qt::ISODate);
 }
 
+// "-1234.05": the złoty, the point and the two digits of the grosze, written from the end.
 QString kwota(qint64 grosze)
 {
-    const qint64 a = grosze < 0 ? -grosze : grosze;
-    QString s = QString::number(a / 100);
+    quint64 a = grosze < 0 ? 0 - quint64(grosze) : quint64(grosze);
+    char16_t text[24];
+    char16_t* p = std::end(text);
+    *--p = char16_t(u'0' + a % 10);
+    *--p = char16_t(u'0' + a / 10 % 10);
+    *--p = u'.';
+    a /= 100;
+    do {
+        *--p = char16_t(u'0' + a % 10);
+        a /= 10;
+    } while (a != 0);
     if (grosze < 0)
-        s.prepend(u'-');
-    s += u'.';
-    s += QChar(u'0' + int(a % 100 / 10));
-    s += QChar(u'0' + int(a % 10));
-    return s;
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), std::end(text) - p);
 }
 
 QDate poczatekKwartalu(const QDate& d)
@@ -262,21 +269,34 @@ public:
             w.writeCharacters(QStringLiteral("\n"));
             return;
         }
-        tekst += u'<';
-        tekst += element;
-        tekst += u'>';
+        // The row's length first, so that the text grows once and the row is copied into it.
+        qsizetype dlugosc = 2 * element.size() + 6;
+        for (const auto& [nazwa, wartosc] : m_pola)
+            dlugosc += 2 * nazwa.size() + wartosc.size() + 5;
+        const qsizetype od = tekst.size();
+        tekst.resize(od + dlugosc);
+        QChar* out = tekst.data() + od;
+        const auto kopiuj = [&out](QStringView s) { out = std::copy(s.begin(), s.end(), out); };
+        const auto znak = [&out](char16_t c) { *out++ = QChar(c); };
+        znak(u'<');
+        kopiuj(element);
+        znak(u'>');
         for (const auto& [nazwa, wartosc] : m_pola) {
-            tekst += u'<';
-            tekst += nazwa;
-            tekst += u'>';
-            tekst += wartosc;
-            tekst += QStringLiteral("</");
-            tekst += nazwa;
-            tekst += u'>';
+            znak(u'<');
+            kopiuj(nazwa);
+            znak(u'>');
+            kopiuj(wartosc);
+            znak(u'<');
+            znak(u'/');
+            kopiuj(nazwa);
+            znak(u'>');
         }
-        tekst += QStringLiteral("</");
-        tekst += element;
-        tekst += QStringLiteral(">\n");
+        znak(u'<');
+        znak(u'/');
+        kopiuj(element);
+        znak(u'>');
+        znak(u'\n');
+        Q_ASSERT(out == tekst.constData() + tekst.size());
     }
 
 private:
@@ -426,8 +446,6 @@ void TPlikJPK::Zapisz(QIODevice& out)
     const QList<int> firmy = dormo::database::Vat7Companies(m_connection, m_firma);
     for (const int firma : firmy)
         dormo::database::OdbudujPozycjeRejestruVAT(m_connection, firma, 0, 0, m_od, m_do);
-    const QHash<int, dormo::database::Vat7Fields> kwoty =
-        dormo::database::Vat7PositionFields(m_connection, firmy, m_od, m_do);
 
     // A line of its own for each part and each row, so the schema's findings name a row's line.
     ZapisZeSprawdzeniem sprawdzany(out, m_wariant.SciezkaXsd());
@@ -535,29 +553,32 @@ void TPlikJPK::Zapisz(QIODevice& out)
 
     w.writeStartElement(QStringLiteral("Ewidencja"));
     w.writeCharacters(nowaLinia);
-    QVariantMap params{{QStringLiteral("od"), naIso(m_od)}, {QStringLiteral("do_dnia"), naIso(m_do)}};
-    const QString wFirmach = dormo::database::BoundIntList(QStringLiteral("f"), firmy, params);
+    // The positions' columns the rows read, each position with its amounts placed by rate.
+    const QStringList kolumny{QStringLiteral("p.ID"),
+                              QStringLiteral("p.IDZapisu"),
+                              QStringLiteral("p.Kontrahent_nazwa"),
+                              QStringLiteral("p.Kontrahent_kod_kraju"),
+                              QStringLiteral("p.NIP_VAT"),
+                              QStringLiteral("p.NR_DOKUMENTU"),
+                              QStringLiteral("p.DATA_WYSTAWIENIA_FAKTURY"),
+                              QStringLiteral("p.DataObowiazkuVAT"),
+                              QStringLiteral("p.data_odbioru_faktury"),
+                              QStringLiteral("p.RODZAJ_TRANSAKCJI_HANDLOWEJ"),
+                              QStringLiteral("p.KSEF_ID")};
     for (const int strona : {1, 2}) {
-        params.insert(QStringLiteral("strona"), strona);
         const bool sprzedaz = strona == 1;
         qint64 podatek = 0;
         int lp = 0;
-        auto rows = m_connection.Query(
-            QStringLiteral("select p.ID, p.IDZapisu, p.Kontrahent_nazwa, p.Kontrahent_kod_kraju, p.NIP_VAT, "
-                           "p.NR_DOKUMENTU, p.DATA_WYSTAWIENIA_FAKTURY, p.DataObowiazkuVAT, p.data_odbioru_faktury, "
-                           "p.RODZAJ_TRANSAKCJI_HANDLOWEJ, p.KSEF_ID from KP_VAT_REJESTR_POZYCJE p where p.ID_Firmy") +
-                wFirmach +
-                QStringLiteral(" and p.IDUzytkownika = 0 and p.DataObowiazkuVAT between :od and :do_dnia and "
-                               "p.TrybRejestru = :strona order by p.DataObowiazkuVAT, p.Nr_Zapisu_rejestru, p.ID"),
-            params);
-        for (; rows && !rows->AtEnd(); rows->Next()) {
-            const auto pola = kwoty.constFind(rows->Value(0).toInt());
-            if (pola == kwoty.constEnd() || pola->isEmpty())
+        dormo::database::Vat7PositionRows rows(m_connection, firmy, m_od, m_do, strona, kolumny,
+                                               QStringLiteral("p.DataObowiazkuVAT, p.Nr_Zapisu_rejestru, p.ID"));
+        for (; !rows.AtEnd(); rows.Next()) {
+            const dormo::database::Vat7Fields* pola = &rows.Fields();
+            if (pola->isEmpty())
                 continue;
             ++lp;
-            const int zapis = rows->Value(1).toInt();
-            const QString dokument = rows->Value(5).toString().trimmed();
-            const Kontrahent k = kontrahent(rows->Value(3).toString(), rows->Value(4).toString());
+            const int zapis = rows.Value(1).toInt();
+            const QString dokument = rows.Value(5).toString().trimmed();
+            const Kontrahent k = kontrahent(rows.Value(3).toString(), rows.Value(4).toString());
             if (k.zlyNumer)
                 m_ostrzezenia << TUwagaJPK{0, m_wariant.KodSystemowy,
                                            (sprzedaz ? QStringLiteral("Wiersz sprzedaży ") : QStringLiteral("Wiersz zakupu ")) +
@@ -565,15 +586,15 @@ void TPlikJPK::Zapisz(QIODevice& out)
                                                QStringLiteral("): nieprawidłowy numer NIP kontrahenta ") + k.numer +
                                                u'.',
                                            QStringLiteral("KP_ZAPIS"), zapis, 139};
-            const QDate dataFaktury = dzien(rows->Value(6));
-            const QDate wystawienie = dataFaktury.isValid() ? dataFaktury : dzien(rows->Value(7));
-            const QStringList kody = ReadCodeText(rows->Value(9).toString());
+            const QDate dataFaktury = dzien(rows.Value(6));
+            const QDate wystawienie = dataFaktury.isValid() ? dataFaktury : dzien(rows.Value(7));
+            const QStringList kody = ReadCodeText(rows.Value(9).toString());
             // Most records carry no code at all.
             const auto ma = [&kody](const char* kod) {
                 return !kody.isEmpty() && IndexOfCode(kody, QString::fromLatin1(kod)) >= 0;
             };
-            const QString ksef = rows->Value(10).toString().trimmed();
-            const QString nazwa = rows->Value(2).toString().trimmed();
+            const QString ksef = rows.Value(10).toString().trimmed();
+            const QString nazwa = rows.Value(2).toString().trimmed();
 
             WierszJPK wiersz;
             wiersz.dodaj(sprzedaz ? QStringLiteral("LpSprzedazy") : QStringLiteral("LpZakupu"), QString::number(lp));
@@ -585,7 +606,7 @@ void TPlikJPK::Zapisz(QIODevice& out)
             wiersz.dodaj(sprzedaz ? QStringLiteral("DowodSprzedazy") : QStringLiteral("DowodZakupu"), dokument);
             wiersz.dodaj(sprzedaz ? QStringLiteral("DataWystawienia") : QStringLiteral("DataZakupu"),
                                naIso(wystawienie));
-            const QDate druga = sprzedaz ? dzien(rows->Value(7)) : dzien(rows->Value(8));
+            const QDate druga = sprzedaz ? dzien(rows.Value(7)) : dzien(rows.Value(8));
             if (druga.isValid() && druga != wystawienie)
                 wiersz.dodaj(sprzedaz ? QStringLiteral("DataSprzedazy") : QStringLiteral("DataWplywu"), naIso(druga));
             const QString typ = sprzedaz ? (ma("RO") ? QStringLiteral("RO") : ma("WEW") ? QStringLiteral("WEW")

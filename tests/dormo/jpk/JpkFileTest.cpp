@@ -245,6 +245,99 @@ TEST_F(JpkFileTest, CorrectionsCarryTheRecordsAloneOrWithTheDeclaration)
     EXPECT_EQ(Teksty(VelmoJpk().plik, QStringLiteral("LiczbaWierszySprzedazy")), QStringList{QStringLiteral("1")});
 }
 
+TEST_F(JpkFileTest, AnInvoicesVatPositionsAndARegisterOfBothSidesGiveTheirRowsTheAmountsTheDeclarationCounts)
+{
+    // A correction of the records alone. Invoice 601 carries 1000 złoty at 23 % itself, but its
+    // VAT positions are what counts: 300 at 23 % and 200.50 at 8 % in March, 50 at 23 % in April
+    // (another month's). Entry 605 is in a register of both sides (purchases the buyer settles):
+    // its output tax on the sales side, its input tax on the purchases side.
+    Month(2026, 3);
+    Record(Current.Company, 8, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), 0, 3);
+    const QDate marzec(2026, 3, 10);
+    Sprzedaz(601, marzec, 1000.0, 0);
+    const struct
+    {
+        int id;
+        QDate dzien;
+        const char* stawka;
+        double netto;
+        double vat;
+    } pozycje[] = {{602, marzec, "23", 300.0, 69.0},
+                   {603, QDate(2026, 3, 20), "8", 200.5, 16.04},
+                   {604, QDate(2026, 4, 2), "23", 50.0, 11.5}};
+    for (const auto& p : pozycje)
+        EntryBuilder::Child(p.id, 601, Current.Company, p.dzien)
+            .InRegister(Rejestr(1), 601, p.dzien)
+            .Set(QStringLiteral("N") + QString::fromLatin1(p.stawka), p.netto)
+            .Set(QStringLiteral("V") + QString::fromLatin1(p.stawka), p.vat)
+            .Write(Db());
+    EntryBuilder::Main(605, Current.Company, QDate(2026, 3, 15))
+        .InRegister(Rejestr(5), 1, QDate(2026, 3, 15), QDate(2026, 3, 1))
+        .Set(QStringLiteral("KIERUNEK"), 2)
+        .Set(QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("Dostawca usług"))
+        .Set(QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("5261040828"))
+        .Set(QStringLiteral("N23"), 400.0)
+        .Set(QStringLiteral("V23"), 92.0)
+        .Write(Db());
+
+    const Okno okno = VelmoJpk();
+    const QByteArray& xml = okno.plik;
+    EXPECT_EQ(okno.uwagi, QStringList()) << xml.toStdString();
+    EXPECT_EQ(Teksty(xml, QStringLiteral("DowodSprzedazy")), QStringList({QStringLiteral("FV/601"), QStringLiteral("FV/605")}));
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_17")), QStringList{QStringLiteral("200.50")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_18")), QStringList{QStringLiteral("16.04")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_19")), QStringList{QStringLiteral("300.00")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_20")), QStringList{QStringLiteral("69.00")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_31")), QStringList{QStringLiteral("400.00")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_32")), QStringList{QStringLiteral("92.00")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("PodatekNalezny")), QStringList{QStringLiteral("177.04")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("DowodZakupu")), QStringList{QStringLiteral("FV/605")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_42")), QStringList{QStringLiteral("400.00")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("K_43")), QStringList{QStringLiteral("92.00")});
+    EXPECT_EQ(Teksty(xml, QStringLiteral("PodatekNaliczony")), QStringList{QStringLiteral("92.00")});
+    EXPECT_EQ(okno.stan, QStringLiteral("Stan: zweryfikowany"));
+}
+
+TEST_F(JpkFileTest, AmountsOfEverySizeAndSignAreWrittenToTheGroszAndSummedInTheControlRow)
+{
+    // A correction of the records alone; a corrective invoice below zero, one of a few grosze and
+    // one of millions, each on a day of its own so that the rows come in this order.
+    Month(2026, 3);
+    Record(Current.Company, 8, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), 0, 3);
+    const struct
+    {
+        double netto;
+        double vat;
+        const char* k19;
+        const char* k20;
+    } faktury[] = {{-100.5, -23.12, "-100.50", "-23.12"}, {0.05, 0.01, "0.05", "0.01"},
+                   {1234567.89, 283950.61, "1234567.89", "283950.61"}, {-0.4, -0.09, "-0.40", "-0.09"}};
+    QStringList k19;
+    QStringList k20;
+    int id = 700;
+    for (const auto& f : faktury) {
+        ++id;
+        const QDate dzien(2026, 3, id - 700);
+        EntryBuilder::Main(id, Current.Company, dzien)
+            .InRegister(Rejestr(1), id, dzien)
+            .Set(QStringLiteral("typ_vat"), 1)
+            .Set(QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("Odbiorca"))
+            .Set(QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("7680002466"))
+            .Set(QStringLiteral("N23"), f.netto)
+            .Set(QStringLiteral("V23"), f.vat)
+            .Write(Db());
+        k19 << QString::fromLatin1(f.k19);
+        k20 << QString::fromLatin1(f.k20);
+    }
+
+    const Okno okno = VelmoJpk();
+    EXPECT_EQ(okno.uwagi, QStringList()) << okno.plik.toStdString();
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("K_19")), k19);
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("K_20")), k20);
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("PodatekNalezny")), QStringList{QStringLiteral("283927.41")});
+    EXPECT_EQ(Teksty(okno.plik, QStringLiteral("PodatekNaliczony")), QStringList{QStringLiteral("0.00")});
+}
+
 TEST_F(JpkFileTest, SendingRefusesAMonthWithoutItsDeclarationAFileTheSchemaRefusesAndWarnsOfABadNumber)
 {
     Month(2026, 3);
