@@ -68,17 +68,30 @@ QToolButton* titleButton(QWidget* bar, const char* name, int tag, const QString&
 
 
 // The value of an input control as one text, for telling whether the user changed it.
+// The kinds of input are told apart in one walk up the widget's classes (the most derived first,
+// so that a date edit is not taken for the spin box it also is); any other widget has none.
 QString controlValue(QWidget* widget)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->isCheckable() ? QString::number(int(button->isChecked())) : QString();
-    if (auto* box = qobject_cast<QComboBox*>(widget))
-        return QString::number(box->currentIndex()) + u'|' + box->currentText();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) return memo->toPlainText();
-    if (auto* rich = qobject_cast<QTextEdit*>(widget)) return rich->toPlainText();
-    if (auto* date = qobject_cast<QDateTimeEdit*>(widget)) return date->dateTime().toString(Qt::ISODate);
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) return spin->text();
+    for (const QMetaObject* kind = widget->metaObject(); kind; kind = kind->superClass()) {
+        if (kind == &QLineEdit::staticMetaObject) return static_cast<QLineEdit*>(widget)->text();
+        if (kind == &QAbstractButton::staticMetaObject) {
+            const auto* button = static_cast<QAbstractButton*>(widget);
+            return button->isCheckable() ? QString::number(int(button->isChecked())) : QString();
+        }
+        if (kind == &QComboBox::staticMetaObject) {
+            const auto* box = static_cast<QComboBox*>(widget);
+            return QString::number(box->currentIndex()) + u'|' + box->currentText();
+        }
+        if (kind == &QPlainTextEdit::staticMetaObject) return static_cast<QPlainTextEdit*>(widget)->toPlainText();
+        if (kind == &QTextEdit::staticMetaObject) return static_cast<QTextEdit*>(widget)->toPlainText();
+        if (kind == &QDateTimeEdit::staticMetaObject) {
+            // The date and time as shown, without the zone's offset (which takes a look-up).
+            const QDateTime shown = static_cast<QDateTimeEdit*>(widget)->dateTime();
+            return shown.date().toString(Qt::ISODate) + u'T' + shown.time().toString(Qt::ISODateWithMs);
+        }
+        if (kind == &QAbstractSpinBox::staticMetaObject) return static_cast<QAbstractSpinBox*>(widget)->text();
+        if (kind == &QWidget::staticMetaObject) break;
+    }
     return QString();
 }
 
