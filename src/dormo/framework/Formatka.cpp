@@ -85,9 +85,11 @@ QString controlValue(QWidget* widget)
         if (kind == &QPlainTextEdit::staticMetaObject) return static_cast<QPlainTextEdit*>(widget)->toPlainText();
         if (kind == &QTextEdit::staticMetaObject) return static_cast<QTextEdit*>(widget)->toPlainText();
         if (kind == &QDateTimeEdit::staticMetaObject) {
-            // The date and time as shown, without the zone's offset (which takes a look-up).
+            // The day and the time of day as numbers: only compared, never shown, and written
+            // without the zone's offset or a date's formatting, which cost a look-up each.
             const QDateTime shown = static_cast<QDateTimeEdit*>(widget)->dateTime();
-            return shown.date().toString(Qt::ISODate) + u'T' + shown.time().toString(Qt::ISODateWithMs);
+            return QString::number(shown.date().toJulianDay()) + u' ' +
+                   QString::number(shown.time().msecsSinceStartOfDay());
         }
         if (kind == &QAbstractSpinBox::staticMetaObject) return static_cast<QAbstractSpinBox*>(widget)->text();
         if (kind == &QWidget::staticMetaObject) break;
@@ -100,7 +102,9 @@ QString controlValue(QWidget* widget)
 QHash<const QWidget*, QString> inputValues(const QWidget& form, const QWidget* bar, const QWidget* panel)
 {
     QHash<const QWidget*, QString> values;
-    for (QWidget* widget : form.findChildren<QWidget*>()) {
+    const QList<QWidget*> widgets = form.findChildren<QWidget*>();
+    values.reserve(widgets.size());
+    for (QWidget* widget : widgets) {
         if (widget->parentWidget() == bar || widget->parentWidget() == panel)
             continue;
         const QString value = controlValue(widget);
