@@ -114,6 +114,18 @@ QHash<const QWidget*, QString> inputValues(const QWidget& form, const QWidget* b
     return values;
 }
 
+// Where a form opening must keep: the main window's bounds when it is maximised, else the
+// monitor's; none without either.
+QRect fittingArea(const QWidget& form)
+{
+    QWidget* mainWindow = Ctx ? Ctx->GetParentForm() : nullptr;
+    if (mainWindow && mainWindow->isMaximized())
+        return mainWindow->frameGeometry();
+    if (QScreen* monitor = form.screen())
+        return monitor->geometry();
+    return {};
+}
+
 int readIntegerValue(const QString& section, const QString& key, int current)
 {
     const QString text = DataM->ReadIni(section, key, QString::number(current));
@@ -729,8 +741,14 @@ void TFFormatka::DoShow()
         ReadPosition();
     } else {
         // A form opens at the size its layout asks for (a list or a memo in it gets its rows),
-        // then keeps within the screen.
-        resize(size().expandedTo(sizeHint()));
+        // then keeps within the screen. Its width is kept to the screen's in the same resize:
+        // widened first and narrowed after, its controls would be laid out twice at each show.
+        QSize opening = size().expandedTo(sizeHint());
+        const QRect area = fittingArea(*this);
+        const int frameWidth = frameGeometry().width() - geometry().width();
+        if (area.isValid() && area.width() < opening.width() + frameWidth)
+            opening.setWidth(area.width() - frameWidth);
+        resize(opening);
         fitHeight();
     }
     if (!m_disabledChildren) {
@@ -770,13 +788,7 @@ void TFFormatka::fitHeight()
         setTopAndHeight(SavedTop, SavedHeight);
         HeightFitted = false;
     }
-    QWidget* mainWindow = Ctx ? Ctx->GetParentForm() : nullptr;
-    const bool maximised = mainWindow && mainWindow->isMaximized();
-    QRect area;
-    if (maximised)
-        area = mainWindow->frameGeometry();
-    else if (QScreen* monitor = screen())
-        area = monitor->geometry();
+    const QRect area = fittingArea(*this);
     if (area.isValid() && area.height() < frameHeight()) {
         SavedTop = y();
         SavedHeight = frameHeight();
