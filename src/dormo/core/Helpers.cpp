@@ -299,24 +299,41 @@ QHeaderView* helpersColumnsHeader(QObject* object)
 
 } // namespace
 
-void SaveGridLayouts(QObject* owner)
+namespace {
+
+void saveGridLayoutsUnder(QObject* owner)
 {
-    TWaitCursor cursor;
     for (QObject* child : owner->children()) {
-        if (auto* grid = qobject_cast<TWFDBGrid*>(child)) {
+        // Only a view has a layout to keep: any other object is looked into at once.
+        if (!qobject_cast<QAbstractItemView*>(child)) {
+            saveGridLayoutsUnder(child);
+        } else if (auto* grid = qobject_cast<TWFDBGrid*>(child)) {
             // A grid that never read its layout keeps the one stored.
             if (grid->Initialized()) grid->Save();
         } else if (QHeaderView* header = helpersColumnsHeader(child)) {
             SaveViewLayout(*header, helpersViewSection(*static_cast<QAbstractItemView*>(child)));
         } else {
-            SaveGridLayouts(child);
+            saveGridLayoutsUnder(child);
         }
     }
+}
+
+} // namespace
+
+void SaveGridLayouts(QObject* owner)
+{
+    // One wait cursor for the whole walk (each of a form's thousand objects is visited).
+    TWaitCursor cursor;
+    saveGridLayoutsUnder(owner);
 }
 
 void LoadGridLayouts(QObject* owner)
 {
     for (QObject* child : owner->children()) {
+        if (!qobject_cast<QAbstractItemView*>(child)) {
+            LoadGridLayouts(child);
+            continue;
+        }
         if (qobject_cast<TWFDBGrid*>(child)) continue; // it reads its own when it starts
         if (QHeaderView* header = helpersColumnsHeader(child))
             LoadViewLayout(*header, helpersViewSection(*static_cast<QAbstractItemView*>(child)));

@@ -68,17 +68,32 @@ QToolButton* titleButton(QWidget* bar, const char* name, int tag, const QString&
 
 
 // The value of an input control as one text, for telling whether the user changed it.
+// The kinds of input are told apart in one walk up the widget's classes (the most derived first,
+// so that a date edit is not taken for the spin box it also is); any other widget has none.
 QString controlValue(QWidget* widget)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->isCheckable() ? QString::number(int(button->isChecked())) : QString();
-    if (auto* box = qobject_cast<QComboBox*>(widget))
-        return QString::number(box->currentIndex()) + u'|' + box->currentText();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) return memo->toPlainText();
-    if (auto* rich = qobject_cast<QTextEdit*>(widget)) return rich->toPlainText();
-    if (auto* date = qobject_cast<QDateTimeEdit*>(widget)) return date->dateTime().toString(Qt::ISODate);
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) return spin->text();
+    for (const QMetaObject* kind = widget->metaObject(); kind; kind = kind->superClass()) {
+        if (kind == &QLineEdit::staticMetaObject) return static_cast<QLineEdit*>(widget)->text();
+        if (kind == &QAbstractButton::staticMetaObject) {
+            const auto* button = static_cast<QAbstractButton*>(widget);
+            return button->isCheckable() ? QString::number(int(button->isChecked())) : QString();
+        }
+        if (kind == &QComboBox::staticMetaObject) {
+            const auto* box = static_cast<QComboBox*>(widget);
+            return QString::number(box->currentIndex()) + u'|' + box->currentText();
+        }
+        if (kind == &QPlainTextEdit::staticMetaObject) return static_cast<QPlainTextEdit*>(widget)->toPlainText();
+        if (kind == &QTextEdit::staticMetaObject) return static_cast<QTextEdit*>(widget)->toPlainText();
+        if (kind == &QDateTimeEdit::staticMetaObject) {
+            // The day and the time of day as numbers: only compared, never shown, and written
+            // without the zone's offset or a date's formatting, which cost a look-up each.
+            const QDateTime shown = static_cast<QDateTimeEdit*>(widget)->dateTime();
+            return QString::number(shown.date().toJulianDay()) + u' ' +
+                   QString::number(shown.time().msecsSinceStartOfDay());
+        }
+        if (kind == &QAbstractSpinBox::staticMetaObject) return static_cast<QAbstractSpinBox*>(widget)->text();
+        if (kind == &QWidget::staticMetaObject) break;
+    }
     return QString();
 }
 
@@ -87,7 +102,9 @@ QString controlValue(QWidget* widget)
 QHash<const QWidget*, QString> inputValues(const QWidget& form, const QWidget* bar, const QWidget* panel)
 {
     QHash<const QWidget*, QString> values;
-    for (QWidget* widget : form.findChildren<QWidget*>()) {
+    const QList<QWidget*> widgets = form.findChildren<QWidget*>();
+    values.reserve(widgets.size());
+    for (QWidget* widget : widgets) {
         if (widget->parentWidget() == bar || widget->parentWidget() == panel)
             continue;
         const QString value = controlValue(widget);
@@ -95,6 +112,18 @@ QHash<const QWidget*, QString> inputValues(const QWidget& form, const QWidget* b
             values.insert(widget, value);
     }
     return values;
+}
+
+// Where a form opening must keep: the main window's bounds when it is maximised, else the
+// monitor's; none without either.
+QRect fittingArea(const QWidget& form)
+{
+    QWidget* mainWindow = Ctx ? Ctx->GetParentForm() : nullptr;
+    if (mainWindow && mainWindow->isMaximized())
+        return mainWindow->frameGeometry();
+    if (QScreen* monitor = form.screen())
+        return monitor->geometry();
+    return {};
 }
 
 int readIntegerValue(const QString& section, const QString& key, int current)
@@ -712,8 +741,14 @@ void TFFormatka::DoShow()
         ReadPosition();
     } else {
         // A form opens at the size its layout asks for (a list or a memo in it gets its rows),
-        // then keeps within the screen.
-        resize(size().expandedTo(sizeHint()));
+        // then keeps within the screen. Its width is kept to the screen's in the same resize:
+        // widened first and narrowed after, its controls would be laid out twice at each show.
+        QSize opening = size().expandedTo(sizeHint());
+        const QRect area = fittingArea(*this);
+        const int frameWidth = frameGeometry().width() - geometry().width();
+        if (area.isValid() && area.width() < opening.width() + frameWidth)
+            opening.setWidth(area.width() - frameWidth);
+        resize(opening);
         fitHeight();
     }
     if (!m_disabledChildren) {
@@ -753,13 +788,7 @@ void TFFormatka::fitHeight()
         setTopAndHeight(SavedTop, SavedHeight);
         HeightFitted = false;
     }
-    QWidget* mainWindow = Ctx ? Ctx->GetParentForm() : nullptr;
-    const bool maximised = mainWindow && mainWindow->isMaximized();
-    QRect area;
-    if (maximised)
-        area = mainWindow->frameGeometry();
-    else if (QScreen* monitor = screen())
-        area = monitor->geometry();
+    const QRect area = fittingArea(*this);
     if (area.isValid() && area.height() < frameHeight()) {
         SavedTop = y();
         SavedHeight = frameHeight();

@@ -268,6 +268,51 @@ TEST_F(FormatkaTest, WithTheMainWindowNotMaximisedTheDialogIsFittedToItsMonitorO
     Ctx->SetParentForm(nullptr);
 }
 
+// A control that asks for a width of its own, and makes do with little.
+class WideControl : public QWidget
+{
+public:
+    WideControl(int width, QWidget* parent) : QWidget(parent), m_width(width) {}
+    QSize sizeHint() const override { return {m_width, 40}; }
+    QSize minimumSizeHint() const override { return {50, 40}; }
+
+private:
+    int m_width;
+};
+
+// A dialog whose layout asks for more than the room it opens in (the maximised main window's,
+// else its monitor's) opens as wide as that room, at its left edge, its controls laid out in
+// it, at the first show and again at the next.
+TEST_F(FormatkaTest, ADialogWiderThanItsRoomOpensNarrowedToItAtEveryShow)
+{
+    for (const bool maximised : {false, true}) {
+        QWidget main;
+        TFProba form;
+        const QRect monitor = form.screen()->geometry();
+        QRect room = monitor;
+        if (maximised) {
+            Maximise(main, QRect(monitor.left() + 60, monitor.top(), monitor.width() / 2, monitor.height()));
+            room = main.frameGeometry();
+        }
+        Ctx->SetParentForm(maximised ? &main : nullptr);
+        auto* rows = new QVBoxLayout(form.Client);
+        auto* wide = new WideControl(monitor.width() + 300, form.Client);
+        rows->addWidget(wide);
+        form.move(room.left() + 40, room.top() + 10);
+        for (int show = 1; show <= 2; ++show) {
+            Ui->QueueForm([&](QDialog& shown) {
+                EXPECT_EQ(shown.frameGeometry().left(), room.left()) << "show " << show << ", maximised " << maximised;
+                EXPECT_EQ(shown.frameGeometry().width(), room.width()) << "show " << show << ", maximised " << maximised;
+                EXPECT_EQ(FrameTop(shown), room.top() + 10) << "show " << show << ", maximised " << maximised;
+                EXPECT_LE(wide->geometry().right(), form.Client->width()) << "show " << show;
+                shown.reject();
+            });
+            form.ShowModal();
+        }
+        Ctx->SetParentForm(nullptr);
+    }
+}
+
 TEST_F(FormatkaTest, ADialogOpensAtTheSizeItsLayoutAsksForSoItsListShowsItsRows)
 {
     TFProba form;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimeEdit>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -44,6 +45,7 @@
 #include "dormo/vatentry/WyborTypuVATIOpcji.h"
 #include "dormo/vatregisters/LiniaVATPelna.h"
 #include "dormo/vatcodes/UstalRodzTransHandl.h"
+#include "dormo/vatentry/KSeFEdycja.h"
 #include "platform/editpack/PBNumEdit.h"
 #include "support/QtPrinters.h"
 
@@ -978,4 +980,54 @@ TEST_F(EntryFormTest, PoprawShowsEveryAmountAsItsValueWhateverTheLastEntryLeftIn
             EXPECT_EQ(form.KwotaGlowna->VAT->NettoWWalucieObcejEdit->text(), QStringLiteral("100,00"));
         }));
     }
+}
+
+// "Anuluj" asks whether to save only when the user changed what the form showed: a text, a tick,
+// a list's choice, a date and a time each count, a text typed and taken back does not; the form
+// used again starts untouched after a changed one was cancelled, for "Dodaj" and for "Popraw".
+TEST_F(EntryFormTest, AnulujAsksToSaveOnlyWhenTheUserChangedAControl)
+{
+    Month(2025, 3);
+    Entry(1, QDate(2025, 3, 10)).Write(Db());
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    struct Case
+    {
+        const char* what;
+        std::function<void(TFZapisKPVat&)> change;
+        bool asks;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](TFZapisKPVat&) {}, false},
+        {"the document number", [](TFZapisKPVat& f) { f.ENumerDowodu->setText(QStringLiteral("FV 7/2025")); }, true},
+        {"the remark's print tick", [](TFZapisKPVat& f) { f.cbNieDrukujUwagi->setChecked(true); }, true},
+        {"the column", [](TFZapisKPVat& f) { f.CKolumna->setCurrentIndex(f.CKolumna->currentIndex() + 1); }, true},
+        {"the receipt date", [](TFZapisKPVat& f) { f.EDataOtrzymania->setDate(QDate(2025, 3, 20)); }, true},
+        {"the KSeF sending time",
+         [](TFZapisKPVat& f) { f.KSeF->CzasWyslaniaEdit->setTime(f.KSeF->CzasWyslaniaEdit->time().addSecs(3600)); },
+         true},
+        {"a description typed and taken back",
+         [](TFZapisKPVat& f) {
+             const QString shown = f.EOpis->text();
+             f.EOpis->setText(QStringLiteral("zakup"));
+             f.EOpis->setText(shown);
+         },
+         false},
+        {"nothing after a changed entry", [](TFZapisKPVat&) {}, false},
+    };
+    for (const bool edit : {false, true}) {
+        for (const Case& c : cases) {
+            const qsizetype before = Ui->Messages().size();
+            const auto look = [&](TFZapisKPVat& form) {
+                c.change(form);
+                if (c.asks)
+                    Ui->QueueAnswer(QStringLiteral("Czy chcesz zapisać zmiany"), IDNO);
+            };
+            ASSERT_TRUE(edit ? Edit(*list, 1, look) : Add(*list, look)) << c.what;
+            const QStringList shown = Ui->Messages().mid(before);
+            EXPECT_EQ(shown.size(), c.asks ? 1 : 0)
+                << (edit ? "Popraw, " : "Dodaj, ") << c.what << ": " << shown.join(u'|').toStdString();
+        }
+    }
+    EXPECT_EQ(Entries(), 1);
 }
