@@ -253,7 +253,8 @@ PrzychodyPIT11 PrzychodyPracownika(TADOConnection& connection, int company, int 
 {
     // Kind (1 the list positions, 2 the bills taxed by the scale), whether of contracts of mandate,
     // and the sums. Flat-rate bills and those of non-residents have their own declarations: they
-    // stay out.
+    // stay out. The exempt share of the contributions is divided as a fraction: SQLite keeps whole
+    // amounts of a numeric column as integers and would divide them as integers (342 for 342.50).
     static const QString sql = [] {
         const QString zwolniony = QStringLiteral("(") + place::kZwolniony + QStringLiteral(")");
         const QString opodatkowany = QStringLiteral("(P.BRUTTO - ") + zwolniony + QStringLiteral(")");
@@ -262,7 +263,7 @@ PrzychodyPIT11 PrzychodyPracownika(TADOConnection& connection, int company, int 
             QStringLiteral(" > 0 then ") + place::grosze(QStringLiteral("P.KOSZT_UZYSKANIA")) +
             QStringLiteral(" else 0 end), sum(") + place::grosze(QStringLiteral("P.ZALICZKA_NA_PODATEK")) +
             QStringLiteral("), sum(") + place::grosze(zwolniony) + QStringLiteral("), sum(case when P.BRUTTO <> 0 then ") +
-            place::grosze(QStringLiteral("P.ZUSU * ") + zwolniony + QStringLiteral(" / P.BRUTTO")) +
+            place::grosze(QStringLiteral("P.ZUSU * 1.0 * ") + zwolniony + QStringLiteral(" / P.BRUTTO")) +
             QStringLiteral(" else 0 end), sum(") + place::grosze(QStringLiteral("P.ZUSU")) + QStringLiteral("), sum(") +
             place::grosze(QStringLiteral("P.UBEZPIECZENIE_ZDROWOTNE_POBRANE")) + QStringLiteral(")");
         const QString osoby = QStringLiteral(" and P.ID_PRACOWNIKA = :pracownik");
