@@ -3,8 +3,10 @@
 // (taxed by the scale, flat-rate, a non-resident's): the PIT-4R's months read as its computation
 // reads them (the advances of the lists' and the bills' months, summed in whole grosze) and one
 // employee's PIT-11 (revenue, costs, advances, exempt revenue and contributions of the positions and
-// bills of the year), each against plain grouped SQL over the same positions and bills, prepared
-// once. One run each; goal 1.5x.
+// bills of the year), each against plain grouped SQL over the same positions and bills. The plain
+// side prepares its statement before its loop; the program side computes once before its loop,
+// as a user's second declaration finds the program's statements prepared. Ten iterations each;
+// goal 1.5x.
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -110,24 +112,33 @@ void plain(benchmark::State& state, const char* sql, bool person)
 void Rok_Plain(benchmark::State& state) { plain(state, kPlainYearSql, false); }
 void Pracownik_Plain(benchmark::State& state) { plain(state, kPlainPersonSql, true); }
 
+QMap<int, dormo::database::PodatkiMiesiaca> rok()
+{
+    return dormo::database::PodatkiPlatnika(*DataM->EditConnection, kCompany, QDate(2025, 1, 1), QDate(2025, 12, 31));
+}
+
 void Rok_Program(benchmark::State& state)
 {
     program();
+    rok();
     for (auto _ : state) {
-        const auto miesiace = dormo::database::PodatkiPlatnika(*DataM->EditConnection, kCompany, QDate(2025, 1, 1),
-                                                                QDate(2025, 12, 31));
-        if (miesiace.size() != 12)
+        if (rok().size() != 12)
             state.SkipWithError("the computation did not read the twelve months");
     }
+}
+
+dormo::database::PrzychodyPIT11 pracownik()
+{
+    return dormo::database::PrzychodyPracownika(*DataM->EditConnection, kCompany, kEmployee, QDate(2025, 1, 1),
+                                                QDate(2025, 12, 31));
 }
 
 void Pracownik_Program(benchmark::State& state)
 {
     program();
+    pracownik();
     for (auto _ : state) {
-        const auto w = dormo::database::PrzychodyPracownika(*DataM->EditConnection, kCompany, kEmployee,
-                                                            QDate(2025, 1, 1), QDate(2025, 12, 31));
-        if (w.pracaPrzychod == 0)
+        if (pracownik().pracaPrzychod == 0)
             state.SkipWithError("the computation read nothing");
     }
 }
@@ -138,8 +149,8 @@ void Pracownik_Program(benchmark::State& state)
 int RunPayrollDeclarationsBenchmarks(int argc, char** argv)
 {
     RegisterPair("PIT4RRoku", bench_payroll_declarations::Rok_Plain, bench_payroll_declarations::Rok_Program, 1.5,
-                 benchmark::kMillisecond, 0.0, 1);
+                 benchmark::kMillisecond, 0.0);
     RegisterPair("PIT11Pracownika", bench_payroll_declarations::Pracownik_Plain,
-                 bench_payroll_declarations::Pracownik_Program, 1.5, benchmark::kMillisecond, 0.0, 1);
+                 bench_payroll_declarations::Pracownik_Program, 1.5, benchmark::kMillisecond, 0.0);
     return RunBenchmarks(argc, argv);
 }

@@ -17,9 +17,11 @@ namespace dormo::database {
 // Named rather than anonymous: the sources of this library are compiled together in batches.
 namespace place {
 
-// The kinds of rows the sums tell apart (column K): 1 a list position, 2 a bill taxed by the
-// scale, 3 a flat-rate bill, 4 a bill of a non-resident's contract.
+// The kinds of rows the sums tell apart (their first column): 1 a list position, 2 a bill taxed by
+// the scale, 3 a flat-rate bill, 4 a bill of a non-resident's contract.
 constexpr int kPozycjaListy = 1;
+constexpr int kRachunekSkali = 2;
+constexpr int kRachunekZryczaltowany = 3;
 
 // Amounts in grosze, each row rounded to the grosz before it is summed: exact on both engines.
 QString grosze(const QString& wyrazenie) { return QStringLiteral("cast(round((") + wyrazenie + QStringLiteral(") * 100) as bigint)"); }
@@ -30,27 +32,21 @@ const QString kZwolniony = QStringLiteral(
     "case when coalesce(P.Oblicz_0PITDM, 0) = 1 then case when coalesce(P.Wartosc_0PITDM, P.BRUTTO) > P.BRUTTO then "
     "P.BRUTTO else coalesce(P.Wartosc_0PITDM, P.BRUTTO) end else 0 end");
 
-// The list positions and the bills of a company in a range of days, each with the day its month
-// is counted by, its kind and, for a bill, its contract's kind (R: 1 a contract of mandate, 0 for
-// a list position): a list position by its list's date, a bill by its own date. The list's and
-// the contract's company each reach their rows through an index.
-QString zrodloPlac(const QString& warunekPracownika)
-{
-    const QString kolumny = QStringLiteral(
-        ", P.ID_PRACOWNIKA as PRAC, P.BRUTTO, P.KOSZT_UZYSKANIA as KOSZT, P.ZALICZKA_NA_PODATEK as ZAL, P.ZUSU, "
-        "P.UBEZPIECZENIE_ZDROWOTNE_POBRANE as ZDROW, ") +
-        kZwolniony + QStringLiteral(" as ZW");
-    return QStringLiteral("(select LP.DATA_LISTY as D, 1 as K, 0 as R") + kolumny +
-           QStringLiteral(" from KP_LISTA_PLAC LP join KP_POZYCJA_LISTY_PLAC P on P.ID_NAGLOWKA = LP.ID and "
-                          "P.TYP_NAGLOWKA = 1 where LP.ID_FIRMY = :firma and LP.DATA_LISTY between :od and :do") +
-           warunekPracownika +
-           QStringLiteral(" union all select P.RACHUNEK_DATA as D, case when U.KOD_IFT <> 0 then 4 when "
-                          "U.Podatek_Zryczaltowany <> 0 then 3 else 2 end as K, U.RODZAJ_UMOWY as R") +
-           kolumny +
-           QStringLiteral(" from KP_UMOWA U join KP_POZYCJA_LISTY_PLAC P on P.ID_NAGLOWKA = U.ID and P.TYP_NAGLOWKA = 2 "
-                          "where U.ID_FIRMY = :firma and P.RACHUNEK_DATA between :od and :do") +
-           warunekPracownika + QStringLiteral(") X");
-}
+// The kind of a bill (2, 3 or 4 above) by its contract: a non-resident's contract first, as such a
+// contract is always flat-rate.
+const QString kRodzajRachunku =
+    QStringLiteral("case when U.KOD_IFT <> 0 then 4 when U.Podatek_Zryczaltowany <> 0 then 3 else 2 end");
+
+// The list positions P of a company in a range of days, by their list's (LP) date, and its bills
+// P by their own date, each with its contract U. Each is summed in its own half of a statement
+// (like the sums of one table): the list's and the contract's company each reach their rows
+// through an index.
+const QString kPozycjeList = QStringLiteral(
+    " from KP_LISTA_PLAC LP join KP_POZYCJA_LISTY_PLAC P on P.ID_NAGLOWKA = LP.ID and P.TYP_NAGLOWKA = 1 where "
+    "LP.ID_FIRMY = :firma and LP.DATA_LISTY between :od and :do");
+const QString kRachunki = QStringLiteral(
+    " from KP_UMOWA U join KP_POZYCJA_LISTY_PLAC P on P.ID_NAGLOWKA = U.ID and P.TYP_NAGLOWKA = 2 where U.ID_FIRMY = "
+    ":firma and P.RACHUNEK_DATA between :od and :do");
 
 QVariantMap parametry(int company, const QDate& from, const QDate& to)
 {
@@ -216,19 +212,38 @@ QMap<int, PodatkiMiesiaca> PodatkiPlatnika(TADOConnection& connection, int compa
 {
     if (from.year() != to.year())
         throw EADOError(QStringLiteral("Podatki płatnika: okres obejmuje więcej niż jeden rok"));
-    const QString sql =
-        QStringLiteral("select substr(X.D, 6, 2), sum(case when X.K = 1 then ") + place::grosze(QStringLiteral("X.ZAL")) +
-        QStringLiteral(" else 0 end), sum(case when X.K = 2 then ") + place::grosze(QStringLiteral("X.ZAL")) +
-        QStringLiteral(" else 0 end), sum(case when X.K = 3 then ") + place::grosze(QStringLiteral("X.ZAL")) +
-        QStringLiteral(" else 0 end), sum(case when X.K = 4 then ") + place::grosze(QStringLiteral("X.ZAL")) +
-        QStringLiteral(" else 0 end) from ") + place::zrodloPlac(QString()) + QStringLiteral(" group by substr(X.D, 6, 2)");
+    // Kind, month, advances; the bills by the kind of their contract. The lists are grouped by their
+    // date, which their index yields in order (a month's lists are added up here), rather than by
+    // its month, which would sort every position first.
+    static const QString sql = [] {
+        const QString miesiacListy = QStringLiteral("substr(LP.DATA_LISTY, 6, 2)");
+        const QString miesiacRachunku = QStringLiteral("substr(P.RACHUNEK_DATA, 6, 2)");
+        const QString zaliczki = QStringLiteral("sum(") + place::grosze(QStringLiteral("P.ZALICZKA_NA_PODATEK")) +
+                                 QStringLiteral(")");
+        return QStringLiteral("select 1, ") + miesiacListy + QStringLiteral(", ") + zaliczki + place::kPozycjeList +
+               QStringLiteral(" group by LP.DATA_LISTY union all select ") +
+               place::kRodzajRachunku + QStringLiteral(", ") + miesiacRachunku + QStringLiteral(", ") + zaliczki +
+               place::kRachunki + QStringLiteral(" group by ") + place::kRodzajRachunku + QStringLiteral(", ") +
+               miesiacRachunku;
+    }();
     QMap<int, PodatkiMiesiaca> wynik;
     for (auto r = connection.Query(sql, place::parametry(company, from, to)); r && !r->AtEnd(); r->Next()) {
-        PodatkiMiesiaca& m = wynik[r->Value(0).toString().toInt()];
-        m.stosunekPracy = r->Value(1).toLongLong();
-        m.umowyZlecenia = r->Value(2).toLongLong();
-        m.zryczaltowanyArt30 = r->Value(3).toLongLong();
-        m.zryczaltowanyArt29 = r->Value(4).toLongLong();
+        PodatkiMiesiaca& m = wynik[r->Value(1).toString().toInt()];
+        const qint64 kwota = r->Value(2).toLongLong();
+        switch (r->Value(0).toInt()) {
+        case place::kPozycjaListy:
+            m.stosunekPracy += kwota;
+            break;
+        case place::kRachunekSkali:
+            m.umowyZlecenia += kwota;
+            break;
+        case place::kRachunekZryczaltowany:
+            m.zryczaltowanyArt30 += kwota;
+            break;
+        default:
+            m.zryczaltowanyArt29 += kwota;
+            break;
+        }
     }
     return wynik;
 }
@@ -236,17 +251,28 @@ QMap<int, PodatkiMiesiaca> PodatkiPlatnika(TADOConnection& connection, int compa
 PrzychodyPIT11 PrzychodyPracownika(TADOConnection& connection, int company, int employee, const QDate& from,
                                    const QDate& to)
 {
-    // Flat-rate bills and those of non-residents have their own declarations: they stay out.
-    const QString opodatkowany = QStringLiteral("(X.BRUTTO - X.ZW)");
-    const QString sql =
-        QStringLiteral("select X.K, case when X.R = 1 then 1 else 0 end, sum(") + place::grosze(opodatkowany) + QStringLiteral("), sum(case when ") + opodatkowany +
-        QStringLiteral(" > 0 then ") + place::grosze(QStringLiteral("X.KOSZT")) + QStringLiteral(" else 0 end), sum(") +
-        place::grosze(QStringLiteral("X.ZAL")) + QStringLiteral("), sum(") + place::grosze(QStringLiteral("X.ZW")) +
-        QStringLiteral("), sum(case when X.BRUTTO <> 0 then ") + place::grosze(QStringLiteral("X.ZUSU * X.ZW / X.BRUTTO")) +
-        QStringLiteral(" else 0 end), sum(") + place::grosze(QStringLiteral("X.ZUSU")) + QStringLiteral("), sum(") +
-        place::grosze(QStringLiteral("X.ZDROW")) + QStringLiteral(") from ") +
-        place::zrodloPlac(QStringLiteral(" and P.ID_PRACOWNIKA = :pracownik")) +
-        QStringLiteral(" where X.K in (1, 2) group by X.K, case when X.R = 1 then 1 else 0 end");
+    // Kind (1 the list positions, 2 the bills taxed by the scale), whether of contracts of mandate,
+    // and the sums. Flat-rate bills and those of non-residents have their own declarations: they
+    // stay out. The exempt share of the contributions is divided as a fraction: SQLite keeps whole
+    // amounts of a numeric column as integers and would divide them as integers (342 for 342.50).
+    static const QString sql = [] {
+        const QString zwolniony = QStringLiteral("(") + place::kZwolniony + QStringLiteral(")");
+        const QString opodatkowany = QStringLiteral("(P.BRUTTO - ") + zwolniony + QStringLiteral(")");
+        const QString sumy =
+            QStringLiteral("sum(") + place::grosze(opodatkowany) + QStringLiteral("), sum(case when ") + opodatkowany +
+            QStringLiteral(" > 0 then ") + place::grosze(QStringLiteral("P.KOSZT_UZYSKANIA")) +
+            QStringLiteral(" else 0 end), sum(") + place::grosze(QStringLiteral("P.ZALICZKA_NA_PODATEK")) +
+            QStringLiteral("), sum(") + place::grosze(zwolniony) + QStringLiteral("), sum(case when P.BRUTTO <> 0 then ") +
+            place::grosze(QStringLiteral("P.ZUSU * 1.0 * ") + zwolniony + QStringLiteral(" / P.BRUTTO")) +
+            QStringLiteral(" else 0 end), sum(") + place::grosze(QStringLiteral("P.ZUSU")) + QStringLiteral("), sum(") +
+            place::grosze(QStringLiteral("P.UBEZPIECZENIE_ZDROWOTNE_POBRANE")) + QStringLiteral(")");
+        const QString osoby = QStringLiteral(" and P.ID_PRACOWNIKA = :pracownik");
+        const QString zlecenie = QStringLiteral("case when U.RODZAJ_UMOWY = 1 then 1 else 0 end");
+        return QStringLiteral("select 1, 0, ") + sumy + place::kPozycjeList + osoby + QStringLiteral(" union all select 2, ") +
+               zlecenie + QStringLiteral(", ") + sumy + place::kRachunki + osoby + QStringLiteral(" and ") +
+               place::kRodzajRachunku + QStringLiteral(" = ") + QString::number(place::kRachunekSkali) +
+               QStringLiteral(" group by ") + zlecenie;
+    }();
     QVariantMap p = place::parametry(company, from, to);
     p.insert(QStringLiteral("pracownik"), employee);
     PrzychodyPIT11 w;

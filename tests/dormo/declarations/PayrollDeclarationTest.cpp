@@ -44,6 +44,7 @@ enum Osoba
     Wisniewski = 803,
     Muller = 804,
     Zielinska = 805,
+    Lewandowski = 806,
 };
 
 class PayrollDeclaration : public SignedInCompany
@@ -464,6 +465,62 @@ TEST_F(PayrollDeclaration, EachPersonsPit11ShowsItsEmploymentContractsExemptReve
         EXPECT_GE(strony, 1) << c.osoba;
         delete lista;
     }
+}
+
+// One person's May: half the list's pay exempt as the young's (its contributions split in the same
+// proportion, whole złoty as they are often stored), a bill of a contract of mandate taxed by the
+// scale and a flat-rate bill. Each goes
+// to its own rows: the PIT-4R's advances of employment and of contracts, the PIT-8AR's flat-rate
+// tax, and the person's PIT-11 without the flat-rate bill.
+TEST_F(PayrollDeclaration, APersonsListAndBillsOfEachKindGoToTheirOwnRowsOfEachDeclaration)
+{
+    Pracownik(Lewandowski, QStringLiteral("Lewandowski"), QStringLiteral("Marek"), QStringLiteral("2002-05-10"),
+              QStringLiteral("02251012344"));
+    for (const char* typ : {"7", "44", "51"})
+        Db().Exec(QStringLiteral("insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc, IDFirmyUdzialowca, "
+                                 "UdzialowiecProgramFirma) values ('UzywajEDeklaracji', :t, :p, 2)"),
+                  {{QStringLiteral("t"), QString::fromLatin1(typ)}, {QStringLiteral("p"), int(Lewandowski)}});
+    Pozycja(1200, Lewandowski, 105, 5000.00, 250.00, 200, 685.00, 388.31, 2500.00);
+    Umowa(205, Lewandowski, false, 0, 12);
+    Rachunek(2005, 205, Lewandowski, QDate(2025, 5, 10), 800.00, 160.00, 61, 0, 0);
+    Umowa(206, Lewandowski, true, 0, 12);
+    Rachunek(2006, 206, Lewandowski, QDate(2025, 5, 12), 150.00, 0, 18, 0, 0);
+    Month(2025, 12);
+
+    const Wartosci pit4r = Nowa(QStringLiteral(" PIT-4R"));
+    const int id4r = Ostatnia();
+    ASSERT_GT(id4r, 0);
+    const auto poz = [&pit4r](int p) { return pit4r.value(QStringLiteral("P_%1").arg(p)).toDouble(); };
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(poz(m <= 6 ? 15 + m : 21 + m), m == 5 ? 353 : 153) << "row 1, month " << m;
+        EXPECT_EQ(poz(45 + m), m == 3 ? 85 : m == 5 ? 61 : 0) << "row 3, month " << m;
+    }
+    EXPECT_EQ(kwota(pit4r, "P_Suma"), 12 * 153 + 200 + 85 + 61);
+    EXPECT_EQ(Sprawdz(id4r, QStringLiteral("crd.gov.pl/wzor/2023/11/07/12978/schemat.xsd")), QStringList());
+    EXPECT_EQ(Komunikaty(id4r, QStringLiteral("EV")), QString());
+
+    const Wartosci pit8ar = Nowa(QStringLiteral(" PIT-8AR"));
+    for (int m = 1; m <= 12; ++m) {
+        const QString wiersz = QStringLiteral("[%1]").arg(m);
+        EXPECT_EQ(pit8ar.value(QStringLiteral("P_A30") + wiersz).toDouble(), m == 3 ? 24 : m == 5 ? 18 : 0) << m;
+        EXPECT_EQ(pit8ar.value(QStringLiteral("P_A29") + wiersz).toDouble(), m == 3 ? 600 : 0) << m;
+    }
+    EXPECT_EQ(Komunikaty(Ostatnia(), QStringLiteral("EV")), QString());
+
+    const Wartosci pit11 = Nowa(QStringLiteral(" PIT-11"), Lewandowski);
+    const int id11 = Ostatnia();
+    ASSERT_GT(id11, 0);
+    for (const auto& [pole, oczekiwana] :
+         {std::pair{"P_PracaPrzychod", 2500.0}, std::pair{"P_PracaKoszty", 250.0}, std::pair{"P_PracaDochod", 2250.0},
+          std::pair{"P_PracaZaliczka", 200.0}, std::pair{"P_ZwolnionyPrzychod", 2500.0},
+          std::pair{"P_ZwolnionyPraca", 2500.0}, std::pair{"P_ZwolnionyUmowy", 0.0},
+          std::pair{"P_SpoleczneZwolnione", 342.5}, std::pair{"P_UmowyPrzychod", 800.0},
+          std::pair{"P_UmowyKoszty", 160.0}, std::pair{"P_UmowyDochod", 640.0}, std::pair{"P_UmowyZaliczka", 61.0},
+          std::pair{"P_DzieloPrzychod", 0.0}, std::pair{"P_DzieloZaliczka", 0.0}, std::pair{"P_Spoleczne", 342.5},
+          std::pair{"P_Zdrowotne", 388.31}})
+        EXPECT_DOUBLE_EQ(kwota(pit11, pole), oczekiwana) << pole;
+    EXPECT_EQ(Komunikaty(id11, QStringLiteral("EWV")), QString());
+    EXPECT_EQ(Sprawdz(id11, QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd")), QStringList());
 }
 
 // Each declaration asks for its own right: the month's command for the payroll's PIT right, the
