@@ -297,11 +297,8 @@ QHeaderView* helpersColumnsHeader(QObject* object)
     return nullptr;
 }
 
-} // namespace
-
-void SaveGridLayouts(QObject* owner)
+void helpersSaveLayouts(QObject* owner)
 {
-    TWaitCursor cursor;
     for (QObject* child : owner->children()) {
         if (auto* grid = qobject_cast<TWFDBGrid*>(child)) {
             // A grid that never read its layout keeps the one stored.
@@ -309,9 +306,19 @@ void SaveGridLayouts(QObject* owner)
         } else if (QHeaderView* header = helpersColumnsHeader(child)) {
             SaveViewLayout(*header, helpersViewSection(*static_cast<QAbstractItemView*>(child)));
         } else {
-            SaveGridLayouts(child);
+            helpersSaveLayouts(child);
         }
     }
+}
+
+} // namespace
+
+void SaveGridLayouts(QObject* owner)
+{
+    // One wait cursor for the whole walk: the window's every widget is visited, and setting the
+    // application's cursor is far dearer than the visit.
+    TWaitCursor cursor;
+    helpersSaveLayouts(owner);
 }
 
 void LoadGridLayouts(QObject* owner)

@@ -86,28 +86,72 @@ QVariant entryBound(const TKolumnaZapisu& column, const QVariant& value)
 
 } // namespace
 
+namespace {
+
+std::size_t entrySlotOf(const TKolumnaZapisu& column)
+{
+    return std::size_t(&column - KolumnyZapisu().data());
+}
+
+// For each column of the catalogue, the position its parameter's value is kept at: that of the
+// first column of the name (two columns of one parameter take one value).
+const std::vector<std::size_t>& entrySlots()
+{
+    static const std::vector<std::size_t> slots = [] {
+        std::vector<std::size_t> s;
+        for (const TKolumnaZapisu& column : KolumnyZapisu())
+            s.push_back(entrySlotOf(entryColumnOf(column.Parametr)));
+        return s;
+    }();
+    return slots;
+}
+
+std::size_t entryIdSlot()
+{
+    static const std::size_t slot = entrySlotOf(entryColumnOf(QStringLiteral("ID")));
+    return slot;
+}
+
+} // namespace
+
+const QVariant* TWierszZapisu::found(std::size_t slot) const
+{
+    return slot < m_set.size() && m_set[slot] ? &m_values[slot] : nullptr;
+}
+
 TWierszZapisu& TWierszZapisu::Ustaw(const QString& parametr, const QVariant& wartosc)
 {
     const TKolumnaZapisu& column = entryColumnOf(parametr);
     if (column.Pochodna)
         throw Exception(QStringLiteral("Kolumna '%1' jest wyliczana przy zapisie").arg(column.Nazwa));
-    m_values.insert(column.Parametr.toLower(), wartosc);
+    if (m_values.empty()) {
+        m_values.resize(KolumnyZapisu().size());
+        m_set.resize(KolumnyZapisu().size());
+    }
+    const std::size_t slot = entrySlotOf(column);
+    m_values[slot] = wartosc;
+    m_set[slot] = true;
     return *this;
 }
 
 QVariant TWierszZapisu::Wartosc(const QString& parametr) const
 {
-    return m_values.value(entryColumnOf(parametr).Parametr.toLower());
+    const QVariant* value = found(entrySlotOf(entryColumnOf(parametr)));
+    return value ? *value : QVariant();
 }
 
 bool TWierszZapisu::Ustawiony(const QString& parametr) const
 {
-    return m_values.contains(entryColumnOf(parametr).Parametr.toLower());
+    return found(entrySlotOf(entryColumnOf(parametr))) != nullptr;
 }
 
 void TWierszZapisu::Wyczysc(const QString& parametr)
 {
-    m_values.remove(entryColumnOf(parametr).Parametr.toLower());
+    const std::size_t slot = entrySlotOf(entryColumnOf(parametr));
+    if (slot < m_set.size()) {
+        m_values[slot] = QVariant();
+        m_set[slot] = false;
+    }
 }
 
 void TWierszZapisu::UstawKwotyStawki(const QString& kodKolumny, double netto, double vat, double nettoWal,
@@ -128,24 +172,29 @@ void TWierszZapisu::UstawKwotyStawki(const QString& kodKolumny, double netto, do
 QVariantMap TWierszZapisu::Parametry(unsigned polecenie) const
 {
     QVariantMap values;
-    for (const TKolumnaZapisu& column : KolumnyZapisu()) {
+    const std::vector<TKolumnaZapisu>& columns = KolumnyZapisu();
+    const std::vector<std::size_t>& slots = entrySlots();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const TKolumnaZapisu& column = columns[i];
         if (!(column.Polecenia & polecenie) || (polecenie == PolecenieInsertVAT && column.StalaWPozycjiVAT >= 0))
             continue;
-        const auto set = m_values.constFind(column.Parametr.toLower());
-        QVariant value = set == m_values.constEnd() ? QVariant() : entryBound(column, *set);
+        const QVariant* set = found(slots[i]);
+        QVariant value = set ? entryBound(column, *set) : QVariant();
         if (value.isNull() && column.ZeroGdyPusta)
             value = 0;
         values.insert(column.Parametr, value);
     }
-    if (polecenie == PolecenieUpdate)
-        values.insert(QStringLiteral("ID"), entryBound(entryColumnOf(QStringLiteral("ID")),
-                                                      m_values.value(QStringLiteral("id"))));
+    if (polecenie == PolecenieUpdate) {
+        const QVariant* id = found(entryIdSlot());
+        values.insert(QStringLiteral("ID"), entryBound(columns[entryIdSlot()], id ? *id : QVariant()));
+    }
     return values;
 }
 
 void TWierszZapisu::wykonaj(TADOConnection& connection, unsigned polecenie) const
 {
-    if (m_values.value(QStringLiteral("id")).toLongLong() <= 0)
+    const QVariant* id = found(entryIdSlot());
+    if (!id || id->toLongLong() <= 0)
         throw Exception(QStringLiteral("Zapis nie ma identyfikatora"));
     QVariantMap values = Parametry(polecenie);
     UzupelnijKolumnyPochodne(connection, values, polecenie);
@@ -182,42 +231,90 @@ void TWierszZapisu::PoprawKolumny(TADOConnection& connection, const QStringList&
     wykonajKolumny(connection, PolecenieUpdate, parametry);
 }
 
-void TWierszZapisu::wykonajKolumny(TADOConnection& connection, unsigned polecenie, const QStringList& parametry) const
+namespace {
+
+// A statement over a caller's column list: the list's columns and the statement's text, which
+// depend on the list and the kind of statement alone (the derived columns are always the same
+// ones), so a form saving with the same list again reuses them.
+struct EntryColumnsStatement
 {
-    if (m_values.value(QStringLiteral("id")).toLongLong() <= 0)
-        throw Exception(QStringLiteral("Zapis nie ma identyfikatora"));
-    QVariantMap values;
-    QHash<QString, QString> columnOf; // parameter -> column
+    unsigned Polecenie = 0;
+    QStringList Parametry;
+    std::vector<const TKolumnaZapisu*> Kolumny;
+    QString Sql;
+};
+
+EntryColumnsStatement buildColumnsStatement(unsigned polecenie, const QStringList& parametry)
+{
+    EntryColumnsStatement statement{polecenie, parametry, {}, {}};
+    // The placeholders are the parameters of the list, the ID of an insert and the derived
+    // columns, in the order of their names.
+    QMap<QString, QString> columnOf; // parameter -> column
     for (const QString& parametr : parametry) {
         const TKolumnaZapisu& column = entryColumnOf(parametr);
-        const auto set = m_values.constFind(column.Parametr.toLower());
-        QVariant value = set == m_values.constEnd() ? QVariant() : entryBound(column, *set);
-        if (value.isNull() && column.ZeroGdyPusta)
-            value = 0;
-        values.insert(column.Parametr, value);
+        statement.Kolumny.push_back(&column);
         columnOf.insert(column.Parametr, column.Nazwa);
     }
-    const QVariant id = entryBound(entryColumnOf(QStringLiteral("ID")), m_values.value(QStringLiteral("id")));
-    if (polecenie == PolecenieInsert) {
-        values.insert(QStringLiteral("ID"), id);
+    if (polecenie == PolecenieInsert)
         columnOf.insert(QStringLiteral("ID"), QStringLiteral("ID"));
-    }
-    UzupelnijKolumnyPochodne(connection, values, polecenie);
+    for (const QString& derived : {QStringLiteral("id_firmy_abs"), QStringLiteral("RodzajDzial")})
+        if (!columnOf.contains(derived))
+            columnOf.insert(derived, derived);
+    if (polecenie != PolecenieUpdate)
+        for (const QString& derived : {QStringLiteral("DataDodaniaZapisu"), QStringLiteral("RENUMERUJ")})
+            if (!columnOf.contains(derived))
+                columnOf.insert(derived, derived);
     QStringList names, placeholders, sets;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const QString name = columnOf.value(it.key(), it.key());
-        names << name;
+    for (auto it = columnOf.cbegin(); it != columnOf.cend(); ++it) {
+        names << it.value();
         placeholders << u':' + it.key();
-        sets << name + QStringLiteral(" = :") + it.key();
+        sets << it.value() + QStringLiteral(" = :") + it.key();
     }
+    statement.Sql = polecenie == PolecenieInsert
+                        ? QStringLiteral("insert into kp_zapis (%1) values (%2)")
+                              .arg(names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")))
+                        : QStringLiteral("update kp_zapis set %1 where ID = :ID").arg(sets.join(QStringLiteral(", ")));
+    return statement;
+}
+
+const EntryColumnsStatement& columnsStatement(unsigned polecenie, const QStringList& parametry)
+{
+    // The forms keep a few lists each; a list not met lately is built again.
+    thread_local std::vector<EntryColumnsStatement> kept;
+    for (const EntryColumnsStatement& statement : kept)
+        if (statement.Polecenie == polecenie && statement.Parametry == parametry)
+            return statement;
+    if (kept.size() >= 16)
+        kept.erase(kept.begin());
+    kept.push_back(buildColumnsStatement(polecenie, parametry));
+    return kept.back();
+}
+
+} // namespace
+
+void TWierszZapisu::wykonajKolumny(TADOConnection& connection, unsigned polecenie, const QStringList& parametry) const
+{
+    const QVariant* setId = found(entryIdSlot());
+    if (!setId || setId->toLongLong() <= 0)
+        throw Exception(QStringLiteral("Zapis nie ma identyfikatora"));
+    const EntryColumnsStatement& statement = columnsStatement(polecenie, parametry);
+    QVariantMap values;
+    for (const TKolumnaZapisu* column : statement.Kolumny) {
+        const QVariant* set = found(entrySlotOf(*column));
+        QVariant value = set ? entryBound(*column, *set) : QVariant();
+        if (value.isNull() && column->ZeroGdyPusta)
+            value = 0;
+        values.insert(column->Parametr, value);
+    }
+    const QVariant id = entryBound(KolumnyZapisu()[entryIdSlot()], *setId);
+    if (polecenie == PolecenieInsert)
+        values.insert(QStringLiteral("ID"), id);
+    UzupelnijKolumnyPochodne(connection, values, polecenie);
     if (polecenie == PolecenieInsert) {
-        connection.Exec(QStringLiteral("insert into kp_zapis (%1) values (%2)")
-                                      .arg(names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))),
-                                  values);
+        connection.Exec(statement.Sql, values);
     } else {
         values.insert(QStringLiteral("ID"), id);
-        const int changed = connection.Exec(
-            QStringLiteral("update kp_zapis set %1 where ID = :ID").arg(sets.join(QStringLiteral(", "))), values);
+        const int changed = connection.Exec(statement.Sql, values);
         if (changed == 0)
             throw Exception(QStringLiteral("Zapis %1 nie istnieje").arg(id.toLongLong()));
     }
