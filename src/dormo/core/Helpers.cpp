@@ -300,6 +300,11 @@ QHeaderView* helpersColumnsHeader(QObject* object)
 void helpersSaveLayouts(QObject* owner)
 {
     for (QObject* child : owner->children()) {
+        // Grids, tables and trees are item views: anything else is only looked into.
+        if (!child->isWidgetType() || !qobject_cast<QAbstractItemView*>(child)) {
+            helpersSaveLayouts(child);
+            continue;
+        }
         if (auto* grid = qobject_cast<TWFDBGrid*>(child)) {
             // A grid that never read its layout keeps the one stored.
             if (grid->Initialized()) grid->Save();

@@ -1,6 +1,8 @@
 #include "dormo/ledger/EntryRow.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 
 #include <QDate>
@@ -106,6 +108,34 @@ const std::vector<std::size_t>& entrySlots()
     return slots;
 }
 
+// Positions of columns in the order of their parameter names, as a map of the values orders them
+// (columns of one name in the order given), so each value goes in at the map's end.
+std::vector<std::size_t> entryNameOrder(const std::vector<const TKolumnaZapisu*>& columns)
+{
+    std::vector<std::size_t> order(columns.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&columns](std::size_t a, std::size_t b) { return columns[a]->Parametr < columns[b]->Parametr; });
+    return order;
+}
+
+const std::vector<const TKolumnaZapisu*>& entryCatalogue()
+{
+    static const std::vector<const TKolumnaZapisu*> columns = [] {
+        std::vector<const TKolumnaZapisu*> c;
+        for (const TKolumnaZapisu& column : KolumnyZapisu())
+            c.push_back(&column);
+        return c;
+    }();
+    return columns;
+}
+
+const std::vector<std::size_t>& entryCatalogueNameOrder()
+{
+    static const std::vector<std::size_t> order = entryNameOrder(entryCatalogue());
+    return order;
+}
+
 std::size_t entryIdSlot()
 {
     static const std::size_t slot = entrySlotOf(entryColumnOf(QStringLiteral("ID")));
@@ -174,7 +204,7 @@ QVariantMap TWierszZapisu::Parametry(unsigned polecenie) const
     QVariantMap values;
     const std::vector<TKolumnaZapisu>& columns = KolumnyZapisu();
     const std::vector<std::size_t>& slots = entrySlots();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+    for (const std::size_t i : entryCatalogueNameOrder()) {
         const TKolumnaZapisu& column = columns[i];
         if (!(column.Polecenia & polecenie) || (polecenie == PolecenieInsertVAT && column.StalaWPozycjiVAT >= 0))
             continue;
@@ -182,7 +212,7 @@ QVariantMap TWierszZapisu::Parametry(unsigned polecenie) const
         QVariant value = set ? entryBound(column, *set) : QVariant();
         if (value.isNull() && column.ZeroGdyPusta)
             value = 0;
-        values.insert(column.Parametr, value);
+        values.insert(values.cend(), column.Parametr, value);
     }
     if (polecenie == PolecenieUpdate) {
         const QVariant* id = found(entryIdSlot());
@@ -241,12 +271,13 @@ struct EntryColumnsStatement
     unsigned Polecenie = 0;
     QStringList Parametry;
     std::vector<const TKolumnaZapisu*> Kolumny;
+    std::vector<std::size_t> KolejnoscNazw; // Kolumny in the order of their parameter names
     QString Sql;
 };
 
 EntryColumnsStatement buildColumnsStatement(unsigned polecenie, const QStringList& parametry)
 {
-    EntryColumnsStatement statement{polecenie, parametry, {}, {}};
+    EntryColumnsStatement statement{polecenie, parametry, {}, {}, {}};
     // The placeholders are the parameters of the list, the ID of an insert and the derived
     // columns, in the order of their names.
     QMap<QString, QString> columnOf; // parameter -> column
@@ -255,6 +286,7 @@ EntryColumnsStatement buildColumnsStatement(unsigned polecenie, const QStringLis
         statement.Kolumny.push_back(&column);
         columnOf.insert(column.Parametr, column.Nazwa);
     }
+    statement.KolejnoscNazw = entryNameOrder(statement.Kolumny);
     if (polecenie == PolecenieInsert)
         columnOf.insert(QStringLiteral("ID"), QStringLiteral("ID"));
     for (const QString& derived : {QStringLiteral("id_firmy_abs"), QStringLiteral("RodzajDzial")})
@@ -299,12 +331,13 @@ void TWierszZapisu::wykonajKolumny(TADOConnection& connection, unsigned poleceni
         throw Exception(QStringLiteral("Zapis nie ma identyfikatora"));
     const EntryColumnsStatement& statement = columnsStatement(polecenie, parametry);
     QVariantMap values;
-    for (const TKolumnaZapisu* column : statement.Kolumny) {
+    for (const std::size_t i : statement.KolejnoscNazw) {
+        const TKolumnaZapisu* column = statement.Kolumny[i];
         const QVariant* set = found(entrySlotOf(*column));
         QVariant value = set ? entryBound(*column, *set) : QVariant();
         if (value.isNull() && column->ZeroGdyPusta)
             value = 0;
-        values.insert(column->Parametr, value);
+        values.insert(values.cend(), column->Parametr, value);
     }
     const QVariant id = entryBound(KolumnyZapisu()[entryIdSlot()], *setId);
     if (polecenie == PolecenieInsert)
