@@ -22,6 +22,8 @@
 #include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
 
+#include <QMap>
+
 namespace Dormos {
 
 namespace {
@@ -221,19 +223,136 @@ QVariantMap TWierszZapisu::Parametry(unsigned polecenie) const
     return values;
 }
 
+// Where a placeholder of an entry statement takes its value from: a column of the row (its place
+// in the catalogue), the row's id, or a derived column (by its name).
+struct EntryBinding
+{
+    int Kolumna = -1;
+    bool Id = false;
+    QString Pochodna;
+};
+
+// How a statement's values are bound, worked out once for the statement: the values as the
+// statement's map of values by name would give them, placeholder by placeholder, without the map.
+struct EntryBindings
+{
+    std::vector<EntryBinding> Placeholders;
+    // The values the derived columns are worked out from (ID_FIRMY, DATA_ZAPISU, STATUS), where
+    // the map holds them.
+    std::vector<std::pair<QString, EntryBinding>> Pochodne;
+};
+
+// keys: the map's names in the order the values went in (a later value of a name replaces the
+// earlier); each placeholder is found as a map of values finds it: by its name, else by the first
+// name that is the same without regard to case.
+static EntryBindings bindingsOf(const QString& sql, const std::vector<std::pair<QString, EntryBinding>>& keys)
+{
+    QMap<QString, EntryBinding> byName;
+    for (const auto& [name, binding] : keys)
+        byName.insert(name, binding);
+    EntryBindings bindings;
+    for (const QString& name : dormo::db::ParseSql(sql).parameters) {
+        auto it = byName.constFind(name);
+        if (it == byName.constEnd())
+            for (auto i = byName.constBegin(); i != byName.constEnd(); ++i)
+                if (TParameters::SameName(i.key(), name)) {
+                    it = i;
+                    break;
+                }
+        if (it == byName.constEnd())
+            throw EADOError(QStringLiteral("Parameter '%1' not found").arg(name));
+        bindings.Placeholders.push_back(it.value());
+    }
+    for (const QString& name : {QStringLiteral("ID_FIRMY"), QStringLiteral("DATA_ZAPISU"), QStringLiteral("STATUS")})
+        if (const auto it = byName.constFind(name); it != byName.constEnd() && it->Pochodna.isEmpty())
+            bindings.Pochodne.emplace_back(name, it.value());
+    return bindings;
+}
+
+// The derived columns' names as UzupelnijKolumnyPochodne fills them, after the caller's values.
+static void addDerivedKeys(std::vector<std::pair<QString, EntryBinding>>& keys, unsigned polecenie)
+{
+    QStringList names{QStringLiteral("id_firmy_abs"), QStringLiteral("RodzajDzial")};
+    if (polecenie != PolecenieUpdate)
+        names << QStringLiteral("DataDodaniaZapisu") << QStringLiteral("RENUMERUJ");
+    for (const QString& name : names)
+        keys.emplace_back(name, EntryBinding{-1, false, name});
+}
+
+QVariant TWierszZapisu::bound(const EntryBinding& binding, const QVariant& id, const QVariantMap& derived) const
+{
+    if (binding.Id)
+        return id;
+    if (!binding.Pochodna.isEmpty())
+        return derived.value(binding.Pochodna);
+    const TKolumnaZapisu& column = KolumnyZapisu()[std::size_t(binding.Kolumna)];
+    const QVariant* set = found(entrySlots()[std::size_t(binding.Kolumna)]);
+    QVariant value = set ? entryBound(column, *set) : QVariant();
+    if (value.isNull() && column.ZeroGdyPusta)
+        value = 0;
+    return value;
+}
+
+int TWierszZapisu::bind(TADOConnection& connection, const QString& sql, const EntryBindings& bindings, unsigned polecenie,
+                        const QVariant& id) const
+{
+    // The derived columns from the values they are worked out from, as every write fills them.
+    QVariantMap derived;
+    for (const auto& [name, binding] : bindings.Pochodne)
+        derived.insert(name, bound(binding, id, {}));
+    UzupelnijKolumnyPochodne(connection, derived, polecenie);
+    QVariantList values;
+    values.reserve(qsizetype(bindings.Placeholders.size()));
+    for (const EntryBinding& binding : bindings.Placeholders)
+        values.append(bound(binding, id, derived));
+    int changed = 0;
+    connection.Run(sql, values, &changed);
+    return changed;
+}
+
+namespace {
+
+const QString& entryStatement(unsigned polecenie)
+{
+    static const QString update = UpdateCommand(), insert = InsertCommand(), child = InsertCommandVAT();
+    return polecenie == PolecenieUpdate ? update : polecenie == PolecenieInsert ? insert : child;
+}
+
+// The bindings of the catalogue's statements: the map Parametry gives (the columns in name order,
+// the ID of an update after them) with the derived columns after it.
+const EntryBindings& entryStatementBindings(unsigned polecenie)
+{
+    const auto build = [](unsigned statement) {
+        std::vector<std::pair<QString, EntryBinding>> keys;
+        const std::vector<TKolumnaZapisu>& columns = KolumnyZapisu();
+        for (const std::size_t i : entryCatalogueNameOrder()) {
+            const TKolumnaZapisu& column = columns[i];
+            if (!(column.Polecenia & statement) || (statement == PolecenieInsertVAT && column.StalaWPozycjiVAT >= 0))
+                continue;
+            keys.emplace_back(column.Parametr, EntryBinding{int(i), false, {}});
+        }
+        if (statement == PolecenieUpdate)
+            keys.emplace_back(QStringLiteral("ID"), EntryBinding{-1, true, {}});
+        addDerivedKeys(keys, statement);
+        return bindingsOf(entryStatement(statement), keys);
+    };
+    static const EntryBindings update = build(PolecenieUpdate), insert = build(PolecenieInsert),
+                               child = build(PolecenieInsertVAT);
+    return polecenie == PolecenieUpdate ? update : polecenie == PolecenieInsert ? insert : child;
+}
+
+} // namespace
+
 void TWierszZapisu::wykonaj(TADOConnection& connection, unsigned polecenie) const
 {
     const QVariant* id = found(entryIdSlot());
     if (!id || id->toLongLong() <= 0)
         throw Exception(QStringLiteral("Zapis nie ma identyfikatora"));
-    QVariantMap values = Parametry(polecenie);
-    UzupelnijKolumnyPochodne(connection, values, polecenie);
-    const QString sql = polecenie == PolecenieUpdate   ? UpdateCommand()
-                        : polecenie == PolecenieInsert ? InsertCommand()
-                                                       : InsertCommandVAT();
-    const int changed = connection.Exec(sql, values);
+    const QVariant boundId = entryBound(KolumnyZapisu()[entryIdSlot()], *id);
+    const int changed =
+        bind(connection, entryStatement(polecenie), entryStatementBindings(polecenie), polecenie, boundId);
     if (polecenie == PolecenieUpdate && changed == 0)
-        throw Exception(QStringLiteral("Zapis %1 nie istnieje").arg(values.value(QStringLiteral("ID")).toLongLong()));
+        throw Exception(QStringLiteral("Zapis %1 nie istnieje").arg(boundId.toLongLong()));
 }
 
 void TWierszZapisu::Wstaw(TADOConnection& connection) const
@@ -261,6 +380,7 @@ void TWierszZapisu::PoprawKolumny(TADOConnection& connection, const QStringList&
     wykonajKolumny(connection, PolecenieUpdate, parametry);
 }
 
+
 namespace {
 
 // A statement over a caller's column list: the list's columns and the statement's text, which
@@ -273,11 +393,12 @@ struct EntryColumnsStatement
     std::vector<const TKolumnaZapisu*> Kolumny;
     std::vector<std::size_t> KolejnoscNazw; // Kolumny in the order of their parameter names
     QString Sql;
+    EntryBindings Wiazania;
 };
 
 EntryColumnsStatement buildColumnsStatement(unsigned polecenie, const QStringList& parametry)
 {
-    EntryColumnsStatement statement{polecenie, parametry, {}, {}, {}};
+    EntryColumnsStatement statement{polecenie, parametry, {}, {}, {}, {}};
     // The placeholders are the parameters of the list, the ID of an insert and the derived
     // columns, in the order of their names.
     QMap<QString, QString> columnOf; // parameter -> column
@@ -306,6 +427,19 @@ EntryColumnsStatement buildColumnsStatement(unsigned polecenie, const QStringLis
                         ? QStringLiteral("insert into kp_zapis (%1) values (%2)")
                               .arg(names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")))
                         : QStringLiteral("update kp_zapis set %1 where ID = :ID").arg(sets.join(QStringLiteral(", ")));
+    // The values as the map of a save gives them: the list's columns in name order, the ID of an
+    // insert, the derived columns, the ID of an update.
+    std::vector<std::pair<QString, EntryBinding>> keys;
+    for (const std::size_t i : statement.KolejnoscNazw) {
+        const TKolumnaZapisu* column = statement.Kolumny[i];
+        keys.emplace_back(column->Parametr, EntryBinding{int(entrySlotOf(*column)), false, {}});
+    }
+    if (polecenie == PolecenieInsert)
+        keys.emplace_back(QStringLiteral("ID"), EntryBinding{-1, true, {}});
+    addDerivedKeys(keys, polecenie);
+    if (polecenie != PolecenieInsert)
+        keys.emplace_back(QStringLiteral("ID"), EntryBinding{-1, true, {}});
+    statement.Wiazania = bindingsOf(statement.Sql, keys);
     return statement;
 }
 
@@ -330,27 +464,10 @@ void TWierszZapisu::wykonajKolumny(TADOConnection& connection, unsigned poleceni
     if (!setId || setId->toLongLong() <= 0)
         throw Exception(QStringLiteral("Zapis nie ma identyfikatora"));
     const EntryColumnsStatement& statement = columnsStatement(polecenie, parametry);
-    QVariantMap values;
-    for (const std::size_t i : statement.KolejnoscNazw) {
-        const TKolumnaZapisu* column = statement.Kolumny[i];
-        const QVariant* set = found(entrySlotOf(*column));
-        QVariant value = set ? entryBound(*column, *set) : QVariant();
-        if (value.isNull() && column->ZeroGdyPusta)
-            value = 0;
-        values.insert(values.cend(), column->Parametr, value);
-    }
     const QVariant id = entryBound(KolumnyZapisu()[entryIdSlot()], *setId);
-    if (polecenie == PolecenieInsert)
-        values.insert(QStringLiteral("ID"), id);
-    UzupelnijKolumnyPochodne(connection, values, polecenie);
-    if (polecenie == PolecenieInsert) {
-        connection.Exec(statement.Sql, values);
-    } else {
-        values.insert(QStringLiteral("ID"), id);
-        const int changed = connection.Exec(statement.Sql, values);
-        if (changed == 0)
-            throw Exception(QStringLiteral("Zapis %1 nie istnieje").arg(id.toLongLong()));
-    }
+    const int changed = bind(connection, statement.Sql, statement.Wiazania, polecenie, id);
+    if (polecenie != PolecenieInsert && changed == 0)
+        throw Exception(QStringLiteral("Zapis %1 nie istnieje").arg(id.toLongLong()));
 }
 
 bool UstawKwotyStawekTypu(TWierszZapisu& row, int vatType, double otherBase, double otherForeign,

@@ -23,6 +23,9 @@ class TWyborTypuVATIOpcji;
 
 namespace Dormos {
 
+struct EntryBinding;
+struct EntryBindings;
+
 class TWierszZapisu
 {
 public:
@@ -56,6 +59,9 @@ private:
     void wykonajKolumny(TADOConnection& connection, unsigned polecenie, const QStringList& parametry) const;
 
     const QVariant* found(std::size_t slot) const;
+    QVariant bound(const EntryBinding& binding, const QVariant& id, const QVariantMap& derived) const;
+    int bind(TADOConnection& connection, const QString& sql, const EntryBindings& bindings, unsigned polecenie,
+             const QVariant& id) const;
 
     // The values set, at the catalogue position of their parameter's column (the first column of
     // the name, as KolumnaZapisuPoParametrze finds it); empty until a value is set.
