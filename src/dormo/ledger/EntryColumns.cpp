@@ -235,6 +235,17 @@ const TKolumnaZapisu* KolumnaZapisuPoParametrze(const QString& parametr)
         }
         return index;
     }();
+    // Callers mostly spell a parameter as the catalogue does: that spelling is found as it is,
+    // without folding the name (the same column as the folded name finds).
+    static const QHash<QString, const TKolumnaZapisu*> bySpelling = [] {
+        QHash<QString, const TKolumnaZapisu*> index;
+        for (const TKolumnaZapisu& column : KolumnyZapisu())
+            if (!index.contains(column.Parametr))
+                index.insert(column.Parametr, byName.value(column.Parametr.toCaseFolded()));
+        return index;
+    }();
+    if (const auto it = bySpelling.constFind(parametr); it != bySpelling.constEnd())
+        return it.value();
     return byName.value(parametr.toCaseFolded(), nullptr);
 }
 

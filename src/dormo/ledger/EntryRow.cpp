@@ -1,6 +1,8 @@
 #include "dormo/ledger/EntryRow.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 
 #include <QDate>
@@ -19,6 +21,8 @@
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
+
+#include <QMap>
 
 namespace Dormos {
 
@@ -86,28 +90,100 @@ QVariant entryBound(const TKolumnaZapisu& column, const QVariant& value)
 
 } // namespace
 
+namespace {
+
+std::size_t entrySlotOf(const TKolumnaZapisu& column)
+{
+    return std::size_t(&column - KolumnyZapisu().data());
+}
+
+// For each column of the catalogue, the position its parameter's value is kept at: that of the
+// first column of the name (two columns of one parameter take one value).
+const std::vector<std::size_t>& entrySlots()
+{
+    static const std::vector<std::size_t> slots = [] {
+        std::vector<std::size_t> s;
+        for (const TKolumnaZapisu& column : KolumnyZapisu())
+            s.push_back(entrySlotOf(entryColumnOf(column.Parametr)));
+        return s;
+    }();
+    return slots;
+}
+
+// Positions of columns in the order of their parameter names, as a map of the values orders them
+// (columns of one name in the order given), so each value goes in at the map's end.
+std::vector<std::size_t> entryNameOrder(const std::vector<const TKolumnaZapisu*>& columns)
+{
+    std::vector<std::size_t> order(columns.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&columns](std::size_t a, std::size_t b) { return columns[a]->Parametr < columns[b]->Parametr; });
+    return order;
+}
+
+const std::vector<const TKolumnaZapisu*>& entryCatalogue()
+{
+    static const std::vector<const TKolumnaZapisu*> columns = [] {
+        std::vector<const TKolumnaZapisu*> c;
+        for (const TKolumnaZapisu& column : KolumnyZapisu())
+            c.push_back(&column);
+        return c;
+    }();
+    return columns;
+}
+
+const std::vector<std::size_t>& entryCatalogueNameOrder()
+{
+    static const std::vector<std::size_t> order = entryNameOrder(entryCatalogue());
+    return order;
+}
+
+std::size_t entryIdSlot()
+{
+    static const std::size_t slot = entrySlotOf(entryColumnOf(QStringLiteral("ID")));
+    return slot;
+}
+
+} // namespace
+
+const QVariant* TWierszZapisu::found(std::size_t slot) const
+{
+    return slot < m_set.size() && m_set[slot] ? &m_values[slot] : nullptr;
+}
+
 TWierszZapisu& TWierszZapisu::Ustaw(const QString& parametr, const QVariant& wartosc)
 {
     const TKolumnaZapisu& column = entryColumnOf(parametr);
     if (column.Pochodna)
         throw Exception(QStringLiteral("Kolumna '%1' jest wyliczana przy zapisie").arg(column.Nazwa));
-    m_values.insert(column.Parametr.toLower(), wartosc);
+    if (m_values.empty()) {
+        m_values.resize(KolumnyZapisu().size());
+        m_set.resize(KolumnyZapisu().size());
+    }
+    const std::size_t slot = entrySlotOf(column);
+    m_values[slot] = wartosc;
+    m_set[slot] = true;
     return *this;
 }
 
 QVariant TWierszZapisu::Wartosc(const QString& parametr) const
 {
-    return m_values.value(entryColumnOf(parametr).Parametr.toLower());
+    const QVariant* value = found(entrySlotOf(entryColumnOf(parametr)));
+    return value ? *value : QVariant();
 }
 
 bool TWierszZapisu::Ustawiony(const QString& parametr) const
 {
-    return m_values.contains(entryColumnOf(parametr).Parametr.toLower());
+    return found(entrySlotOf(entryColumnOf(parametr))) != nullptr;
 }
 
 void TWierszZapisu::Wyczysc(const QString& parametr)
 {
-    m_values.remove(entryColumnOf(parametr).Parametr.toLower());
+    const std::size_t slot = entrySlotOf(entryColumnOf(parametr));
+    if (slot < m_set.size()) {
+        m_values[slot] = QVariant();
+        m_set[slot] = false;
+    }
 }
 
 void TWierszZapisu::UstawKwotyStawki(const QString& kodKolumny, double netto, double vat, double nettoWal,
@@ -128,33 +204,155 @@ void TWierszZapisu::UstawKwotyStawki(const QString& kodKolumny, double netto, do
 QVariantMap TWierszZapisu::Parametry(unsigned polecenie) const
 {
     QVariantMap values;
-    for (const TKolumnaZapisu& column : KolumnyZapisu()) {
+    const std::vector<TKolumnaZapisu>& columns = KolumnyZapisu();
+    const std::vector<std::size_t>& slots = entrySlots();
+    for (const std::size_t i : entryCatalogueNameOrder()) {
+        const TKolumnaZapisu& column = columns[i];
         if (!(column.Polecenia & polecenie) || (polecenie == PolecenieInsertVAT && column.StalaWPozycjiVAT >= 0))
             continue;
-        const auto set = m_values.constFind(column.Parametr.toLower());
-        QVariant value = set == m_values.constEnd() ? QVariant() : entryBound(column, *set);
+        const QVariant* set = found(slots[i]);
+        QVariant value = set ? entryBound(column, *set) : QVariant();
         if (value.isNull() && column.ZeroGdyPusta)
             value = 0;
-        values.insert(column.Parametr, value);
+        values.insert(values.cend(), column.Parametr, value);
     }
-    if (polecenie == PolecenieUpdate)
-        values.insert(QStringLiteral("ID"), entryBound(entryColumnOf(QStringLiteral("ID")),
-                                                      m_values.value(QStringLiteral("id"))));
+    if (polecenie == PolecenieUpdate) {
+        const QVariant* id = found(entryIdSlot());
+        values.insert(QStringLiteral("ID"), entryBound(columns[entryIdSlot()], id ? *id : QVariant()));
+    }
     return values;
 }
 
+// Where a placeholder of an entry statement takes its value from: a column of the row (its place
+// in the catalogue), the row's id, or a derived column (by its name).
+struct EntryBinding
+{
+    int Kolumna = -1;
+    bool Id = false;
+    QString Pochodna;
+};
+
+// How a statement's values are bound, worked out once for the statement: the values as the
+// statement's map of values by name would give them, placeholder by placeholder, without the map.
+struct EntryBindings
+{
+    std::vector<EntryBinding> Placeholders;
+    // The values the derived columns are worked out from (ID_FIRMY, DATA_ZAPISU, STATUS), where
+    // the map holds them.
+    std::vector<std::pair<QString, EntryBinding>> Pochodne;
+};
+
+// keys: the map's names in the order the values went in (a later value of a name replaces the
+// earlier); each placeholder is found as a map of values finds it: by its name, else by the first
+// name that is the same without regard to case.
+static EntryBindings bindingsOf(const QString& sql, const std::vector<std::pair<QString, EntryBinding>>& keys)
+{
+    QMap<QString, EntryBinding> byName;
+    for (const auto& [name, binding] : keys)
+        byName.insert(name, binding);
+    EntryBindings bindings;
+    for (const QString& name : dormo::db::ParseSql(sql).parameters) {
+        auto it = byName.constFind(name);
+        if (it == byName.constEnd())
+            for (auto i = byName.constBegin(); i != byName.constEnd(); ++i)
+                if (TParameters::SameName(i.key(), name)) {
+                    it = i;
+                    break;
+                }
+        if (it == byName.constEnd())
+            throw EADOError(QStringLiteral("Parameter '%1' not found").arg(name));
+        bindings.Placeholders.push_back(it.value());
+    }
+    for (const QString& name : {QStringLiteral("ID_FIRMY"), QStringLiteral("DATA_ZAPISU"), QStringLiteral("STATUS")})
+        if (const auto it = byName.constFind(name); it != byName.constEnd() && it->Pochodna.isEmpty())
+            bindings.Pochodne.emplace_back(name, it.value());
+    return bindings;
+}
+
+// The derived columns' names as UzupelnijKolumnyPochodne fills them, after the caller's values.
+static void addDerivedKeys(std::vector<std::pair<QString, EntryBinding>>& keys, unsigned polecenie)
+{
+    QStringList names{QStringLiteral("id_firmy_abs"), QStringLiteral("RodzajDzial")};
+    if (polecenie != PolecenieUpdate)
+        names << QStringLiteral("DataDodaniaZapisu") << QStringLiteral("RENUMERUJ");
+    for (const QString& name : names)
+        keys.emplace_back(name, EntryBinding{-1, false, name});
+}
+
+QVariant TWierszZapisu::bound(const EntryBinding& binding, const QVariant& id, const QVariantMap& derived) const
+{
+    if (binding.Id)
+        return id;
+    if (!binding.Pochodna.isEmpty())
+        return derived.value(binding.Pochodna);
+    const TKolumnaZapisu& column = KolumnyZapisu()[std::size_t(binding.Kolumna)];
+    const QVariant* set = found(entrySlots()[std::size_t(binding.Kolumna)]);
+    QVariant value = set ? entryBound(column, *set) : QVariant();
+    if (value.isNull() && column.ZeroGdyPusta)
+        value = 0;
+    return value;
+}
+
+int TWierszZapisu::bind(TADOConnection& connection, const QString& sql, const EntryBindings& bindings, unsigned polecenie,
+                        const QVariant& id) const
+{
+    // The derived columns from the values they are worked out from, as every write fills them.
+    QVariantMap derived;
+    for (const auto& [name, binding] : bindings.Pochodne)
+        derived.insert(name, bound(binding, id, {}));
+    UzupelnijKolumnyPochodne(connection, derived, polecenie);
+    QVariantList values;
+    values.reserve(qsizetype(bindings.Placeholders.size()));
+    for (const EntryBinding& binding : bindings.Placeholders)
+        values.append(bound(binding, id, derived));
+    int changed = 0;
+    connection.Run(sql, values, &changed);
+    return changed;
+}
+
+namespace {
+
+const QString& entryStatement(unsigned polecenie)
+{
+    static const QString update = UpdateCommand(), insert = InsertCommand(), child = InsertCommandVAT();
+    return polecenie == PolecenieUpdate ? update : polecenie == PolecenieInsert ? insert : child;
+}
+
+// The bindings of the catalogue's statements: the map Parametry gives (the columns in name order,
+// the ID of an update after them) with the derived columns after it.
+const EntryBindings& entryStatementBindings(unsigned polecenie)
+{
+    const auto build = [](unsigned statement) {
+        std::vector<std::pair<QString, EntryBinding>> keys;
+        const std::vector<TKolumnaZapisu>& columns = KolumnyZapisu();
+        for (const std::size_t i : entryCatalogueNameOrder()) {
+            const TKolumnaZapisu& column = columns[i];
+            if (!(column.Polecenia & statement) || (statement == PolecenieInsertVAT && column.StalaWPozycjiVAT >= 0))
+                continue;
+            keys.emplace_back(column.Parametr, EntryBinding{int(i), false, {}});
+        }
+        if (statement == PolecenieUpdate)
+            keys.emplace_back(QStringLiteral("ID"), EntryBinding{-1, true, {}});
+        addDerivedKeys(keys, statement);
+        return bindingsOf(entryStatement(statement), keys);
+    };
+    static const EntryBindings update = build(PolecenieUpdate), insert = build(PolecenieInsert),
+                               child = build(PolecenieInsertVAT);
+    return polecenie == PolecenieUpdate ? update : polecenie == PolecenieInsert ? insert : child;
+}
+
+} // namespace
+
 void TWierszZapisu::wykonaj(TADOConnection& connection, unsigned polecenie) const
 {
-    if (m_values.value(QStringLiteral("id")).toLongLong() <= 0)
+    const QVariant* id = found(entryIdSlot());
+    if (!id || id->toLongLong() <= 0)
         throw Exception(QStringLiteral("Zapis nie ma identyfikatora"));
-    QVariantMap values = Parametry(polecenie);
-    UzupelnijKolumnyPochodne(connection, values, polecenie);
-    const QString sql = polecenie == PolecenieUpdate   ? UpdateCommand()
-                        : polecenie == PolecenieInsert ? InsertCommand()
-                                                       : InsertCommandVAT();
-    const int changed = connection.Exec(sql, values);
+    const QVariant boundId = entryBound(KolumnyZapisu()[entryIdSlot()], *id);
+    const int changed =
+        bind(connection, entryStatement(polecenie), entryStatementBindings(polecenie), polecenie, boundId);
     if (polecenie == PolecenieUpdate && changed == 0)
-        throw Exception(QStringLiteral("Zapis %1 nie istnieje").arg(values.value(QStringLiteral("ID")).toLongLong()));
+        throw Exception(QStringLiteral("Zapis %1 nie istnieje").arg(boundId.toLongLong()));
 }
 
 void TWierszZapisu::Wstaw(TADOConnection& connection) const
@@ -182,45 +380,94 @@ void TWierszZapisu::PoprawKolumny(TADOConnection& connection, const QStringList&
     wykonajKolumny(connection, PolecenieUpdate, parametry);
 }
 
-void TWierszZapisu::wykonajKolumny(TADOConnection& connection, unsigned polecenie, const QStringList& parametry) const
+
+namespace {
+
+// A statement over a caller's column list: the list's columns and the statement's text, which
+// depend on the list and the kind of statement alone (the derived columns are always the same
+// ones), so a form saving with the same list again reuses them.
+struct EntryColumnsStatement
 {
-    if (m_values.value(QStringLiteral("id")).toLongLong() <= 0)
-        throw Exception(QStringLiteral("Zapis nie ma identyfikatora"));
-    QVariantMap values;
-    QHash<QString, QString> columnOf; // parameter -> column
+    unsigned Polecenie = 0;
+    QStringList Parametry;
+    std::vector<const TKolumnaZapisu*> Kolumny;
+    std::vector<std::size_t> KolejnoscNazw; // Kolumny in the order of their parameter names
+    QString Sql;
+    EntryBindings Wiazania;
+};
+
+EntryColumnsStatement buildColumnsStatement(unsigned polecenie, const QStringList& parametry)
+{
+    EntryColumnsStatement statement{polecenie, parametry, {}, {}, {}, {}};
+    // The placeholders are the parameters of the list, the ID of an insert and the derived
+    // columns, in the order of their names.
+    QMap<QString, QString> columnOf; // parameter -> column
     for (const QString& parametr : parametry) {
         const TKolumnaZapisu& column = entryColumnOf(parametr);
-        const auto set = m_values.constFind(column.Parametr.toLower());
-        QVariant value = set == m_values.constEnd() ? QVariant() : entryBound(column, *set);
-        if (value.isNull() && column.ZeroGdyPusta)
-            value = 0;
-        values.insert(column.Parametr, value);
+        statement.Kolumny.push_back(&column);
         columnOf.insert(column.Parametr, column.Nazwa);
     }
-    const QVariant id = entryBound(entryColumnOf(QStringLiteral("ID")), m_values.value(QStringLiteral("id")));
-    if (polecenie == PolecenieInsert) {
-        values.insert(QStringLiteral("ID"), id);
+    statement.KolejnoscNazw = entryNameOrder(statement.Kolumny);
+    if (polecenie == PolecenieInsert)
         columnOf.insert(QStringLiteral("ID"), QStringLiteral("ID"));
-    }
-    UzupelnijKolumnyPochodne(connection, values, polecenie);
+    for (const QString& derived : {QStringLiteral("id_firmy_abs"), QStringLiteral("RodzajDzial")})
+        if (!columnOf.contains(derived))
+            columnOf.insert(derived, derived);
+    if (polecenie != PolecenieUpdate)
+        for (const QString& derived : {QStringLiteral("DataDodaniaZapisu"), QStringLiteral("RENUMERUJ")})
+            if (!columnOf.contains(derived))
+                columnOf.insert(derived, derived);
     QStringList names, placeholders, sets;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const QString name = columnOf.value(it.key(), it.key());
-        names << name;
+    for (auto it = columnOf.cbegin(); it != columnOf.cend(); ++it) {
+        names << it.value();
         placeholders << u':' + it.key();
-        sets << name + QStringLiteral(" = :") + it.key();
+        sets << it.value() + QStringLiteral(" = :") + it.key();
     }
-    if (polecenie == PolecenieInsert) {
-        connection.Exec(QStringLiteral("insert into kp_zapis (%1) values (%2)")
-                                      .arg(names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))),
-                                  values);
-    } else {
-        values.insert(QStringLiteral("ID"), id);
-        const int changed = connection.Exec(
-            QStringLiteral("update kp_zapis set %1 where ID = :ID").arg(sets.join(QStringLiteral(", "))), values);
-        if (changed == 0)
-            throw Exception(QStringLiteral("Zapis %1 nie istnieje").arg(id.toLongLong()));
+    statement.Sql = polecenie == PolecenieInsert
+                        ? QStringLiteral("insert into kp_zapis (%1) values (%2)")
+                              .arg(names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")))
+                        : QStringLiteral("update kp_zapis set %1 where ID = :ID").arg(sets.join(QStringLiteral(", ")));
+    // The values as the map of a save gives them: the list's columns in name order, the ID of an
+    // insert, the derived columns, the ID of an update.
+    std::vector<std::pair<QString, EntryBinding>> keys;
+    for (const std::size_t i : statement.KolejnoscNazw) {
+        const TKolumnaZapisu* column = statement.Kolumny[i];
+        keys.emplace_back(column->Parametr, EntryBinding{int(entrySlotOf(*column)), false, {}});
     }
+    if (polecenie == PolecenieInsert)
+        keys.emplace_back(QStringLiteral("ID"), EntryBinding{-1, true, {}});
+    addDerivedKeys(keys, polecenie);
+    if (polecenie != PolecenieInsert)
+        keys.emplace_back(QStringLiteral("ID"), EntryBinding{-1, true, {}});
+    statement.Wiazania = bindingsOf(statement.Sql, keys);
+    return statement;
+}
+
+const EntryColumnsStatement& columnsStatement(unsigned polecenie, const QStringList& parametry)
+{
+    // The forms keep a few lists each; a list not met lately is built again.
+    thread_local std::vector<EntryColumnsStatement> kept;
+    for (const EntryColumnsStatement& statement : kept)
+        if (statement.Polecenie == polecenie && statement.Parametry == parametry)
+            return statement;
+    if (kept.size() >= 16)
+        kept.erase(kept.begin());
+    kept.push_back(buildColumnsStatement(polecenie, parametry));
+    return kept.back();
+}
+
+} // namespace
+
+void TWierszZapisu::wykonajKolumny(TADOConnection& connection, unsigned polecenie, const QStringList& parametry) const
+{
+    const QVariant* setId = found(entryIdSlot());
+    if (!setId || setId->toLongLong() <= 0)
+        throw Exception(QStringLiteral("Zapis nie ma identyfikatora"));
+    const EntryColumnsStatement& statement = columnsStatement(polecenie, parametry);
+    const QVariant id = entryBound(KolumnyZapisu()[entryIdSlot()], *setId);
+    const int changed = bind(connection, statement.Sql, statement.Wiazania, polecenie, id);
+    if (polecenie != PolecenieInsert && changed == 0)
+        throw Exception(QStringLiteral("Zapis %1 nie istnieje").arg(id.toLongLong()));
 }
 
 bool UstawKwotyStawekTypu(TWierszZapisu& row, int vatType, double otherBase, double otherForeign,

@@ -5,7 +5,9 @@
 // zero date as NULL), and the derived columns are filled by UzupelnijKolumnyPochodne right before
 // every write, whoever the caller is.
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include <QHash>
 #include <QString>
@@ -20,6 +22,9 @@ class TParameters;
 class TWyborTypuVATIOpcji;
 
 namespace Dormos {
+
+struct EntryBinding;
+struct EntryBindings;
 
 class TWierszZapisu
 {
@@ -53,7 +58,15 @@ private:
     void wykonaj(TADOConnection& connection, unsigned polecenie) const;
     void wykonajKolumny(TADOConnection& connection, unsigned polecenie, const QStringList& parametry) const;
 
-    QHash<QString, QVariant> m_values; // by lower-case parameter name
+    const QVariant* found(std::size_t slot) const;
+    QVariant bound(const EntryBinding& binding, const QVariant& id, const QVariantMap& derived) const;
+    int bind(TADOConnection& connection, const QString& sql, const EntryBindings& bindings, unsigned polecenie,
+             const QVariant& id) const;
+
+    // The values set, at the catalogue position of their parameter's column (the first column of
+    // the name, as KolumnaZapisuPoParametrze finds it); empty until a value is set.
+    std::vector<QVariant> m_values;
+    std::vector<bool> m_set;
 };
 
 // The per-rate columns of an entry by its VAT type: types 2, 3 and 8 book the other amount at

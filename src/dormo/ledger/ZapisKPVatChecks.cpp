@@ -1005,10 +1005,17 @@ void TFZapisKPVat::BOKClick()
     QWidget* tab = nullptr;
     QWidget* control = nullptr;
     try {
+        // The checks only read the view, so one view serves every check until one of them gives a
+        // verdict: what follows a verdict (its action, the box, the answer's consequence) may change
+        // the form, and the next check then reads it afresh.
+        std::optional<EntryView> current;
         for (const CheckFn check : kChecks) {
-            Outcome verdict = check(view());
+            if (!current)
+                current.emplace(view());
+            Outcome verdict = check(*current);
             if (!verdict)
                 continue;
+            current.reset();
             if (verdict->Now)
                 verdict->Now(*this);
             bool goOn = false;

@@ -137,6 +137,81 @@ TEST_F(EntryRowTest, AChildPositionKeepsItsOwnAmountsAndNoLedgerAmount)
     EXPECT_EQ(Column(30, QStringLiteral("IDDokumentuNadrzednego")).toInt(), 0);
 }
 
+// A form that keeps its own column lists writes each row with the columns of the list it gives,
+// whichever list (insert or update, longer or shorter) was written before it; a value cleared is
+// written as NULL, and the derived columns go with every list.
+TEST_F(EntryRowTest, AColumnListWritesItsOwnColumnsWhicheverListWroteBefore)
+{
+    const QStringList full{QStringLiteral("ID_FIRMY"), QStringLiteral("DATA_ZAPISU"), QStringLiteral("NR_DOKUMENTU"),
+                           QStringLiteral("KWOTA_ZAPISU"), QStringLiteral("UWAGI")};
+    const QStringList brief{QStringLiteral("id_firmy"), QStringLiteral("data_zapisu"), QStringLiteral("nr_zapisu_ksiegi")};
+    const auto row = [](int id, const QString& number, double amount) {
+        TWierszZapisu r;
+        r.Ustaw(QStringLiteral("ID"), id)
+            .Ustaw(QStringLiteral("ID_FIRMY"), 7)
+            .Ustaw(QStringLiteral("data_zapisu"), QDate(2024, 4, 2))
+            .Ustaw(QStringLiteral("NR_DOKUMENTU"), number)
+            .Ustaw(QStringLiteral("kwota_zapisu"), amount)
+            .Ustaw(QStringLiteral("UWAGI"), QStringLiteral("uwagi %1").arg(id));
+        return r;
+    };
+    row(40, QStringLiteral("FV 40"), 40.004).WstawKolumny(Db(), full);
+    row(41, QStringLiteral("FV 41"), 41.0).WstawKolumny(Db(), brief);
+    TWierszZapisu cleared = row(42, QStringLiteral("FV 42"), 42.0);
+    cleared.Wyczysc(QStringLiteral("uwagi"));
+    EXPECT_FALSE(cleared.Ustawiony(QStringLiteral("UWAGI")));
+    EXPECT_TRUE(cleared.Ustawiony(QStringLiteral("nr_dokumentu")));
+    EXPECT_EQ(cleared.Wartosc(QStringLiteral("Nr_Dokumentu")).toString(), QStringLiteral("FV 42"));
+    cleared.WstawKolumny(Db(), full);
+
+    struct Expected
+    {
+        int id;
+        QVariant number, amount, remark;
+    };
+    const Expected inserted[] = {
+        {40, QStringLiteral("FV 40"), 40.0, QStringLiteral("uwagi 40")},
+        {41, QVariant(), QVariant(), QVariant()},
+        {42, QStringLiteral("FV 42"), 42.0, QVariant()},
+    };
+    for (const Expected& e : inserted) {
+        SCOPED_TRACE(e.id);
+        EXPECT_EQ(Column(e.id, QStringLiteral("NR_DOKUMENTU")).toString(), e.number.toString());
+        EXPECT_EQ(Column(e.id, QStringLiteral("NR_DOKUMENTU")).isNull(), e.number.isNull());
+        EXPECT_EQ(Column(e.id, QStringLiteral("KWOTA_ZAPISU")).isNull(), e.amount.isNull());
+        EXPECT_EQ(Column(e.id, QStringLiteral("KWOTA_ZAPISU")).toDouble(), e.amount.toDouble());
+        EXPECT_EQ(Column(e.id, QStringLiteral("UWAGI")).isNull(), e.remark.isNull());
+        EXPECT_EQ(Column(e.id, QStringLiteral("UWAGI")).toString(), e.remark.toString());
+        EXPECT_EQ(Column(e.id, QStringLiteral("id_firmy_abs")).toInt(), 7);
+        EXPECT_EQ(Column(e.id, QStringLiteral("RodzajDzial")).toInt(), 100);
+        EXPECT_EQ(Column(e.id, QStringLiteral("RENUMERUJ")).toInt(), 1);
+        EXPECT_FALSE(Column(e.id, QStringLiteral("DataDodaniaZapisu")).isNull());
+    }
+
+    // The short list's ledger number, not set, is written as 0.
+    EXPECT_FALSE(Column(41, QStringLiteral("NR_ZAPISU_KSIEGI")).isNull());
+    EXPECT_EQ(Column(41, QStringLiteral("NR_ZAPISU_KSIEGI")).toInt(), 0);
+
+    // An update over the short list changes those columns and leaves the others as they were.
+    const QVariant added = Column(40, QStringLiteral("DataDodaniaZapisu"));
+    TWierszZapisu edited = row(40, QStringLiteral("FV 40 po zmianie"), 1.0);
+    edited.Ustaw(QStringLiteral("NR_ZAPISU_KSIEGI"), 5).Ustaw(QStringLiteral("ID_FIRMY"), -7);
+    edited.PoprawKolumny(Db(), brief);
+    EXPECT_EQ(Column(40, QStringLiteral("NR_ZAPISU_KSIEGI")).toInt(), 5);
+    EXPECT_EQ(Column(40, QStringLiteral("ID_FIRMY")).toInt(), -7);
+    EXPECT_EQ(Column(40, QStringLiteral("id_firmy_abs")).toInt(), 7);
+    EXPECT_EQ(Column(40, QStringLiteral("NR_DOKUMENTU")).toString(), QStringLiteral("FV 40"));
+    EXPECT_EQ(Column(40, QStringLiteral("KWOTA_ZAPISU")).toDouble(), 40.0);
+    EXPECT_EQ(Column(40, QStringLiteral("DataDodaniaZapisu")), added);
+    // The full list again, now as an update: every column of it is written.
+    edited.PoprawKolumny(Db(), full);
+    EXPECT_EQ(Column(40, QStringLiteral("NR_DOKUMENTU")).toString(), QStringLiteral("FV 40 po zmianie"));
+    EXPECT_EQ(Column(40, QStringLiteral("KWOTA_ZAPISU")).toDouble(), 1.0);
+    // A list naming a column the catalogue lacks writes nothing.
+    EXPECT_THROW(row(43, QStringLiteral("FV 43"), 1.0).WstawKolumny(Db(), {QStringLiteral("NIE_MA_TAKIEJ")}), Exception);
+    EXPECT_TRUE(Column(43, QStringLiteral("ID")).isNull());
+}
+
 TEST_F(EntryRowTest, AWriterFaultIsRefusedBeforeAnythingIsWritten)
 {
     TWierszZapisu row;

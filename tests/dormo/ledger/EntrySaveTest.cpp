@@ -767,6 +767,35 @@ TEST_F(EntrySaveTest, ClassificationsChosenOnANewEntrysTabAreSavedWithItAndCance
 
 // What the user gave beyond the amounts is stored as it stands: the payment term, the transaction
 // codes; an entry with a term is not paid off at once, and reopened it keeps its codes.
+// An answer changes the form the later checks read: "Tak" to a zero document that is to be
+// settled leaves it unsettled, so the questions about a zero ledger amount and a zero settlement
+// that would follow are never asked, and the entry is saved unsettled.
+TEST_F(EntrySaveTest, AnAnswerThatLeavesADocumentUnsettledSparesTheLaterQuestionsAboutIt)
+{
+    Month(2025, 3);
+    TFZapisKPVatB* list = OpenLedger();
+    ASSERT_NE(list, nullptr);
+    ListedSupplier();
+    ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        Purchase(form, QStringLiteral("FV 0/2025"), 0.0);
+        FromList(form);
+        form.Rozliczenie->SetNotSettled(false);
+        ASSERT_TRUE(form.Rozliczenie->IsSettled());
+        Ui->QueueAnswer(QStringLiteral("Wartość dokumentu zerowa.\nCzy na pewno chcesz zapisać?"), IDYES);
+        Ui->QueueAnswer(QStringLiteral("Wartość dokumentu zerowa - nie będzie on rozliczany\nCzy na pewno chcesz "
+                                       "zapisać?"),
+                        IDYES);
+        form.BOK->click();
+    }));
+    const auto row = Db().Query(QStringLiteral("select nie_rozliczaj, KWOTA_ZAPISU from KP_ZAPIS where NR_DOKUMENTU = "
+                                               "'FV 0/2025'"));
+    ASSERT_TRUE(row && !row->AtEnd()) << "nothing was saved";
+    EXPECT_EQ(row->Value(0).toInt(), 1);
+    EXPECT_EQ(row->Value(1).toDouble(), 0.0);
+    for (const QString& asked : Ui->Messages())
+        EXPECT_FALSE(asked.contains(QStringLiteral("Zerowa kwota"))) << asked.toStdString();
+}
+
 TEST_F(EntrySaveTest, APurchaseWithATermIsStoredWithItsDateAndCodesAndWaitsForItsPayment)
 {
     Month(2025, 3);
