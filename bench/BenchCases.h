@@ -1,7 +1,8 @@
 #pragma once
 // The benchmark programs' bodies, compiled once into one library: each registers its own
-// benchmarks, runs them and returns the exit code. Every program in build/bench/ is BenchMain.cpp
-// calling one of them (see CMakeLists.txt).
+// benchmarks, runs them and returns the exit code. Every program in build/bench/ is one program,
+// dormo_bench, under that program's name, whose main (BenchMain.cpp) calls the function of the
+// name (see CMakeLists.txt).
 
 int RunTexBenchmarks(int argc, char** argv);
 int RunXlsxBenchmarks(int argc, char** argv);

@@ -219,7 +219,10 @@ endfunction()
 # moves every later one into another batch and the compiler cache misses all of them; a folder's
 # own batch changes only when that folder does. A source left out of the batches altogether costs
 # about 2.5 s more in a clean build (the headers and GoogleTest's code compiled once more), so a
-# folder whose tests change often gets a batch of its own instead.
+# folder whose tests change often gets a batch of its own instead. Each batch pays that cost once,
+# so folders of a few sources share a batch of a group (DORMO_TEST_FOLDER_GROUPS, a list of
+# "folder:group" set where the test program is made): a change in one of them compiles the group's
+# batch again, still not the shared batches.
 function(dormo_test_folder_batch target)
     set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES DORMO_FOLDER_BATCH ON)
 endfunction()
@@ -244,6 +247,13 @@ function(dormo_batch_test_sources target)
         if(own)
             get_filename_component(folder ${source} DIRECTORY)
             get_filename_component(folder ${folder} NAME)
+            # A folder named in DORMO_TEST_FOLDER_GROUPS ("folder:group") shares its group's batch.
+            foreach(entry IN LISTS DORMO_TEST_FOLDER_GROUPS)
+                if(entry MATCHES "^${folder}:(.+)$")
+                    set(folder ${CMAKE_MATCH_1})
+                    break()
+                endif()
+            endforeach()
             if(NOT DEFINED own_count_${folder})
                 set(own_count_${folder} 0)
             endif()
