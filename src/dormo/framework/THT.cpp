@@ -373,6 +373,18 @@ void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColu
         return found->second;
     };
     FontTexts& treeTexts = textsOf(font);
+    // The cells' own fonts repeat (every company's name is bold): a font seen is found again by
+    // comparing it, cheaper than making its key.
+    QList<std::pair<QFont, FontTexts*>> seen;
+    const auto cellTexts = [&](const QVariant& own) -> FontTexts& {
+        const QFont cellFont = qvariant_cast<QFont>(own).resolve(font);
+        for (const auto& [known, texts] : seen)
+            if (known == cellFont)
+                return *texts;
+        FontTexts& texts = textsOf(cellFont);
+        seen.append({cellFont, &texts});
+        return texts;
+    };
     const auto lineWidth = [](const FontTexts& measuring, QHash<QString, int>& texts, const QString& line) {
         if (line.isEmpty())
             return 0;
@@ -390,7 +402,7 @@ void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColu
             int width = 0;
             if (!text.isEmpty()) {
                 const QVariant own = (*it)->data(c, Qt::FontRole);
-                FontTexts& measuring = own.isValid() ? textsOf(qvariant_cast<QFont>(own).resolve(font)) : treeTexts;
+                FontTexts& measuring = own.isValid() ? cellTexts(own) : treeTexts;
                 QHash<QString, int>& texts =
                     std::find(ownTextColumns.begin(), ownTextColumns.end(), c) != ownTextColumns.end()
                         ? measuring.known->own
