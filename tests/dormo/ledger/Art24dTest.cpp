@@ -507,10 +507,11 @@ TEST_F(Art24d, TheCheckShowsItsRowsOpenColouredAndFittedAgainAfterARepair)
 }
 
 // A company's row shows its name in bold: the name's column is as wide as the bold name, which
-// a long name makes wider than the same name in the tree's font by more than the cell's margins.
+// a long name (as long as a company's name may be) makes wider than the same name in the tree's
+// font by more than the cell's margins.
 TEST_F(Art24d, TheCheckFitsALongCompanyNameInTheBoldItIsShownIn)
 {
-    const QString name = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Wielobranżowe Spółka Jawna");
+    const QString name = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Wielobranżowe");
     const TestCompany other = MakeCompany(name);
     Prepare(other.Company);
     EntryBuilder::Main(21, other.Company, QDate(2015, 4, 30))
