@@ -342,7 +342,7 @@ void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColu
     for (int c = 0; c < columns; ++c)
         widths << (header->isHidden() ? 0 : header->sectionSizeHint(c));
     // Trees repeat their texts (kinds, dates, empty cells, names and numbers from one run to the
-    // next): each line is measured once per font and screen resolution. The program's own texts
+    // next): each text is measured once per font and screen resolution. The program's own texts
     // stay; the others are forgotten when more than kDataTexts of them gather for a font.
     constexpr qsizetype kDataTexts = 20000;
     struct Measured
@@ -385,12 +385,21 @@ void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColu
         seen.append({cellFont, &texts});
         return texts;
     };
-    const auto lineWidth = [](const FontTexts& measuring, QHash<QString, int>& texts, const QString& line) {
-        if (line.isEmpty())
-            return 0;
-        auto found = texts.constFind(line);
-        if (found == texts.constEnd())
-            found = texts.insert(line, measuring.metrics.horizontalAdvance(line));
+    // A text of several lines is as wide as its widest line; it is kept whole, so a text seen
+    // again is not split again.
+    const auto textWidth = [](const FontTexts& measuring, QHash<QString, int>& texts, const QString& text) {
+        auto found = texts.constFind(text);
+        if (found == texts.constEnd()) {
+            int width = 0;
+            if (text.contains(u'\n')) {
+                for (const QString& line : text.split(u'\n'))
+                    if (!line.isEmpty())
+                        width = std::max(width, measuring.metrics.horizontalAdvance(line));
+            } else {
+                width = measuring.metrics.horizontalAdvance(text);
+            }
+            found = texts.insert(text, width);
+        }
         return *found;
     };
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
@@ -407,12 +416,7 @@ void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColu
                     std::find(ownTextColumns.begin(), ownTextColumns.end(), c) != ownTextColumns.end()
                         ? measuring.known->own
                         : measuring.known->data;
-                if (text.contains(u'\n')) {
-                    for (const QString& line : text.split(u'\n'))
-                        width = std::max(width, lineWidth(measuring, texts, line));
-                } else {
-                    width = lineWidth(measuring, texts, text);
-                }
+                width = textWidth(measuring, texts, text);
             }
             if (c == 0)
                 width += (depth + (tree->rootIsDecorated() ? 1 : 0)) * tree->indentation();

@@ -135,7 +135,7 @@ private:
 
 // Each column as wide as its widest text (each line of it, column 0 with its row's indentation)
 // or its heading, measured with the metrics of the font the cell is drawn in: fitting by the view asks the delegate for a
-// size hint of every cell, which costs more than the rest of filling a tree. Each line is
+// size hint of every cell, which costs more than the rest of filling a tree. Each text is
 // measured once per font and screen resolution for the run: the same trees are filled again
 // with mostly the same texts (the check after its repairs, the pane from entry to entry).
 // ownTextColumns: columns that show only the program's own texts (the descriptions of a few
