@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QStyle>
@@ -219,9 +218,7 @@ void TFrWyksiegowania::tmWyksiegowaniaTimer()
 {
     tmWyksiegowania->stop();
     m_pending = false;
-    // The rows go without resetting the model, so the header keeps the size it measured.
-    FTV->selectionModel()->clear();
-    qDeleteAll(FTV->invisibleRootItem()->takeChildren());
+    FTV->clear();
     FTV->repaint();
     LoadOperations();
 }
@@ -438,6 +435,9 @@ void TFrWyksiegowania::fillTree(int id)
     TADODataSet data;
     data.SetRecordset(command.Execute());
 
+    lbDataAktualizacji->setText(TAktualnaFirma::Auto24D != 0
+                                    ? QStringLiteral(" Brak danych o dacie ostatniej aktualizacji")
+                                    : warning() + QStringLiteral("  Brak danych o dacie ostatniej aktualizacji. "));
     m_objectPart = m_assetMode ? QStringLiteral(" środka trwałego <b>") + m_assetName.toHtmlEscaped() + QStringLiteral("</b>")
                                : QStringLiteral(" dokumentu <b>") + m_documentNumber.toHtmlEscaped() + QStringLiteral("</b>");
     const QDate start = controlStart();
@@ -524,15 +524,10 @@ void TFrWyksiegowania::fillTree(int id)
         node->setData(0, RoleData, date);
         FTVGetNodeAttributes(node);
     }
-    // The label is given its text once: each new text lays it out again.
     if (!lastDone.isEmpty()) {
         m_lastUpdate =
             QDateTime::fromString(lastDone.left(19).replace(u'T', u' '), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         refreshUpdateLabel();
-    } else {
-        lbDataAktualizacji->setText(TAktualnaFirma::Auto24D != 0
-                                        ? QStringLiteral(" Brak danych o dacie ostatniej aktualizacji")
-                                        : warning() + QStringLiteral("  Brak danych o dacie ostatniej aktualizacji. "));
     }
     if (date90.isValid() && date30.isValid()) {
         if (date90 <= date30) {
