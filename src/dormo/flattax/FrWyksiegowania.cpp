@@ -435,9 +435,6 @@ void TFrWyksiegowania::fillTree(int id)
     TADODataSet data;
     data.SetRecordset(command.Execute());
 
-    lbDataAktualizacji->setText(TAktualnaFirma::Auto24D != 0
-                                    ? QStringLiteral(" Brak danych o dacie ostatniej aktualizacji")
-                                    : warning() + QStringLiteral("  Brak danych o dacie ostatniej aktualizacji. "));
     m_objectPart = m_assetMode ? QStringLiteral(" środka trwałego <b>") + m_assetName.toHtmlEscaped() + QStringLiteral("</b>")
                                : QStringLiteral(" dokumentu <b>") + m_documentNumber.toHtmlEscaped() + QStringLiteral("</b>");
     const QDate start = controlStart();
@@ -524,10 +521,17 @@ void TFrWyksiegowania::fillTree(int id)
         node->setData(0, RoleData, date);
         FTVGetNodeAttributes(node);
     }
+    // The label is given its final text once: a label whose text changes is laid out again (a
+    // rich text, dearer than the rest of a load), and one whose text stays, as when the same
+    // entry is loaded again, is not.
     if (!lastDone.isEmpty()) {
         m_lastUpdate =
             QDateTime::fromString(lastDone.left(19).replace(u'T', u' '), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         refreshUpdateLabel();
+    } else {
+        lbDataAktualizacji->setText(TAktualnaFirma::Auto24D != 0
+                                        ? QStringLiteral(" Brak danych o dacie ostatniej aktualizacji")
+                                        : warning() + QStringLiteral("  Brak danych o dacie ostatniej aktualizacji. "));
     }
     if (date90.isValid() && date30.isValid()) {
         if (date90 <= date30) {
