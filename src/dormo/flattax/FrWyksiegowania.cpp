@@ -1,7 +1,9 @@
 #include "dormo/flattax/FrWyksiegowania.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 
 #include <QAction>
 #include <QFontMetrics>
@@ -433,9 +435,6 @@ void TFrWyksiegowania::fillTree(int id)
     TADODataSet data;
     data.SetRecordset(command.Execute());
 
-    lbDataAktualizacji->setText(TAktualnaFirma::Auto24D != 0
-                                    ? QStringLiteral(" Brak danych o dacie ostatniej aktualizacji")
-                                    : warning() + QStringLiteral("  Brak danych o dacie ostatniej aktualizacji. "));
     m_objectPart = m_assetMode ? QStringLiteral(" środka trwałego <b>") + m_assetName.toHtmlEscaped() + QStringLiteral("</b>")
                                : QStringLiteral(" dokumentu <b>") + m_documentNumber.toHtmlEscaped() + QStringLiteral("</b>");
     const QDate start = controlStart();
@@ -448,8 +447,9 @@ void TFrWyksiegowania::fillTree(int id)
     // The rows' moments of update: the last one shown counts; rows share it, so it is read once.
     QString lastDone;
     // The rows are made outside the tree and given to it at once, so the view does not follow
-    // each change of each cell.
+    // each change of each cell; rows of the same colours share their look.
     QList<QTreeWidgetItem*> nodes;
+    m_looks.clear();
     // The amounts repeat (most cells are nothing): each is formatted once, by its bits, so a
     // negative zero keeps its own text.
     QHash<quint64, QString> formatted;
@@ -464,7 +464,7 @@ void TFrWyksiegowania::fillTree(int id)
         const QDate date = isoDate(data.FieldByName(QStringLiteral("Data"))->Value());
         if (!date.isValid() || date >= kNever)
             continue;
-        auto* node = new QTreeWidgetItem;
+        auto* node = new THT::TWierszZWygladem;
         nodes.append(node);
         const QVariant done = data.FieldByName(QStringLiteral("DataWykonania"))->Value();
         if (!done.isNull() && !done.toString().isEmpty())
@@ -521,10 +521,17 @@ void TFrWyksiegowania::fillTree(int id)
         node->setData(0, RoleData, date);
         FTVGetNodeAttributes(node);
     }
+    // The label is given its final text once: a label whose text changes is laid out again (a
+    // rich text, dearer than the rest of a load), and one whose text stays, as when the same
+    // entry is loaded again, is not.
     if (!lastDone.isEmpty()) {
         m_lastUpdate =
             QDateTime::fromString(lastDone.left(19).replace(u'T', u' '), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         refreshUpdateLabel();
+    } else {
+        lbDataAktualizacji->setText(TAktualnaFirma::Auto24D != 0
+                                        ? QStringLiteral(" Brak danych o dacie ostatniej aktualizacji")
+                                        : warning() + QStringLiteral("  Brak danych o dacie ostatniej aktualizacji. "));
     }
     if (date90.isValid() && date30.isValid()) {
         if (date90 <= date30) {
@@ -543,10 +550,8 @@ void TFrWyksiegowania::fillTree(int id)
     show();
 }
 
-void TFrWyksiegowania::FTVGetNodeAttributes(QTreeWidgetItem* node)
+std::pair<QColor, QColor> TFrWyksiegowania::nodeColours(const QTreeWidgetItem* node) const
 {
-    if (!node || !node->data(0, RoleTyp).isValid())
-        return;
     QColor font, back;
     const QDate date = node->data(0, RoleData).toDate();
     // Amounts below a grosz count as none.
@@ -563,6 +568,31 @@ void TFrWyksiegowania::FTVGetNodeAttributes(QTreeWidgetItem* node)
         case -100: font = QColor(0, 0, 128); back = QColor(9, 255, 70); break;
         default: break;
         }
+    }
+    return {font, back};
+}
+
+void TFrWyksiegowania::FTVGetNodeAttributes(QTreeWidgetItem* node)
+{
+    if (!node || !node->data(0, RoleTyp).isValid())
+        return;
+    const auto [font, back] = nodeColours(node);
+    // A row of a load not yet in the tree takes the shared look of its colours.
+    if (auto* row = dynamic_cast<THT::TWierszZWygladem*>(node); row && !row->treeWidget()) {
+        auto found = std::find_if(m_looks.cbegin(), m_looks.cend(),
+                                  [&](const Look& l) { return l.font == font && l.back == back; });
+        if (found == m_looks.cend()) {
+            auto look = std::make_shared<THT::TWygladWiersza>();
+            look->columns = FTV->columnCount();
+            if (font.isValid())
+                look->foreground = QBrush(font);
+            if (back.isValid())
+                look->background = QBrush(back);
+            m_looks.append({font, back, look});
+            found = std::prev(m_looks.cend());
+        }
+        row->SetLook(found->look);
+        return;
     }
     for (int c = 0; c < FTV->columnCount(); ++c) {
         node->setForeground(c, font.isValid() ? QBrush(font) : QBrush());

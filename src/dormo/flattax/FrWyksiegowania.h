@@ -6,9 +6,13 @@
 // after the host's current row settles, so scrolling does not compute every row passed.
 
 #include <functional>
+#include <memory>
+#include <utility>
 
+#include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QPointer>
 
 #include "dormo/framework/PanelWyksiegowan.h"
@@ -21,6 +25,9 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFBrowser;
+namespace THT {
+struct TWygladWiersza;
+}
 
 class TFrWyksiegowania : public TPanelWyksiegowan
 {
@@ -88,6 +95,8 @@ private:
     bool entryChecks(int id);
     bool assetChecks(int id);
     void fillTree(int id);
+    // The font and background colours of a row by its node data (invalid: the view's own).
+    std::pair<QColor, QColor> nodeColours(const QTreeWidgetItem* node) const;
     void setHeaderCaptions();
     void refreshUpdateLabel();
     QString warning() const;
@@ -111,6 +120,13 @@ private:
     QDateTime m_lastUpdate;
     QString m_message;
     QString m_objectPart;
+    // The looks of the rows of the last load, one for each pair of colours.
+    struct Look
+    {
+        QColor font, back;
+        std::shared_ptr<const THT::TWygladWiersza> look;
+    };
+    QList<Look> m_looks;
 };
 
 // The window "Operacje związane z art 24d PDOF" of one entry, opened from an internal-document

@@ -1,6 +1,7 @@
 #include "dormo/framework/THT.h"
 
 #include <algorithm>
+#include <map>
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -317,10 +318,22 @@ int UstalIloscZnakow(const QFont& font, int pixels)
     return std::max(0, pixels / character);
 }
 
+QVariant TWierszZWygladem::data(int column, int role) const
+{
+    QVariant own = QTreeWidgetItem::data(column, role);
+    if (own.isValid() || !m_look || column < 0 || column >= m_look->columns)
+        return own;
+    switch (role) {
+    case Qt::ForegroundRole: return m_look->foreground;
+    case Qt::BackgroundRole: return m_look->background;
+    case Qt::FontRole: return m_look->fontColumn < 0 || m_look->fontColumn == column ? m_look->font : own;
+    default: return own;
+    }
+}
+
 void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColumns)
 {
     const QFont font = tree->font();
-    const QFontMetrics metrics(font);
     const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
     const int indicator = tree->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, tree) + margin;
     const int columns = tree->columnCount();
@@ -328,19 +341,65 @@ void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColu
     QList<int> widths;
     for (int c = 0; c < columns; ++c)
         widths << (header->isHidden() ? 0 : header->sectionSizeHint(c));
-    // Trees repeat their texts (kinds, dates, empty cells): each line is measured once, the
-    // program's own texts once per font and screen resolution for the run.
-    using OwnTexts = QHash<QString, int>;
-    static QHash<std::pair<QString, int>, OwnTexts> ownByFont;
+    // Trees repeat their texts (kinds, dates, empty cells, names and numbers from one run to the
+    // next): each text is measured once per font and screen resolution. The program's own texts
+    // stay; the others are forgotten when more than kDataTexts of them gather for a font.
+    constexpr qsizetype kDataTexts = 20000;
+    struct Measured
+    {
+        QHash<QString, int> own, data;
+    };
+    // Node-based maps: the fit holds references into them while it adds fonts.
+    static std::map<std::pair<QString, int>, Measured> byFont;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    OwnTexts& own = ownByFont[{font.key(), screen ? qRound(screen->logicalDotsPerInchY()) : 0}];
-    QHash<QString, int> measured;
-    const auto lineWidth = [&](OwnTexts& known, const QString& line) {
-        if (line.isEmpty())
-            return 0;
-        auto found = known.constFind(line);
-        if (found == known.constEnd())
-            found = known.insert(line, metrics.horizontalAdvance(line));
+    const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 0;
+    // The fonts of this fit: the tree's, and those of cells that have their own (a bold name), as
+    // the view draws them.
+    struct FontTexts
+    {
+        QFontMetrics metrics;
+        Measured* known;
+    };
+    std::map<QString, FontTexts> fonts;
+    const auto textsOf = [&](const QFont& cellFont) -> FontTexts& {
+        const QString key = cellFont.key();
+        auto found = fonts.find(key);
+        if (found == fonts.end()) {
+            Measured& known = byFont[{key, dpi}];
+            if (known.data.size() > kDataTexts)
+                known.data.clear();
+            found = fonts.emplace(key, FontTexts{QFontMetrics(cellFont), &known}).first;
+        }
+        return found->second;
+    };
+    FontTexts& treeTexts = textsOf(font);
+    // The cells' own fonts repeat (every company's name is bold): a font seen is found again by
+    // comparing it, cheaper than making its key.
+    QList<std::pair<QFont, FontTexts*>> seen;
+    const auto cellTexts = [&](const QVariant& own) -> FontTexts& {
+        const QFont cellFont = qvariant_cast<QFont>(own).resolve(font);
+        for (const auto& [known, texts] : seen)
+            if (known == cellFont)
+                return *texts;
+        FontTexts& texts = textsOf(cellFont);
+        seen.append({cellFont, &texts});
+        return texts;
+    };
+    // A text of several lines is as wide as its widest line; it is kept whole, so a text seen
+    // again is not split again.
+    const auto textWidth = [](const FontTexts& measuring, QHash<QString, int>& texts, const QString& text) {
+        auto found = texts.constFind(text);
+        if (found == texts.constEnd()) {
+            int width = 0;
+            if (text.contains(u'\n')) {
+                for (const QString& line : text.split(u'\n'))
+                    if (!line.isEmpty())
+                        width = std::max(width, measuring.metrics.horizontalAdvance(line));
+            } else {
+                width = measuring.metrics.horizontalAdvance(text);
+            }
+            found = texts.insert(text, width);
+        }
         return *found;
     };
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
@@ -348,15 +407,16 @@ void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColu
         for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
             ++depth;
         for (int c = 0; c < columns; ++c) {
-            OwnTexts& known = std::find(ownTextColumns.begin(), ownTextColumns.end(), c) != ownTextColumns.end() ? own
-                                                                                                              : measured;
             const QString text = (*it)->text(c);
             int width = 0;
-            if (text.contains(u'\n')) {
-                for (const QString& line : text.split(u'\n'))
-                    width = std::max(width, lineWidth(known, line));
-            } else {
-                width = lineWidth(known, text);
+            if (!text.isEmpty()) {
+                const QVariant own = (*it)->data(c, Qt::FontRole);
+                FontTexts& measuring = own.isValid() ? cellTexts(own) : treeTexts;
+                QHash<QString, int>& texts =
+                    std::find(ownTextColumns.begin(), ownTextColumns.end(), c) != ownTextColumns.end()
+                        ? measuring.known->own
+                        : measuring.known->data;
+                width = textWidth(measuring, texts, text);
             }
             if (c == 0)
                 width += (depth + (tree->rootIsDecorated() ? 1 : 0)) * tree->indentation();

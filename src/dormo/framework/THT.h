@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QTreeWidgetItem>
 #include <QVariantList>
 
 #include "platform/db/Cursor.h"
@@ -17,7 +19,6 @@
 class QFont;
 class QTextEdit;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace THT {
 
@@ -102,11 +103,43 @@ QList<QTreeWidgetItem*> WidoczneWezly(QTreeWidget* tree);
 // The tree as text, one line per shown row, the cells separated by tabs.
 QString GetWithColumns(QTreeWidget* tree);
 
+// The colours and font of a kind of row, in the roles the view reads (an invalid value: none):
+// the foreground and background in every one of its columns, the font in fontColumn (-1: every
+// column).
+struct TWygladWiersza
+{
+    int columns = 0;
+    QVariant foreground;
+    QVariant background;
+    QVariant font;
+    int fontColumn = -1;
+};
+
+// A row that shows the look of its kind: every row of the kind shares one look instead of a
+// brush and a font stored in each of its cells. A value set on the row itself comes first.
+class TWierszZWygladem : public QTreeWidgetItem
+{
+public:
+    explicit TWierszZWygladem(std::shared_ptr<const TWygladWiersza> look = {}) : m_look(std::move(look)) {}
+    explicit TWierszZWygladem(QTreeWidgetItem* parent, std::shared_ptr<const TWygladWiersza> look = {})
+        : QTreeWidgetItem(parent), m_look(std::move(look))
+    {
+    }
+    // Changes what the row shows only while it is outside a tree (a tree is not told).
+    void SetLook(std::shared_ptr<const TWygladWiersza> look) { m_look = std::move(look); }
+    QVariant data(int column, int role) const override;
+
+private:
+    std::shared_ptr<const TWygladWiersza> m_look;
+};
+
 // Each column as wide as its widest text (each line of it, column 0 with its row's indentation)
-// or its heading, measured with the font's metrics: fitting by the view asks the delegate for a
-// size hint of every cell, which costs more than the rest of filling a tree. ownTextColumns:
-// columns that show only the program's own texts (the descriptions of a few kinds), whose
-// widths are measured once per font for the whole run.
+// or its heading, measured with the metrics of the font the cell is drawn in: fitting by the view asks the delegate for a
+// size hint of every cell, which costs more than the rest of filling a tree. Each text is
+// measured once per font and screen resolution for the run: the same trees are filled again
+// with mostly the same texts (the check after its repairs, the pane from entry to entry).
+// ownTextColumns: columns that show only the program's own texts (the descriptions of a few
+// kinds), which are kept for the whole run; the other texts are forgotten when too many gather.
 void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColumns = {});
 
 // How many characters of the font fit in the pixels (of a tree column: its width).

@@ -1,5 +1,8 @@
 #include "dormo/ledger/Bledy24PDOF.h"
 
+#include <memory>
+
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -159,8 +162,21 @@ void TFBledy24PDOF::RunCheck()
     // the view lay out and repaint at every change of it.
     const QSignalBlocker block(FT2);
     const int columns = FT2->columnCount();
-    const QBrush companyBack(QColor(237, 231, 235));
-    const QBrush kindBack(QColor(242, 242, 242));
+    // Rows of a kind share their look; a company's name is bold.
+    auto companyLook = std::make_shared<THT::TWygladWiersza>();
+    companyLook->columns = columns;
+    companyLook->background = QBrush(QColor(237, 231, 235));
+    QFont bold;
+    bold.setBold(true);
+    companyLook->font = bold;
+    companyLook->fontColumn = 0;
+    auto kindLook = std::make_shared<THT::TWygladWiersza>();
+    kindLook->columns = columns;
+    kindLook->background = QBrush(QColor(242, 242, 242));
+    // A kind's description, made once for the kind's rows of every company; a day's text once
+    // for its rows.
+    QHash<int, QString> descriptions;
+    QHash<qint64, QString> days;
     QList<QTreeWidgetItem*> topLevel;
     QTreeWidgetItem* company = nullptr;
     QTreeWidgetItem* kind = nullptr;
@@ -168,12 +184,8 @@ void TFBledy24PDOF::RunCheck()
     int previous = 0;
     for (const dormo::database::TBlad24d& row : rows) {
         if (row.Punkt == 0) {
-            company = new QTreeWidgetItem(QStringList{row.Nazwa});
-            QFont bold = company->font(0);
-            bold.setBold(true);
-            company->setFont(0, bold);
-            for (int c = 0; c < columns; ++c)
-                company->setBackground(c, companyBack);
+            company = new THT::TWierszZWygladem(companyLook);
+            company->setText(0, row.Nazwa);
             topLevel.append(company);
             companyId = row.Id;
             kind = nullptr;
@@ -181,18 +193,22 @@ void TFBledy24PDOF::RunCheck()
             continue;
         }
         if (row.Punkt != previous || !kind) {
-            kind = new QTreeWidgetItem;
+            kind = new THT::TWierszZWygladem(kindLook);
             if (company)
                 company->addChild(kind);
             else
                 topLevel.append(kind);
-            kind->setText(1, KindDescription(row.Punkt));
-            for (int c = 0; c < columns; ++c)
-                kind->setBackground(c, kindBack);
+            auto description = descriptions.constFind(row.Punkt);
+            if (description == descriptions.constEnd())
+                description = descriptions.insert(row.Punkt, KindDescription(row.Punkt));
+            kind->setText(1, *description);
         }
         auto* document = new QTreeWidgetItem(kind);
         document->setText(2, row.Numer);
-        document->setText(3, row.Data.toString(QStringLiteral("yyyy-MM-dd")));
+        auto day = days.constFind(row.Data.toJulianDay());
+        if (day == days.constEnd())
+            day = days.insert(row.Data.toJulianDay(), row.Data.toString(QStringLiteral("yyyy-MM-dd")));
+        document->setText(3, *day);
         document->setData(0, kRoleId, row.Id);
         document->setData(0, kRoleAction, RepairAction(row.Punkt));
         document->setData(0, kRoleCompany, companyId);

@@ -506,6 +506,43 @@ TEST_F(Art24d, TheCheckShowsItsRowsOpenColouredAndFittedAgainAfterARepair)
     EXPECT_EQ(shown, before + after);
 }
 
+// A company's row shows its name in bold: the name's column is as wide as the bold name, which
+// a long name (as long as a company's name may be) makes wider than the same name in the tree's
+// font by more than the cell's margins.
+TEST_F(Art24d, TheCheckFitsALongCompanyNameInTheBoldItIsShownIn)
+{
+    const QString name = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Wielobranżowe");
+    const TestCompany other = MakeCompany(name);
+    Prepare(other.Company);
+    EntryBuilder::Main(21, other.Company, QDate(2015, 4, 30))
+        .Set(QStringLiteral("NR_DOKUMENTU"), QStringLiteral("DW 5"))
+        .Set(QStringLiteral("KIERUNEK"), 2)
+        .Set(QStringLiteral("KOLUMNA"), 10)
+        .Set(QStringLiteral("KWOTA_ZAPISU"), -100.00)
+        .Set(QStringLiteral("STATUS"), 16)
+        .Write(Db());
+
+    bool found = false;
+    Ui->QueueForm<TFBledy24PDOF>([&](TFBledy24PDOF& window) {
+        for (int r = 0; r < window.FT2->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* company = window.FT2->topLevelItem(r);
+            if (company->text(0) != name)
+                continue;
+            found = true;
+            EXPECT_TRUE(company->font(0).bold());
+            const QFont shown = company->font(0).resolve(window.FT2->font());
+            EXPECT_GE(window.FT2->columnWidth(0),
+                      window.FT2->indentation() + QFontMetrics(shown).horizontalAdvance(name));
+            EXPECT_EQ(company->child(0)->text(1).section(u';', 0, 0),
+                      QStringLiteral("zapisy wyksięgowujące niepowiązane z żadnym DW"));
+            EXPECT_EQ(company->child(0)->child(0)->text(2), QStringLiteral("DW 5"));
+        }
+        window.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mKontrola24dPDOF"));
+    EXPECT_TRUE(found);
+}
+
 TEST_F(Art24d, TheRecomputationStoresEachEntrysTermAndAmountAndStopsOnCancel)
 {
     Purchase(1, QStringLiteral("FZ 1/2015"), QDate(2015, 3, 10), QDate(2015, 3, 24), 12300.00, 10000.00);
