@@ -27,14 +27,11 @@
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/Exception.h"
 
-std::unique_ptr<TZobowiazanieDane> TZobowiazaniaViaMailLoad::NowaDane() const
+std::unique_ptr<TZobowiazanieDane> TZobowiazaniaViaMail::NowaDane(const QString* kontakt) const
 {
-    return std::make_unique<TZobowiazaniaViaMailDane>();
-}
-
-void TZobowiazaniaViaMailLoad::UstawKontakt(TZobowiazanieDane& dane, const QString& kontakt) const
-{
-    static_cast<TZobowiazaniaViaMailDane&>(dane).eMail = kontakt;
+    auto dane = std::make_unique<TZobowiazaniaViaMailDane>();
+    if (kontakt) dane->eMail = *kontakt;
+    return dane;
 }
 
 QString NowyPlikPDF(const QString& folder, const QString& name, const QSet<QString>& uzyte)
@@ -54,11 +51,6 @@ QString NowyPlikPDF(const QString& folder, const QString& name, const QSet<QStri
 TZobowiazaniaViaMail::TZobowiazaniaViaMail(TFPowiadomienia* okno, QTreeWidget* drzewo, TWysylanieMail* kanal)
     : TZobowiazaniaModul(okno, drzewo, kanal), m_kanal(kanal)
 {
-}
-
-std::unique_ptr<TZobowiazaniaLoad> TZobowiazaniaViaMail::NowyLoader(QTreeWidget& tree, const QString& xml) const
-{
-    return std::make_unique<TZobowiazaniaViaMailLoad>(tree, xml);
 }
 
 bool TZobowiazaniaViaMail::SprawdzStatus(QTreeWidgetItem*)

@@ -21,16 +21,6 @@ public:
     QString Kontakt() const override { return eMail; }
 };
 
-class TZobowiazaniaViaMailLoad final : public TZobowiazaniaLoad
-{
-public:
-    using TZobowiazaniaLoad::TZobowiazaniaLoad;
-
-protected:
-    std::unique_ptr<TZobowiazanieDane> NowaDane() const override;
-    void UstawKontakt(TZobowiazanieDane& dane, const QString& kontakt) const override;
-};
-
 class TZobowiazaniaViaMail final : public TZobowiazaniaModul
 {
 public:
@@ -46,9 +36,8 @@ public:
     std::unique_ptr<TMailMessages> ZbudujWiadomosci(bool* anulowano = nullptr);
 
 protected:
-    QString Procedura() const override { return QStringLiteral("KP_Mail_PobierzListeZobowiazan"); }
-    QString AtrybutKontaktu() const override { return QStringLiteral("eMail"); }
-    std::unique_ptr<TZobowiazaniaLoad> NowyLoader(QTreeWidget& tree, const QString& xml) const override;
+    dormo::database::NoticeChannel KanalListy() const override { return dormo::database::NoticeChannel::Mail; }
+    std::unique_ptr<TZobowiazanieDane> NowaDane(const QString* kontakt) const override;
 
 private:
     TWysylanieMail* m_kanal;
