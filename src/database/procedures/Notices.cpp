@@ -1,5 +1,6 @@
 #include "database/procedures/Notices.h"
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <vector>
@@ -53,7 +54,13 @@ std::optional<double> currentAmount(const QVariant& toPay, const QVariant& overp
 
 double NoticeStatedAmount(double value)
 {
-    return amountText(value).toDouble();
+    // The text is plain ASCII ("-1234.50"): read as QString::toDouble reads it, the nearest double.
+    const QByteArray text = amountText(value).toLatin1();
+    double stated = 0;
+    const auto [end, error] = std::from_chars(text.constData(), text.constData() + text.size(), stated);
+    if (error != std::errc() || end != text.constData() + text.size())
+        return amountText(value).toDouble(); // not a plain number (an infinity, say): as the text reads
+    return stated;
 }
 
 QString NoticeSourceTable()

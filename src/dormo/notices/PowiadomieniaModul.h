@@ -127,7 +127,8 @@ private:
     QSet<TPowiadomienieWezel*> m_zaznaczone;
 
 protected:
-    // Numbers the rows (the colours alternate on it) and gives every cell of the tree the look
-    // KolorKomorki gives it.
-    void Pokoloruj();
+    // Gives a row made for the tree its number among the tree's rows in tree order (the colours
+    // alternate on it), and its cells from now on the look KolorKomorki gives them. Done while the
+    // row is still outside the tree, the tree's model hears of nothing.
+    void Pokoloruj(TPowiadomienieWezel* node, int index);
 };

@@ -48,7 +48,7 @@ bool TZobowiazaniaModul::Wczytaj()
     // hears of none of their cells. What is set on a row once its record is filled: its image,
     // alignments, tick box and amounts.
     QList<QTreeWidgetItem*> osoby;
-    std::vector<QTreeWidgetItem*> wezly;
+    std::vector<TPowiadomienieWezel*> wezly; // in tree order
     const auto wezel = [&](QTreeWidgetItem* parent, const QString& nazwa, const QString* kontakt,
                            qint64 partner, int ikona) {
         auto* node = new TPowiadomienieWezel();
@@ -116,14 +116,13 @@ bool TZobowiazaniaModul::Wczytaj()
             qDeleteAll(osoby); // a row that cannot be read: the page is left empty, the error shown
             throw;
         }
+        for (std::size_t i = 0; i < wezly.size(); ++i)
+            Pokoloruj(wezly[i], int(i));
         Drzewo->addTopLevelItems(osoby);
         for (QTreeWidgetItem* node : wezly)
             node->setExpanded(true);
     }
     Okno->Krok();
-    Drzewo->setUpdatesEnabled(false);
-    Pokoloruj();
-    Drzewo->setUpdatesEnabled(true);
     Filtruj();
     Okno->Krok();
     return true;
