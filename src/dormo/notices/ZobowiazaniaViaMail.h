@@ -29,9 +29,9 @@ public:
     bool SprawdzStatus(QTreeWidgetItem* node) override;
     bool Wyslij() override;
 
-    // The messages of the ticked rows, each declaration printed to its PDF in the program's
-    // private temporary folder, read into its message and the file deleted at once (freeing the
-    // collection deletes any left by a failure). A cancel on the status bar
+    // The messages of the ticked rows, each declaration printed to its PDF in a folder of the
+    // sending's own inside the program's private temporary folder, read into its message and the
+    // file deleted at once (the sending's folder goes with any a failure left). A cancel on the status bar
     // leaves an empty collection; a declaration that cannot be printed raises.
     std::unique_ptr<TMailMessages> ZbudujWiadomosci(bool* anulowano = nullptr);
 
@@ -43,7 +43,6 @@ private:
     TWysylanieMail* m_kanal;
 };
 
-// A new, empty file "<name>.pdf", or "<name>(1).pdf", "<name>(2).pdf" … when taken (in the folder
-// or among the file names given, already used by this sending), made exclusively in the folder;
-// its path.
-QString NowyPlikPDF(const QString& folder, const QString& name, const QSet<QString>& uzyte = {});
+// The file name "<name>.pdf", or "<name>(1).pdf", "<name>(2).pdf" … when taken (by a file of the
+// folder or among the names given, already used by this sending).
+QString NowaNazwaPDF(const QString& folder, const QString& name, const QSet<QString>& uzyte = {});
