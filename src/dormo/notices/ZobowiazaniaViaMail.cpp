@@ -140,7 +140,7 @@ bool TZobowiazaniaViaMail::Wyslij()
     TPostepOkna postep(*Okno, QStringLiteral("Trwa wysyłanie wiadomości ..."), messages->Count());
     // Each message is checked in turn against the account, read once; those before the first
     // that cannot go are written into the outbox, each with the liability it announces, in one
-    // transaction, and the outbox starts once after it.
+    // transaction, in which the outbox claims them, and the outbox starts once after it.
     struct TGotowa
     {
         const TMailMessage* Wiadomosc;
@@ -185,6 +185,7 @@ bool TZobowiazaniaViaMail::Wyslij()
     }
     int wyslane = 0;
     if (!gotowe.isEmpty()) {
+        QList<dormo::mail::TOutboxJob> wziete;
         try {
             QObject owner;
             TADOCommand* command = DataM->CreateIndependentConnection(&owner, 0);
@@ -204,6 +205,8 @@ bool TZobowiazaniaViaMail::Wyslij()
                     p.CreateParameter(QStringLiteral("@Zrodlo_Wartosc"), ftVariant, pdInput, 0, g.Wiadomosc->Kwota);
                     command->Execute();
                 }
+                // The outbox takes them in the same commit.
+                wziete = dormo::mail::TOutbox::Instance().Claim(*command->Connection());
                 return true;
             });
             wyslane = int(gotowe.size());
@@ -214,7 +217,7 @@ bool TZobowiazaniaViaMail::Wyslij()
                                   e.Message + QStringLiteral("]");
             blad = blad.isEmpty() ? zapis : zapis + u'\n' + blad;
         }
-        if (wyslane > 0) dormo::mail::TOutbox::Instance().Start();
+        if (wyslane > 0) dormo::mail::TOutbox::Instance().Start(std::move(wziete));
     }
     if (!blad.isEmpty()) MsgBoxStop(QStringLiteral("Podczas wysyłania wystąpił błąd:\n") + blad);
     return wyslane == messages->Count();
