@@ -204,8 +204,17 @@ void TPowiadomienieWezel::setData(int column, int role, const QVariant& value)
     if (Modul && column == 0 && role == Qt::CheckStateRole) Modul->NotujZaznaczenie(this, StateIndex(this) == 2);
 }
 
+QVariant TPowiadomieniaModul::StalaKomorki(const QTreeWidgetItem*, int, int) const
+{
+    return QVariant();
+}
+
 QVariant TPowiadomienieWezel::data(int column, int role) const
 {
+    if (Modul && Dane && (role == Qt::DecorationRole || role == Qt::TextAlignmentRole)) {
+        QVariant stala = Modul->StalaKomorki(this, column, role);
+        return stala.isValid() ? stala : QTreeWidgetItem::data(column, role);
+    }
     if (!Modul || !Dane || (role != Qt::FontRole && role != Qt::ForegroundRole && role != Qt::BackgroundRole))
         return QTreeWidgetItem::data(column, role);
     const QTreeWidget* tree = treeWidget();

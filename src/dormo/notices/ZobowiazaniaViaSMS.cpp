@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QIcon>
 #include <QTreeWidget>
 
 #include "dormo/core/Data.h"
@@ -45,8 +46,8 @@ bool TZobowiazaniaModul::Wczytaj()
         ListLiabilities(*command->Connection(), okres, TAktualnyUzytkownik::ID, KanalListy());
     Okno->Krok();
     // Each row complete before it is in the tree, the rows placed in it at once: the tree's model
-    // hears of none of their cells. What is set on a row once its record is filled: its image,
-    // alignments, tick box and amounts.
+    // hears of none of their cells. What is set on a row once its record is filled: its tick box
+    // and amounts (its image and alignments follow from the record, see StalaKomorki).
     QList<QTreeWidgetItem*> osoby;
     std::vector<TPowiadomienieWezel*> wezly; // in tree order
     const auto wezel = [&](QTreeWidgetItem* parent, const QString& nazwa, const QString* kontakt,
@@ -65,10 +66,6 @@ bool TZobowiazaniaModul::Wczytaj()
     };
     const auto wypelnij = [this](TPowiadomienieWezel* node) {
         const TZobowiazanieDane& dane = *node->Dane;
-        node->setIcon(0, Okno->Ikona(Drzewo, dane.Ikona));
-        node->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
-        node->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
-        node->setTextAlignment(6, Qt::AlignCenter);
         if (MoznaWyslac(node)) SetStateIndex(node, 1);
         if (!dane.Kwota_Aktualna.isNull()) node->setText(4, KwotaTekst(dane.Kwota_Aktualna.toDouble()));
         if (!dane.Kwota_Doreczona.isNull()) node->setText(5, KwotaTekst(dane.Kwota_Doreczona.toDouble()));
@@ -126,6 +123,17 @@ bool TZobowiazaniaModul::Wczytaj()
     Filtruj();
     Okno->Krok();
     return true;
+}
+
+QVariant TZobowiazaniaModul::StalaKomorki(const QTreeWidgetItem* node, int column, int role) const
+{
+    const TZobowiazanieDane* dane = DaneWezla(node);
+    if (!dane) return QVariant();
+    if (role == Qt::DecorationRole && column == 0) return QVariant::fromValue(Okno->Ikona(Drzewo, dane->Ikona));
+    if (role == Qt::TextAlignmentRole && (column == 4 || column == 5))
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    if (role == Qt::TextAlignmentRole && column == 6) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    return QVariant();
 }
 
 bool TZobowiazaniaModul::MoznaWyslac(const QTreeWidgetItem* node)

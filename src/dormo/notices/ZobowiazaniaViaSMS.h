@@ -86,6 +86,8 @@ public:
     // An amount or a document, and the page's contact.
     bool MoznaWyslac(const QTreeWidgetItem* node) override;
     void KolorKomorki(const QTreeWidgetItem* node, int column, TStylKomorki& styl) override;
+    // The row's image in the first column; the amounts to the right, the date sent centred.
+    QVariant StalaKomorki(const QTreeWidgetItem* node, int column, int role) const override;
 
 protected:
     // Whose contacts and sendings the page lists.

@@ -126,13 +126,15 @@ const QString kPitText = QStringLiteral("+48600100200 Zobowiazanie: PIT-5L, doku
 // The page's tree against the XML text its list procedure gives any other caller for March 2026:
 // the same nodes in the same order, each row's columns and record as the text states them (a
 // column or a slot whose attribute the node lacks stays unset).
-void ExpectPageIsTheListedText(const QTreeWidget& tree, const QString& procedure, const QString& contact)
+void ExpectPageIsTheListedText(const TFPowiadomienia& window, const QTreeWidget& tree,
+                               const QString& procedure, const QString& contact)
 {
     QObject owner;
     TADOCommand* command = DataM->CreateIndependentConnection(&owner, 0);
     command->CommandType = cmdStoredProc;
     command->SetCommandText(procedure);
-    command->Parameters()->CreateParameter(QStringLiteral("@Okres"), ftDateTime, pdInput, 0, QDate(2026, 3, 1));
+    command->Parameters()->CreateParameter(QStringLiteral("@Okres"), ftDateTime, pdInput, 0,
+                                           QDate(2026, 3, 1));
     command->Parameters()->CreateParameter(QStringLiteral("@IDUzytkownika"), ftInteger, pdInput, 0,
                                            TAktualnyUzytkownik::ID);
     const dormo::db::Recordset result = command->Execute();
@@ -157,9 +159,11 @@ void ExpectPageIsTheListedText(const QTreeWidget& tree, const QString& procedure
         [&](const QDomElement& parent, const QList<const QTreeWidgetItem*>& rows) {
             qsizetype i = 0;
             for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++i) {
-                ASSERT_LT(i, rows.size()) << e.tagName().toStdString() << " " << e.attribute("Nazwa").toStdString();
+                ASSERT_LT(i, rows.size())
+                    << e.tagName().toStdString() << " " << e.attribute("Nazwa").toStdString();
                 const QTreeWidgetItem* row = rows[i];
-                const std::string where = e.tagName().toStdString() + " " + e.attribute("Nazwa").toStdString();
+                const std::string where =
+                    e.tagName().toStdString() + " " + e.attribute("Nazwa").toStdString();
                 for (const auto& [column, attribute] : columns)
                     EXPECT_EQ(row->data(column, Qt::DisplayRole),
                               e.hasAttribute(attribute) ? QVariant(e.attribute(attribute)) : QVariant())
@@ -174,6 +178,16 @@ void ExpectPageIsTheListedText(const QTreeWidget& tree, const QString& procedure
                 EXPECT_EQ(dane->Zrodlo_ID, number(e, QStringLiteral("Zrodlo_ID"))) << where;
                 EXPECT_EQ(dane->ID_Wysylki, number(e, QStringLiteral("ID_Wysylki"))) << where;
                 EXPECT_EQ(dane->Ikona, number(e, QStringLiteral("Ikona"))) << where;
+                // Its image, the amounts to the right and the date sent centred.
+                EXPECT_EQ(row->icon(0).cacheKey(), window.Ikona(&tree, dane->Ikona).cacheKey()) << where;
+                EXPECT_FALSE(row->icon(0).isNull()) << where;
+                EXPECT_EQ(row->data(4, Qt::TextAlignmentRole),
+                          QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter));
+                EXPECT_EQ(row->data(5, Qt::TextAlignmentRole),
+                          QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter));
+                EXPECT_EQ(row->data(6, Qt::TextAlignmentRole),
+                          QVariant::fromValue(Qt::Alignment(Qt::AlignCenter)));
+                EXPECT_FALSE(row->data(3, Qt::TextAlignmentRole).isValid()) << where;
                 ++compared;
                 QList<const QTreeWidgetItem*> children;
                 for (int c = 0; c < row->childCount(); ++c)
@@ -488,10 +502,10 @@ TEST_F(LiabilityNoticesTest, BothPagesShowTheRowsTheirListProceduresGiveOtherCal
         QTreeWidgetItem* vat = Row(window, QStringLiteral("VAT-7"), QStringLiteral("FV 12"));
         ASSERT_NE(vat, nullptr);
         EXPECT_EQ(vat->text(8), QStringLiteral("Doręczona"));
-        ExpectPageIsTheListedText(*window.treeZobowiazaniaViaSMS, QStringLiteral("KP_SMS_PobierzListeZobowiazan"),
+        ExpectPageIsTheListedText(window, *window.treeZobowiazaniaViaSMS, QStringLiteral("KP_SMS_PobierzListeZobowiazan"),
                                   QStringLiteral("Telefon"));
         window.Strony->setCurrentWidget(window.tabZobowiazaniaViaMail);
-        ExpectPageIsTheListedText(*window.treeZobowiazaniaViaMail, QStringLiteral("KP_Mail_PobierzListeZobowiazan"),
+        ExpectPageIsTheListedText(window, *window.treeZobowiazaniaViaMail, QStringLiteral("KP_Mail_PobierzListeZobowiazan"),
                                   QStringLiteral("eMail"));
     });
 }
