@@ -1,5 +1,6 @@
 #include "database/procedures/Notices.h"
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <vector>
@@ -34,25 +35,6 @@ enum Ikona
 
 const QString kZrodlo = QStringLiteral("KP_D_PRZEGLADARKA");
 
-struct Liability
-{
-    qint64 id = 0;
-    QString type;
-    QString document;
-    QString status;
-    std::optional<double> amount;
-};
-
-struct LastSending
-{
-    qint64 id = -1;
-    QString sent;
-    QString messageStatus;
-    QString deliveryStatus;
-    int state = -1;
-    std::optional<double> delivered;
-};
-
 QString amountText(double value)
 {
     return QString::number(value, 'f', 2); // '.' whatever the locale
@@ -68,26 +50,44 @@ std::optional<double> currentAmount(const QVariant& toPay, const QVariant& overp
     return std::nullopt;
 }
 
-// The two channels differ in the contact of a partner and in where their sendings are kept.
-enum class Channel
-{
-    Sms,
-    Mail,
-};
+} // namespace
 
-void listLiabilities(db::ProcedureCall& call, Channel channel)
+double NoticeStatedAmount(double value)
 {
-    TADOConnection& c = call.Connection;
-    const QDate month = call.DateArg(QStringLiteral("@Okres")).Date();
+    // The text is plain ASCII ("-1234.50"): read as QString::toDouble reads it, the nearest double.
+    const QByteArray text = amountText(value).toLatin1();
+    double stated = 0;
+    const auto [end, error] = std::from_chars(text.constData(), text.constData() + text.size(), stated);
+    if (error != std::errc() || end != text.constData() + text.size())
+        return amountText(value).toDouble(); // not a plain number (an infinity, say): as the text reads
+    return stated;
+}
+
+QString NoticeSourceTable()
+{
+    return kZrodlo;
+}
+
+int NoticePartnerIcon()
+{
+    return IkonaOsoba;
+}
+
+int NoticeCompanyIcon()
+{
+    return IkonaFirma;
+}
+
+std::vector<NoticePartner> ListLiabilities(TADOConnection& c, const QDate& month, qint64 user, NoticeChannel channel)
+{
     const QDate first(month.year(), month.month(), 1);
     const QDate last = first.addMonths(1).addDays(-1);
-    const qint64 user = call.IntArg(QStringLiteral("@IDUzytkownika"));
     const QVariantMap byUser{{QStringLiteral("u"), user}};
 
     // The final declarations of the month, of companies (UdzialowiecFirma 1) and of partners (-1).
     const QVariantMap byMonth{{QStringLiteral("okres"), first.toString(Qt::ISODate)}};
-    std::map<qint64, std::vector<Liability>> ofCompany;
-    std::map<qint64, std::vector<Liability>> ofPartner;
+    std::map<qint64, std::vector<NoticeLiability>> ofCompany;
+    std::map<qint64, std::vector<NoticeLiability>> ofPartner;
     {
         auto r = c.Query(
             QStringLiteral(
@@ -97,12 +97,12 @@ void listLiabilities(db::ProcedureCall& call, Channel channel)
                 "where D.WLASCIWA = 1 and D.MIESIAC_ROK = :okres order by D.ID"),
             byMonth);
         for (; r && !r->AtEnd(); r->Next()) {
-            Liability l;
-            l.id = r->Value(0).toLongLong();
-            l.type = r->Value(3).toString().trimmed();
-            l.document = r->Value(4).toString().trimmed();
-            l.status = r->Value(5).toString().trimmed();
-            l.amount = currentAmount(r->Value(6), r->Value(7));
+            NoticeLiability l;
+            l.Id = r->Value(0).toLongLong();
+            l.Type = r->Value(3).toString().trimmed();
+            l.Document = r->Value(4).toString().trimmed();
+            l.Status = r->Value(5).toString().trimmed();
+            l.Amount = currentAmount(r->Value(6), r->Value(7));
             (r->Value(2).toInt() == -1 ? ofPartner : ofCompany)[r->Value(1).toLongLong()].push_back(l);
         }
     }
@@ -110,10 +110,10 @@ void listLiabilities(db::ProcedureCall& call, Channel channel)
     // The last notice of each liability to each partner, and the amount of the last delivered one
     // (of an e-mail: the last one the outbox sent; an e-mail names no partner, so it counts for
     // every partner of the source).
-    std::map<std::pair<qint64, qint64>, LastSending> sendings;
+    std::map<std::pair<qint64, qint64>, NoticeSending> sendings;
     {
         const QString sql =
-            channel == Channel::Sms
+            channel == NoticeChannel::Sms
                 ? QStringLiteral("select Z.Zrodlo_ID, W.ID_Kontaktu, W.ID_Wysylki, W.Wyslano, COALESCE(W.Status_Wiadomosci, ''), "
                                  "COALESCE(W.Status_Doreczenia, ''), W.Stan, Z.Zrodlo_Wartosc from KP_POWIADOMIENIE_ZRODLO Z "
                                  "join KP_SMS_WYSYLKA W on W.ID_Wysylki = Z.ID_Wysylki where Z.Kanal = 'SMS' and "
@@ -126,15 +126,15 @@ void listLiabilities(db::ProcedureCall& call, Channel channel)
                                  "in (select ID from KP_DEKLARACJA where WLASCIWA = 1 and MIESIAC_ROK = :okres) order by M.ID");
         auto r = c.Query(sql, {{QStringLiteral("tabela"), kZrodlo}, {QStringLiteral("okres"), first.toString(Qt::ISODate)}});
         for (; r && !r->AtEnd(); r->Next()) {
-            LastSending& s = sendings[{r->Value(0).toLongLong(), r->Value(1).toLongLong()}];
-            s.id = r->Value(2).toLongLong();
+            NoticeSending& s = sendings[{r->Value(0).toLongLong(), r->Value(1).toLongLong()}];
+            s.Id = r->Value(2).toLongLong();
             const QDateTime sent = ReadStoredMoment(r->Value(3));
-            s.sent = sent.isValid() ? sent.toString(QStringLiteral("yyyy-MM-dd hh:mm")) : QString();
-            s.messageStatus = r->Value(4).toString();
-            s.deliveryStatus = r->Value(5).toString();
-            s.state = r->Value(6).toInt();
-            if (s.state == 4) // delivered (an e-mail: sent)
-                s.delivered = r->Value(7).isNull() ? std::optional<double>(0.0) : r->Value(7).toDouble();
+            s.Sent = sent.isValid() ? sent.toString(QStringLiteral("yyyy-MM-dd hh:mm")) : QString();
+            s.MessageStatus = r->Value(4).toString();
+            s.DeliveryStatus = r->Value(5).toString();
+            s.State = r->Value(6).toInt();
+            if (s.State == 4) // delivered (an e-mail: sent)
+                s.Delivered = r->Value(7).isNull() ? std::optional<double>(0.0) : r->Value(7).toDouble();
         }
     }
 
@@ -142,8 +142,8 @@ void listLiabilities(db::ProcedureCall& call, Channel channel)
     // partner's own address, else that of the address in force.
     std::map<qint64, QString> contacts;
     {
-        const QString column = channel == Channel::Sms ? QStringLiteral("TELEFON") : QStringLiteral("EMAIL");
-        if (channel == Channel::Mail) {
+        const QString column = channel == NoticeChannel::Sms ? QStringLiteral("TELEFON") : QStringLiteral("EMAIL");
+        if (channel == NoticeChannel::Mail) {
             auto own = c.Query(QStringLiteral("select ID, E_MAIL from KP_UDZIALOWIEC where COALESCE(E_MAIL, '') <> ''"));
             for (; own && !own->AtEnd(); own->Next())
                 contacts.try_emplace(own->Value(0).toLongLong(), own->Value(1).toString().trimmed());
@@ -156,7 +156,6 @@ void listLiabilities(db::ProcedureCall& call, Channel channel)
         for (; r && !r->AtEnd(); r->Next())
             contacts.try_emplace(r->Value(0).toLongLong(), r->Value(1).toString().trimmed());
     }
-    const QString contactAttribute = channel == Channel::Sms ? QStringLiteral("Telefon") : QStringLiteral("eMail");
 
     // The companies the user may see that each partner owns a share of by the end of the month.
     std::map<qint64, std::vector<std::pair<qint64, QString>>> companiesOf;
@@ -171,35 +170,20 @@ void listLiabilities(db::ProcedureCall& call, Channel channel)
             companiesOf[r->Value(0).toLongLong()].emplace_back(r->Value(1).toLongLong(), r->Value(2).toString());
     }
 
-    QString xml;
-    QXmlStreamWriter w(&xml);
-    w.writeStartElement(QStringLiteral("Zobowiazania"));
-    const auto writeLiability = [&](const Liability& l, qint64 partner, const QString& company, const QString& phone) {
-        w.writeStartElement(QStringLiteral("Zobowiazanie"));
-        w.writeAttribute(QStringLiteral("Nazwa"), l.type);
-        w.writeAttribute(QStringLiteral("Firma"), company);
-        w.writeAttribute(QStringLiteral("Dokument"), l.document);
-        w.writeAttribute(QStringLiteral("Status_Dokumentu"), l.status);
-        if (l.amount) w.writeAttribute(QStringLiteral("Kwota_Aktualna"), amountText(*l.amount));
-        w.writeAttribute(contactAttribute, phone);
-        w.writeAttribute(QStringLiteral("ID_Udzialowca"), QString::number(partner));
-        w.writeAttribute(QStringLiteral("Zrodlo_Tabela"), kZrodlo);
-        w.writeAttribute(QStringLiteral("Zrodlo_ID"), QString::number(l.id));
-        int icon = !l.amount || *l.amount == 0 ? IkonaZero : *l.amount < 0 ? IkonaDoZaplaty : IkonaNadplata;
-        const auto found = sendings.find({l.id, channel == Channel::Sms ? partner : 0});
+    // A liability as told to one partner: its last notice to that partner, its image.
+    const auto toldTo = [&](const NoticeLiability& l, qint64 partner) {
+        NoticeLiability told = l;
+        told.Icon = !l.Amount || *l.Amount == 0 ? IkonaZero : *l.Amount < 0 ? IkonaDoZaplaty : IkonaNadplata;
+        const auto found = sendings.find({l.Id, channel == NoticeChannel::Sms ? partner : 0});
         if (found != sendings.end()) {
-            const LastSending& s = found->second;
-            if (s.delivered) w.writeAttribute(QStringLiteral("Kwota_Doreczona"), amountText(*s.delivered));
-            w.writeAttribute(QStringLiteral("ID_Wysylki"), QString::number(s.id));
-            w.writeAttribute(QStringLiteral("Wyslano"), s.sent);
-            w.writeAttribute(QStringLiteral("Status_Wiadomosci"), s.messageStatus);
-            w.writeAttribute(QStringLiteral("Status_Doreczenia"), s.deliveryStatus);
-            icon = s.state == 4 ? IkonaDoreczona : (s.state == 2 || s.state == 5) ? IkonaNiedoreczona : IkonaWyslana;
+            told.Sending = found->second;
+            const int state = found->second.State;
+            told.Icon = state == 4 ? IkonaDoreczona : (state == 2 || state == 5) ? IkonaNiedoreczona : IkonaWyslana;
         }
-        w.writeAttribute(QStringLiteral("Ikona"), QString::number(icon));
-        w.writeEndElement();
+        return told;
     };
 
+    std::vector<NoticePartner> list;
     auto partners = c.Query(QStringLiteral("select ID, COALESCE(NAZWISKO, ''), COALESCE(IMIE_1, ''), COALESCE(NAZWA, '') "
                                            "from KP_UDZIALOWIEC where ID in (select IDObiektu from KP_TB_DOSTEPU where "
                                            "TypObiektu = 1 and IDUzytkownika = :u) order by NAZWISKO, IMIE_1, ID"),
@@ -213,31 +197,82 @@ void listLiabilities(db::ProcedureCall& call, Channel channel)
             for (const auto& company : companies->second)
                 any = any || ofCompany.count(company.first);
         if (!any) continue; // nothing to tell this partner of
-        QString name = (partners->Value(1).toString().trimmed() + u' ' + partners->Value(2).toString().trimmed()).trimmed();
-        if (name.isEmpty()) name = partners->Value(3).toString().trimmed();
-        const auto contact = contacts.find(partner);
-        const QString phoneText = contact == contacts.end() ? QString() : contact->second;
-        w.writeStartElement(QStringLiteral("Osoba"));
-        w.writeAttribute(QStringLiteral("Nazwa"), name);
-        w.writeAttribute(contactAttribute, phoneText);
-        w.writeAttribute(QStringLiteral("ID_Udzialowca"), QString::number(partner));
-        w.writeAttribute(QStringLiteral("Ikona"), QString::number(IkonaOsoba));
+        NoticePartner& p = list.emplace_back();
+        p.Id = partner;
+        p.Name = (partners->Value(1).toString().trimmed() + u' ' + partners->Value(2).toString().trimmed()).trimmed();
+        if (p.Name.isEmpty()) p.Name = partners->Value(3).toString().trimmed();
+        if (const auto contact = contacts.find(partner); contact != contacts.end()) p.Contact = contact->second;
         if (own != ofPartner.end())
-            for (const Liability& l : own->second)
-                writeLiability(l, partner, QString(), phoneText);
+            for (const NoticeLiability& l : own->second)
+                p.Own.push_back(toldTo(l, partner));
         if (companies != companiesOf.end())
             for (const auto& [id, companyName] : companies->second) {
                 const auto liabilities = ofCompany.find(id);
                 if (liabilities == ofCompany.end()) continue;
-                w.writeStartElement(QStringLiteral("Firma"));
-                w.writeAttribute(QStringLiteral("Nazwa"), companyName);
-                w.writeAttribute(QStringLiteral("Firma"), companyName);
-                w.writeAttribute(QStringLiteral("ID_Udzialowca"), QString::number(partner));
-                w.writeAttribute(QStringLiteral("Ikona"), QString::number(IkonaFirma));
-                for (const Liability& l : liabilities->second)
-                    writeLiability(l, partner, companyName, phoneText);
-                w.writeEndElement();
+                NoticeCompany& company = p.Companies.emplace_back();
+                company.Id = id;
+                company.Name = companyName;
+                company.Liabilities.reserve(liabilities->second.size());
+                for (const NoticeLiability& l : liabilities->second)
+                    company.Liabilities.push_back(toldTo(l, partner));
             }
+    }
+    return list;
+}
+
+namespace {
+
+void listLiabilities(db::ProcedureCall& call, NoticeChannel channel)
+{
+    const std::vector<NoticePartner> list =
+        ListLiabilities(call.Connection, call.DateArg(QStringLiteral("@Okres")).Date(),
+                        call.IntArg(QStringLiteral("@IDUzytkownika")), channel);
+    const QString contactAttribute = channel == NoticeChannel::Sms ? QStringLiteral("Telefon") : QStringLiteral("eMail");
+
+    QString xml;
+    QXmlStreamWriter w(&xml);
+    w.writeStartElement(QStringLiteral("Zobowiazania"));
+    const auto writeLiability = [&](const NoticeLiability& l, qint64 partner, const QString& company,
+                                    const QString& phone) {
+        w.writeStartElement(QStringLiteral("Zobowiazanie"));
+        w.writeAttribute(QStringLiteral("Nazwa"), l.Type);
+        w.writeAttribute(QStringLiteral("Firma"), company);
+        w.writeAttribute(QStringLiteral("Dokument"), l.Document);
+        w.writeAttribute(QStringLiteral("Status_Dokumentu"), l.Status);
+        if (l.Amount) w.writeAttribute(QStringLiteral("Kwota_Aktualna"), amountText(*l.Amount));
+        w.writeAttribute(contactAttribute, phone);
+        w.writeAttribute(QStringLiteral("ID_Udzialowca"), QString::number(partner));
+        w.writeAttribute(QStringLiteral("Zrodlo_Tabela"), kZrodlo);
+        w.writeAttribute(QStringLiteral("Zrodlo_ID"), QString::number(l.Id));
+        if (l.Sending) {
+            const NoticeSending& s = *l.Sending;
+            if (s.Delivered) w.writeAttribute(QStringLiteral("Kwota_Doreczona"), amountText(*s.Delivered));
+            w.writeAttribute(QStringLiteral("ID_Wysylki"), QString::number(s.Id));
+            w.writeAttribute(QStringLiteral("Wyslano"), s.Sent);
+            w.writeAttribute(QStringLiteral("Status_Wiadomosci"), s.MessageStatus);
+            w.writeAttribute(QStringLiteral("Status_Doreczenia"), s.DeliveryStatus);
+        }
+        w.writeAttribute(QStringLiteral("Ikona"), QString::number(l.Icon));
+        w.writeEndElement();
+    };
+    for (const NoticePartner& p : list) {
+        w.writeStartElement(QStringLiteral("Osoba"));
+        w.writeAttribute(QStringLiteral("Nazwa"), p.Name);
+        w.writeAttribute(contactAttribute, p.Contact);
+        w.writeAttribute(QStringLiteral("ID_Udzialowca"), QString::number(p.Id));
+        w.writeAttribute(QStringLiteral("Ikona"), QString::number(IkonaOsoba));
+        for (const NoticeLiability& l : p.Own)
+            writeLiability(l, p.Id, QString(), p.Contact);
+        for (const NoticeCompany& company : p.Companies) {
+            w.writeStartElement(QStringLiteral("Firma"));
+            w.writeAttribute(QStringLiteral("Nazwa"), company.Name);
+            w.writeAttribute(QStringLiteral("Firma"), company.Name);
+            w.writeAttribute(QStringLiteral("ID_Udzialowca"), QString::number(p.Id));
+            w.writeAttribute(QStringLiteral("Ikona"), QString::number(IkonaFirma));
+            for (const NoticeLiability& l : company.Liabilities)
+                writeLiability(l, p.Id, company.Name, p.Contact);
+            w.writeEndElement();
+        }
         w.writeEndElement();
     }
     w.writeEndElement();
@@ -269,10 +304,10 @@ void RegisterNoticeProcedures()
 {
     db::RegisterProcedure({QStringLiteral("KP_SMS_PobierzListeZobowiazan"),
                            {QStringLiteral("@Okres"), QStringLiteral("@IDUzytkownika")},
-                           [](db::ProcedureCall& call) { listLiabilities(call, Channel::Sms); }});
+                           [](db::ProcedureCall& call) { listLiabilities(call, NoticeChannel::Sms); }});
     db::RegisterProcedure({QStringLiteral("KP_Mail_PobierzListeZobowiazan"),
                            {QStringLiteral("@Okres"), QStringLiteral("@IDUzytkownika")},
-                           [](db::ProcedureCall& call) { listLiabilities(call, Channel::Mail); }});
+                           [](db::ProcedureCall& call) { listLiabilities(call, NoticeChannel::Mail); }});
     db::RegisterProcedure({QStringLiteral("KP_Mail_ZapiszZrodlo"),
                            {QStringLiteral("@ID_eMail"), QStringLiteral("@Zrodlo_Tabela"), QStringLiteral("@Zrodlo_ID"),
                             QStringLiteral("@Zrodlo_Pole"), QStringLiteral("@Zrodlo_Wartosc")},

@@ -8,6 +8,7 @@
 #include <QTreeWidgetItem>
 #include <QXmlStreamReader>
 
+#include "dormo/core/Scoped.h"
 #include "platform/db/Field.h"
 #include "platform/vcl/Exception.h"
 
@@ -87,25 +88,6 @@ TFlyTreeXMLConnection& TFlyTreeXMLLoad::AddData(int dataIndex, const QString& at
     return Connections.AddData(dataIndex, attribute);
 }
 
-namespace {
-// Keeps the tree from repainting while it is filled, and lets it repaint on every way out.
-class UpdateMode
-{
-public:
-    explicit UpdateMode(QTreeWidget& tree) : m_tree(tree), m_enabled(tree.updatesEnabled())
-    {
-        m_tree.setUpdatesEnabled(false);
-    }
-    ~UpdateMode() { m_tree.setUpdatesEnabled(m_enabled); }
-    UpdateMode(const UpdateMode&) = delete;
-    UpdateMode& operator=(const UpdateMode&) = delete;
-
-private:
-    QTreeWidget& m_tree;
-    bool m_enabled;
-};
-} // namespace
-
 // Where the nodes of one load go. A node goes under its parent at once, while that parent is
 // still outside the tree; a top-level node waits, and every waiting one is placed in the tree in
 // one step when the load ends, by whatever way it ends, and then expanded as the load asked
@@ -167,7 +149,7 @@ QString parseError(const QString& message, qint64 line, qint64 column)
 
 void TFlyTreeXMLLoad::Load(bool append)
 {
-    UpdateMode updating(m_tree);
+    TBezOdswiezania updating(m_tree);
     if (!append)
         m_tree.clear();
     Placement placement(m_tree);

@@ -1,6 +1,7 @@
 #include "dormo/core/Scoped.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 #include "dormo/core/Data.h"
 #include "platform/db/ADOCommand.h"
@@ -79,4 +80,14 @@ TQuickCommand::~TQuickCommand()
     TADOConnection* connection = m_command->Connection();
     delete connection;
     delete m_command;
+}
+
+TBezOdswiezania::TBezOdswiezania(QWidget& widget) : m_widget(widget), m_enabled(widget.updatesEnabled())
+{
+    m_widget.setUpdatesEnabled(false);
+}
+
+TBezOdswiezania::~TBezOdswiezania()
+{
+    m_widget.setUpdatesEnabled(m_enabled);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Scoped helpers used around database work: the hourglass, the forced decimal point, a
-// temporary command timeout and a command on a fresh independent connection.
+// temporary command timeout, a command on a fresh independent connection and a widget kept from
+// repainting while it is filled.
 
 #include <QChar>
 #include <QObject>
 
+class QWidget;
 class TADOCommand;
 
 // Shows the hourglass while alive; nested objects keep it until the outermost one ends.
@@ -66,4 +68,19 @@ public:
 private:
     TADOCommand* m_command = nullptr;
     bool m_owns = false;
+};
+
+// Keeps a widget from repainting while alive (a tree being filled, say), and gives it back the
+// state it had on every way out.
+class TBezOdswiezania
+{
+public:
+    explicit TBezOdswiezania(QWidget& widget);
+    ~TBezOdswiezania();
+    TBezOdswiezania(const TBezOdswiezania&) = delete;
+    TBezOdswiezania& operator=(const TBezOdswiezania&) = delete;
+
+private:
+    QWidget& m_widget;
+    bool m_enabled;
 };

@@ -216,16 +216,13 @@ bool TOutbox::Running() const
     return m_worker != nullptr;
 }
 
-QList<TOutboxJob> TOutbox::LoadWaiting()
+QList<TOutboxJob> TOutbox::Claim(TADOConnection& db)
 {
-    QList<TOutboxJob> jobs;
-    if (!DataM) return jobs;
     // Another workstation may be sending the same outbox: a message is sent by the one whose claim
     // on it took, so no message goes out twice. One statement claims every waiting message this
     // outbox has not taken yet and gives back those it claimed: a message claimed meanwhile by
     // another connection no longer meets the condition when the statement comes to it.
-    QObject owner;
-    TADOConnection& db = *DataM->CreateIndependentConnection(&owner, 0)->Connection();
+    QList<TOutboxJob> jobs;
     QVariantMap claim{{QStringLiteral("stale"), staleClaim()},
                       {QStringLiteral("me"), claimToken()},
                       {QStringLiteral("now"), now()}};
@@ -236,21 +233,32 @@ QList<TOutboxJob> TOutbox::LoadWaiting()
                dormo::database::BoundIntArray(db, QStringLiteral("ID"), m_taken, QStringLiteral("taken"), claim, 20) +
                u')';
     sql += QStringLiteral(" returning ID, IdSesji, IdKonta, Temat, Tresc, AdresyDo, AdresyDW, AdresyUDW, Utworzona");
-    // The claim and the accounts' reads in one transaction; each account read once for all its messages.
+    // Each account read once for all its messages.
     QHash<int, TAccount> accounts;
-    db.RunInTransaction([&](TADOConnection&) {
-        auto rows = db.Query(sql, claim);
-        for (; rows && !rows->AtEnd(); rows->Next()) {
-            const QVariant accountId = value(rows, "IdKonta");
-            auto found = accounts.find(accountId.toInt());
-            if (found == accounts.end()) found = accounts.insert(accountId.toInt(), account(db, accountId));
-            jobs.append(job(rows, *found));
-        }
-        rows.reset(); // the statement finished, so the transaction can commit
-        return true;
-    });
+    auto rows = db.Query(sql, claim);
+    for (; rows && !rows->AtEnd(); rows->Next()) {
+        const QVariant accountId = value(rows, "IdKonta");
+        auto found = accounts.find(accountId.toInt());
+        if (found == accounts.end()) found = accounts.insert(accountId.toInt(), account(db, accountId));
+        jobs.append(job(rows, *found));
+    }
+    rows.reset(); // the statement finished, so the transaction can commit
     // The claim gives its rows in no order; they go out in the order they were written.
     std::sort(jobs.begin(), jobs.end(), [](const TOutboxJob& a, const TOutboxJob& b) { return a.Id < b.Id; });
+    return jobs;
+}
+
+QList<TOutboxJob> TOutbox::LoadWaiting()
+{
+    QList<TOutboxJob> jobs;
+    if (!DataM) return jobs;
+    QObject owner;
+    TADOConnection& db = *DataM->CreateIndependentConnection(&owner, 0)->Connection();
+    // The claim and the accounts' reads in one transaction.
+    db.RunInTransaction([&](TADOConnection&) {
+        jobs = Claim(db);
+        return true;
+    });
     return jobs;
 }
 
@@ -289,17 +297,32 @@ TOutboxResult TOutbox::SendOne(const TOutboxJob& job, const std::atomic_bool& ca
 
 void TOutbox::Start()
 {
+    start(nullptr);
+}
+
+void TOutbox::Start(QList<TOutboxJob> claimed)
+{
+    start(&claimed);
+}
+
+void TOutbox::start(QList<TOutboxJob>* claimed)
+{
     if (m_worker) {
         bool ended = false;
         {
             QMutexLocker locker(&m_lock);
             ended = m_workerDone;
         }
-        // A worker that took its last message ends; the new ones go to a new worker.
-        if (ended) Finish();
+        // A worker that took its last message ends; the new ones go to a new worker. Its end
+        // gives back this workstation's claims of waiting messages, those a caller claimed among
+        // them: they are claimed again here.
+        if (ended) {
+            Finish();
+            claimed = nullptr;
+        }
     }
     if (!m_worker) m_cancelled = false;
-    const QList<TOutboxJob> jobs = LoadWaiting();
+    const QList<TOutboxJob> jobs = claimed ? std::move(*claimed) : LoadWaiting();
     if (jobs.isEmpty()) return;
     bool workerEnded = false;
     {

@@ -72,6 +72,11 @@ public:
     // Sends the waiting messages on the worker; when it is already sending, it looks again for
     // new ones when it ends.
     void Start();
+    // Claims the waiting messages this outbox has not taken, on the caller's connection and in
+    // the transaction it is in: a caller that writes messages has them claimed in its own commit.
+    // Once that commits, Start(claimed) sends them as Start does; a rollback leaves nothing taken.
+    QList<TOutboxJob> Claim(TADOConnection& db);
+    void Start(QList<TOutboxJob> claimed);
     bool Running() const;
     // Stops after the message being sent.
     void Cancel();
@@ -101,7 +106,10 @@ Q_SIGNALS:
 
 private:
     TOutbox();
+    // Claimed in a transaction of a connection of its own.
     QList<TOutboxJob> LoadWaiting();
+    // Start with the messages a caller claimed, or claiming them itself when given none.
+    void start(QList<TOutboxJob>* claimed);
     void Drain();
     // The status bar's text: the message being sent of all taken in this run.
     void ShowProgress();

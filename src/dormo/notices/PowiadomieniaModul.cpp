@@ -186,22 +186,11 @@ void TPowiadomieniaModul::NotujZaznaczenie(TPowiadomienieWezel* node, bool ticke
         m_zaznaczone.remove(node);
 }
 
-void TPowiadomieniaModul::Pokoloruj()
+void TPowiadomieniaModul::Pokoloruj(TPowiadomienieWezel* node, int index)
 {
-    int index = 0;
-    // The absolute index of every node (UserRole of column 0): the colours alternate on it. The
-    // rows with a record take their look from this module from now on.
-    const auto number = [&](auto&& self, QTreeWidgetItem* node) -> void {
-        node->setData(0, Qt::UserRole, index++);
-        if (auto* wezel = dynamic_cast<TPowiadomienieWezel*>(node); wezel && wezel->Dane) {
-            wezel->Modul = this;
-            NotujZaznaczenie(wezel, StateIndex(wezel) == 2);
-        }
-        for (int i = 0; i < node->childCount(); ++i)
-            self(self, node->child(i));
-    };
-    for (int i = 0; i < Drzewo->topLevelItemCount(); ++i)
-        number(number, Drzewo->topLevelItem(i));
+    node->setData(0, Qt::UserRole, index); // the absolute index of the row
+    node->Modul = this;
+    NotujZaznaczenie(node, StateIndex(node) == 2);
 }
 
 TPowiadomienieWezel::~TPowiadomienieWezel()
@@ -215,8 +204,17 @@ void TPowiadomienieWezel::setData(int column, int role, const QVariant& value)
     if (Modul && column == 0 && role == Qt::CheckStateRole) Modul->NotujZaznaczenie(this, StateIndex(this) == 2);
 }
 
+QVariant TPowiadomieniaModul::StalaKomorki(const QTreeWidgetItem*, int, int) const
+{
+    return QVariant();
+}
+
 QVariant TPowiadomienieWezel::data(int column, int role) const
 {
+    if (Modul && Dane && (role == Qt::DecorationRole || role == Qt::TextAlignmentRole)) {
+        QVariant stala = Modul->StalaKomorki(this, column, role);
+        return stala.isValid() ? stala : QTreeWidgetItem::data(column, role);
+    }
     if (!Modul || !Dane || (role != Qt::FontRole && role != Qt::ForegroundRole && role != Qt::BackgroundRole))
         return QTreeWidgetItem::data(column, role);
     const QTreeWidget* tree = treeWidget();

@@ -36,8 +36,9 @@ public:
 };
 
 // A tree row owning its record: deleting the row destroys the record. Once its module is set,
-// the look of its cells (font, colour, background) is the module's KolorKomorki, worked out when
-// a cell is drawn or read: a page of thousands of rows is not painted cell by cell beforehand.
+// the look of its cells (font, colour, background) is the module's KolorKomorki, and its image
+// and alignments the module's StalaKomorki, worked out when a cell is drawn or read: a page of
+// thousands of rows is not painted cell by cell beforehand.
 class TPowiadomienieWezel final : public QTreeWidgetItem
 {
 public:
@@ -112,6 +113,9 @@ public:
     virtual bool SprawdzStatus(QTreeWidgetItem* node) = 0;
     virtual bool Wyslij() = 0;
     virtual void KolorKomorki(const QTreeWidgetItem* node, int column, TStylKomorki& styl) = 0;
+    // What a row's record fixes of a cell's image (Qt::DecorationRole) or alignment
+    // (Qt::TextAlignmentRole); an invalid value where the row keeps its own.
+    virtual QVariant StalaKomorki(const QTreeWidgetItem* node, int column, int role) const;
 
     // Shows the top-level rows the filter lets through; true when a row changed.
     bool Filtruj();
@@ -127,7 +131,8 @@ private:
     QSet<TPowiadomienieWezel*> m_zaznaczone;
 
 protected:
-    // Numbers the rows (the colours alternate on it) and gives every cell of the tree the look
-    // KolorKomorki gives it.
-    void Pokoloruj();
+    // Gives a row made for the tree its number among the tree's rows in tree order (the colours
+    // alternate on it), and its cells from now on the look KolorKomorki gives them. Done while the
+    // row is still outside the tree, the tree's model hears of nothing.
+    void Pokoloruj(TPowiadomienieWezel* node, int index);
 };

@@ -27,38 +27,25 @@
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/Exception.h"
 
-std::unique_ptr<TZobowiazanieDane> TZobowiazaniaViaMailLoad::NowaDane() const
+std::unique_ptr<TZobowiazanieDane> TZobowiazaniaViaMail::NowaDane(const QString* kontakt) const
 {
-    return std::make_unique<TZobowiazaniaViaMailDane>();
+    auto dane = std::make_unique<TZobowiazaniaViaMailDane>();
+    if (kontakt) dane->eMail = *kontakt;
+    return dane;
 }
 
-void TZobowiazaniaViaMailLoad::UstawKontakt(TZobowiazanieDane& dane, const QString& kontakt) const
+QString NowaNazwaPDF(const QString& folder, const QString& name, const QSet<QString>& uzyte)
 {
-    static_cast<TZobowiazaniaViaMailDane&>(dane).eMail = kontakt;
-}
-
-QString NowyPlikPDF(const QString& folder, const QString& name, const QSet<QString>& uzyte)
-{
+    const QDir dir(folder);
     for (int n = 0;; ++n) {
         const QString fileName = name + (n > 0 ? QStringLiteral("(%1)").arg(n) : QString()) + QStringLiteral(".pdf");
-        if (uzyte.contains(fileName)) continue;
-        const QString path = QDir(folder).filePath(fileName);
-        QFile file(path);
-        // Made, not probed: a name someone took meanwhile is never written over.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
-        if (!QFileInfo::exists(path))
-            throw Exception(QStringLiteral("Nie można utworzyć pliku ") + path + QStringLiteral(": ") + file.errorString());
+        if (!uzyte.contains(fileName) && !QFileInfo::exists(dir.filePath(fileName))) return fileName;
     }
 }
 
 TZobowiazaniaViaMail::TZobowiazaniaViaMail(TFPowiadomienia* okno, QTreeWidget* drzewo, TWysylanieMail* kanal)
     : TZobowiazaniaModul(okno, drzewo, kanal), m_kanal(kanal)
 {
-}
-
-std::unique_ptr<TZobowiazaniaLoad> TZobowiazaniaViaMail::NowyLoader(QTreeWidget& tree, const QString& xml) const
-{
-    return std::make_unique<TZobowiazaniaViaMailLoad>(tree, xml);
 }
 
 bool TZobowiazaniaViaMail::SprawdzStatus(QTreeWidgetItem*)
@@ -84,12 +71,11 @@ std::unique_ptr<TMailMessages> TZobowiazaniaViaMail::ZbudujWiadomosci(bool* anul
             deklaracje << dane->Zrodlo_ID;
     const QHash<int, QString> opisy = OpisyDeklaracji(deklaracje);
     const QString folder = FolderZalacznikowPowiadomien();
-    const QString kanoniczny = KanonicznyFolderZalacznikowPowiadomien();
-    // Each PDF's name is taken by an empty file made exclusively in the folder, and the PDF is
+    // Each PDF is named as no file of the folder is and no earlier PDF of this sending, and is
     // printed as a new file of a folder of this sending's own (made exclusively, for the user
-    // alone), read at once and deleted with its name's file: a file written over when it is
-    // closed would be flushed to the disk, and deleting it would wait for the disk. The name
-    // stays taken for the later messages of this sending.
+    // alone), read at once and deleted: nothing is written in the folder itself, so its name
+    // needs no file there (a file written over when it is closed would be flushed to the disk,
+    // and deleting it would wait for the disk).
     QSet<QString> uzyte;
     std::optional<QTemporaryDir> wydruki;
     for (QTreeWidgetItem* node : std::as_const(rows)) {
@@ -106,19 +92,19 @@ std::unique_ptr<TMailMessages> TZobowiazaniaViaMail::ZbudujWiadomosci(bool* anul
         const QString tresc =
             TekstZobowiazania(node->text(0), node->text(2), dane->Kwota_Aktualna, dane->Kwota_Doreczona);
         if (deklaracja(*dane)) {
-            const QString zalacznik =
-                NowyPlikPDF(folder, TAlgoTools::CreateValidFileName(opisy.value(dane->Zrodlo_ID)), uzyte);
-            uzyte.insert(QFileInfo(zalacznik).fileName());
-            // The collection owns the file from now on, so a failed print leaves nothing behind.
+            const QString nazwa =
+                NowaNazwaPDF(folder, TAlgoTools::CreateValidFileName(opisy.value(dane->Zrodlo_ID)), uzyte);
+            uzyte.insert(nazwa);
             TMailMessage* m = messages->Add(dane->ID_Udzialowca, dane->eMail, temat, tresc, dane->Zrodlo_Tabela,
-                                            dane->Zrodlo_ID, dane->Kwota_Aktualna, zalacznik);
+                                            dane->Zrodlo_ID, dane->Kwota_Aktualna, QString());
             if (!wydruki) {
                 wydruki.emplace(QDir(folder).filePath(QStringLiteral("wydruki-XXXXXX")));
                 if (!wydruki->isValid())
                     throw Exception(QStringLiteral("Nie można utworzyć folderu ") + wydruki->path() +
                                     QStringLiteral(": ") + wydruki->errorString());
             }
-            const QString wydruk = wydruki->filePath(QFileInfo(zalacznik).fileName());
+            // The sending's folder removes what a failed print leaves behind.
+            const QString wydruk = wydruki->filePath(nazwa);
             DrukujDeklaracjeDoPliku(dane->Zrodlo_ID, wydruk);
             QFile pdf(wydruk);
             if (!pdf.open(QIODevice::ReadOnly))
@@ -126,11 +112,10 @@ std::unique_ptr<TMailMessages> TZobowiazaniaViaMail::ZbudujWiadomosci(bool* anul
                                 pdf.errorString());
             m->ZawartoscZalacznika = pdf.readAll();
             pdf.close();
-            if (!m->ZawartoscZalacznika.isEmpty()) m->NazwaZalacznika = QFileInfo(zalacznik).fileName();
+            if (!m->ZawartoscZalacznika.isEmpty()) m->NazwaZalacznika = nazwa;
             if (!pdf.remove())
                 throw Exception(QStringLiteral("Nie można usunąć pliku ") + wydruk + QStringLiteral(": ") +
                                 pdf.errorString());
-            m->UsunZalacznik(kanoniczny);
         } else {
             messages->Add(dane->ID_Udzialowca, dane->eMail, temat, tresc, dane->Zrodlo_Tabela, dane->Zrodlo_ID,
                           dane->Kwota_Aktualna, QString());
@@ -155,7 +140,7 @@ bool TZobowiazaniaViaMail::Wyslij()
     TPostepOkna postep(*Okno, QStringLiteral("Trwa wysyłanie wiadomości ..."), messages->Count());
     // Each message is checked in turn against the account, read once; those before the first
     // that cannot go are written into the outbox, each with the liability it announces, in one
-    // transaction, and the outbox starts once after it.
+    // transaction, in which the outbox claims them, and the outbox starts once after it.
     struct TGotowa
     {
         const TMailMessage* Wiadomosc;
@@ -200,6 +185,7 @@ bool TZobowiazaniaViaMail::Wyslij()
     }
     int wyslane = 0;
     if (!gotowe.isEmpty()) {
+        QList<dormo::mail::TOutboxJob> wziete;
         try {
             QObject owner;
             TADOCommand* command = DataM->CreateIndependentConnection(&owner, 0);
@@ -219,6 +205,8 @@ bool TZobowiazaniaViaMail::Wyslij()
                     p.CreateParameter(QStringLiteral("@Zrodlo_Wartosc"), ftVariant, pdInput, 0, g.Wiadomosc->Kwota);
                     command->Execute();
                 }
+                // The outbox takes them in the same commit.
+                wziete = dormo::mail::TOutbox::Instance().Claim(*command->Connection());
                 return true;
             });
             wyslane = int(gotowe.size());
@@ -229,7 +217,7 @@ bool TZobowiazaniaViaMail::Wyslij()
                                   e.Message + QStringLiteral("]");
             blad = blad.isEmpty() ? zapis : zapis + u'\n' + blad;
         }
-        if (wyslane > 0) dormo::mail::TOutbox::Instance().Start();
+        if (wyslane > 0) dormo::mail::TOutbox::Instance().Start(std::move(wziete));
     }
     if (!blad.isEmpty()) MsgBoxStop(QStringLiteral("Podczas wysyłania wystąpił błąd:\n") + blad);
     return wyslane == messages->Count();

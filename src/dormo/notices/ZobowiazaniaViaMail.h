@@ -21,16 +21,6 @@ public:
     QString Kontakt() const override { return eMail; }
 };
 
-class TZobowiazaniaViaMailLoad final : public TZobowiazaniaLoad
-{
-public:
-    using TZobowiazaniaLoad::TZobowiazaniaLoad;
-
-protected:
-    std::unique_ptr<TZobowiazanieDane> NowaDane() const override;
-    void UstawKontakt(TZobowiazanieDane& dane, const QString& kontakt) const override;
-};
-
 class TZobowiazaniaViaMail final : public TZobowiazaniaModul
 {
 public:
@@ -39,22 +29,20 @@ public:
     bool SprawdzStatus(QTreeWidgetItem* node) override;
     bool Wyslij() override;
 
-    // The messages of the ticked rows, each declaration printed to its PDF in the program's
-    // private temporary folder, read into its message and the file deleted at once (freeing the
-    // collection deletes any left by a failure). A cancel on the status bar
+    // The messages of the ticked rows, each declaration printed to its PDF in a folder of the
+    // sending's own inside the program's private temporary folder, read into its message and the
+    // file deleted at once (the sending's folder goes with any a failure left). A cancel on the status bar
     // leaves an empty collection; a declaration that cannot be printed raises.
     std::unique_ptr<TMailMessages> ZbudujWiadomosci(bool* anulowano = nullptr);
 
 protected:
-    QString Procedura() const override { return QStringLiteral("KP_Mail_PobierzListeZobowiazan"); }
-    QString AtrybutKontaktu() const override { return QStringLiteral("eMail"); }
-    std::unique_ptr<TZobowiazaniaLoad> NowyLoader(QTreeWidget& tree, const QString& xml) const override;
+    dormo::database::NoticeChannel KanalListy() const override { return dormo::database::NoticeChannel::Mail; }
+    std::unique_ptr<TZobowiazanieDane> NowaDane(const QString* kontakt) const override;
 
 private:
     TWysylanieMail* m_kanal;
 };
 
-// A new, empty file "<name>.pdf", or "<name>(1).pdf", "<name>(2).pdf" … when taken (in the folder
-// or among the file names given, already used by this sending), made exclusively in the folder;
-// its path.
-QString NowyPlikPDF(const QString& folder, const QString& name, const QSet<QString>& uzyte = {});
+// The file name "<name>.pdf", or "<name>(1).pdf", "<name>(2).pdf" … when taken (by a file of the
+// folder or among the names given, already used by this sending).
+QString NowaNazwaPDF(const QString& folder, const QString& name, const QSet<QString>& uzyte = {});

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDomElement>
+#include <QIcon>
 #include <QTreeWidget>
 
 #include "dormo/core/Data.h"
@@ -18,6 +18,7 @@
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/Field.h"
 #include "platform/db/Parameters.h"
 #include "platform/vcl/Exception.h"
 
@@ -25,110 +26,114 @@ namespace {
 const QString kBladWysylania = QStringLiteral("Podczas wysyłania wystąpił błąd:\n");
 }
 
-// ------------------------------------------------------------------------------ loader
-
-QTreeWidgetItem* TZobowiazaniaLoad::CreateNode()
-{
-    auto* node = new TPowiadomienieWezel();
-    node->Dane = NowaDane();
-    return node;
-}
-
-bool TZobowiazaniaLoad::InitNode(const QDomNode&, QTreeWidgetItem*)
-{
-    return true; // the record came with the node
-}
-
-bool TZobowiazaniaLoad::StoreData(int dataIndex, QTreeWidgetItem* treeNode, const XMLValue& value)
-{
-    TZobowiazanieDane* dane = DaneWezla(treeNode);
-    if (!dane) return true;
-    switch (dataIndex) {
-    case 0: dane->Kwota_Aktualna = value.IsNull() ? QVariant() : QVariant(value.AsFloat()); break;
-    case 1: dane->Kwota_Doreczona = value.IsNull() ? QVariant() : QVariant(value.AsFloat()); break;
-    case 2: UstawKontakt(*dane, value.AsString()); break;
-    case 3: dane->ID_Udzialowca = value.AsInteger(); break;
-    case 4: dane->Zrodlo_Tabela = value.AsString(); break;
-    case 5: dane->Zrodlo_ID = value.AsInteger(); break;
-    case 6: dane->ID_Wysylki = value.AsInteger(); break;
-    case 7: dane->Ikona = value.AsInteger(); break;
-    default: break;
-    }
-    return true;
-}
-
-bool TZobowiazaniaLoad::NodeLoaded(QTreeWidgetItem* treeNode)
-{
-    if (Wypelnij) Wypelnij(treeNode);
-    return true;
-}
-
-std::unique_ptr<TZobowiazanieDane> TZobowiazaniaViaSMSLoad::NowaDane() const
-{
-    return std::make_unique<TZobowiazaniaViaSMSDane>();
-}
-
-void TZobowiazaniaViaSMSLoad::UstawKontakt(TZobowiazanieDane& dane, const QString& kontakt) const
-{
-    static_cast<TZobowiazaniaViaSMSDane&>(dane).Telefon = kontakt;
-}
-
 // ------------------------------------------------------------------------------ shared module
+
+namespace {
+int liczba(qint64 value)
+{
+    return dormo::db::VariantToInteger(QVariant(value));
+}
+} // namespace
 
 bool TZobowiazaniaModul::Wczytaj()
 {
+    using namespace dormo::database;
     const QDate okres = Okno->Okres();
     QObject owner;
     TADOCommand* command = DataM->CreateIndependentConnection(&owner, 0);
-    command->CommandType = cmdStoredProc;
-    command->SetCommandText(Procedura());
-    TParameter* parameter = command->Parameters()->CreateParameter(QStringLiteral("@Okres"), ftDateTime, pdInput, 0, okres);
-    TDataM::SetDateParameter(parameter, okres);
-    command->Parameters()->CreateParameter(QStringLiteral("@IDUzytkownika"), ftInteger, pdInput, 0,
-                                           TAktualnyUzytkownik::ID);
     Okno->Krok();
-    const dormo::db::Recordset result = command->Execute();
-    if (!result || result->AtEnd())
-        throw Exception(QStringLiteral("Procedura %1 nie zwróciła listy zobowiązań.").arg(Procedura()));
-    const QString xml = result->Value(0).toString();
+    const std::vector<NoticePartner> lista =
+        ListLiabilities(*command->Connection(), okres, TAktualnyUzytkownik::ID, KanalListy());
     Okno->Krok();
-    std::unique_ptr<TZobowiazaniaLoad> loader = NowyLoader(*Drzewo, xml);
-    loader->AddColumn(0, QStringLiteral("Nazwa"));
-    loader->AddColumn(1, QStringLiteral("Firma"));
-    loader->AddColumn(2, QStringLiteral("Dokument"));
-    loader->AddColumn(3, QStringLiteral("Status_Dokumentu"));
-    loader->AddColumn(6, QStringLiteral("Wyslano"));
-    loader->AddColumn(7, QStringLiteral("Status_Wiadomosci"));
-    loader->AddColumn(8, QStringLiteral("Status_Doreczenia"));
-    loader->AddData(0, QStringLiteral("Kwota_Aktualna"));
-    loader->AddData(1, QStringLiteral("Kwota_Doreczona"));
-    loader->AddData(2, AtrybutKontaktu());
-    loader->AddData(3, QStringLiteral("ID_Udzialowca"));
-    loader->AddData(4, QStringLiteral("Zrodlo_Tabela"));
-    loader->AddData(5, QStringLiteral("Zrodlo_ID"));
-    loader->AddData(6, QStringLiteral("ID_Wysylki"));
-    loader->AddData(7, QStringLiteral("Ikona"));
-    // Each row complete before it is in the tree: the tree's model hears of none of its cells.
-    loader->Wypelnij = [this](QTreeWidgetItem* node) {
-        if (const TZobowiazanieDane* dane = DaneWezla(node)) {
-            node->setIcon(0, Okno->Ikona(Drzewo, dane->Ikona));
-            node->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
-            node->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
-            node->setTextAlignment(6, Qt::AlignCenter);
-            if (MoznaWyslac(node)) SetStateIndex(node, 1);
-            if (!dane->Kwota_Aktualna.isNull()) node->setText(4, KwotaTekst(dane->Kwota_Aktualna.toDouble()));
-            if (!dane->Kwota_Doreczona.isNull()) node->setText(5, KwotaTekst(dane->Kwota_Doreczona.toDouble()));
+    // Each row complete before it is in the tree, the rows placed in it at once: the tree's model
+    // hears of none of their cells. What is set on a row once its record is filled: its tick box
+    // and amounts (its image and alignments follow from the record, see StalaKomorki).
+    QList<QTreeWidgetItem*> osoby;
+    std::vector<TPowiadomienieWezel*> wezly; // in tree order
+    const auto wezel = [&](QTreeWidgetItem* parent, const QString& nazwa, const QString* kontakt,
+                           qint64 partner, int ikona) {
+        auto* node = new TPowiadomienieWezel();
+        node->Dane = NowaDane(kontakt);
+        node->Dane->ID_Udzialowca = liczba(partner);
+        node->Dane->Ikona = ikona;
+        node->setText(0, nazwa);
+        if (parent)
+            parent->addChild(node);
+        else
+            osoby.append(node);
+        wezly.push_back(node);
+        return node;
+    };
+    const auto wypelnij = [this](TPowiadomienieWezel* node) {
+        const TZobowiazanieDane& dane = *node->Dane;
+        if (MoznaWyslac(node)) SetStateIndex(node, 1);
+        if (!dane.Kwota_Aktualna.isNull()) node->setText(4, KwotaTekst(dane.Kwota_Aktualna.toDouble()));
+        if (!dane.Kwota_Doreczona.isNull()) node->setText(5, KwotaTekst(dane.Kwota_Doreczona.toDouble()));
+    };
+    const QString zrodlo = NoticeSourceTable();
+    const auto zobowiazanie = [&](QTreeWidgetItem* parent, const NoticeLiability& l, const NoticePartner& p,
+                                  const QString& firma) {
+        TPowiadomienieWezel* node = wezel(parent, l.Type, &p.Contact, p.Id, l.Icon);
+        TZobowiazanieDane& dane = *node->Dane;
+        node->setText(1, firma);
+        node->setText(2, l.Document);
+        node->setText(3, l.Status);
+        if (l.Amount) dane.Kwota_Aktualna = NoticeStatedAmount(*l.Amount);
+        dane.Zrodlo_Tabela = zrodlo;
+        dane.Zrodlo_ID = liczba(l.Id);
+        if (l.Sending) {
+            const NoticeSending& s = *l.Sending;
+            if (s.Delivered) dane.Kwota_Doreczona = NoticeStatedAmount(*s.Delivered);
+            dane.ID_Wysylki = liczba(s.Id);
+            node->setText(6, s.Sent);
+            node->setText(7, s.MessageStatus);
+            node->setText(8, s.DeliveryStatus);
         }
+        wypelnij(node);
     };
     Okno->Krok();
-    loader->Load(false);
+    {
+        TBezOdswiezania bezOdswiezania(*Drzewo);
+        Drzewo->clear();
+        try {
+            for (const NoticePartner& p : lista) {
+                TPowiadomienieWezel* osoba = wezel(nullptr, p.Name, &p.Contact, p.Id, NoticePartnerIcon());
+                wypelnij(osoba);
+                for (const NoticeLiability& l : p.Own)
+                    zobowiazanie(osoba, l, p, QString());
+                for (const NoticeCompany& f : p.Companies) {
+                    TPowiadomienieWezel* firma = wezel(osoba, f.Name, nullptr, p.Id, NoticeCompanyIcon());
+                    firma->setText(1, f.Name);
+                    wypelnij(firma);
+                    for (const NoticeLiability& l : f.Liabilities)
+                        zobowiazanie(firma, l, p, f.Name);
+                }
+            }
+        } catch (...) {
+            qDeleteAll(osoby); // a row that cannot be read: the page is left empty, the error shown
+            throw;
+        }
+        for (std::size_t i = 0; i < wezly.size(); ++i)
+            Pokoloruj(wezly[i], int(i));
+        Drzewo->addTopLevelItems(osoby);
+        for (QTreeWidgetItem* node : wezly)
+            node->setExpanded(true);
+    }
     Okno->Krok();
-    Drzewo->setUpdatesEnabled(false);
-    Pokoloruj();
-    Drzewo->setUpdatesEnabled(true);
     Filtruj();
     Okno->Krok();
     return true;
+}
+
+QVariant TZobowiazaniaModul::StalaKomorki(const QTreeWidgetItem* node, int column, int role) const
+{
+    const TZobowiazanieDane* dane = DaneWezla(node);
+    if (!dane) return QVariant();
+    if (role == Qt::DecorationRole && column == 0) return QVariant::fromValue(Okno->Ikona(Drzewo, dane->Ikona));
+    if (role == Qt::TextAlignmentRole && (column == 4 || column == 5))
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    if (role == Qt::TextAlignmentRole && column == 6) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    return QVariant();
 }
 
 bool TZobowiazaniaModul::MoznaWyslac(const QTreeWidgetItem* node)
@@ -247,9 +252,11 @@ TZobowiazaniaViaSMS::TZobowiazaniaViaSMS(TFPowiadomienia* okno, QTreeWidget* drz
 {
 }
 
-std::unique_ptr<TZobowiazaniaLoad> TZobowiazaniaViaSMS::NowyLoader(QTreeWidget& tree, const QString& xml) const
+std::unique_ptr<TZobowiazanieDane> TZobowiazaniaViaSMS::NowaDane(const QString* kontakt) const
 {
-    return std::make_unique<TZobowiazaniaViaSMSLoad>(tree, xml);
+    auto dane = std::make_unique<TZobowiazaniaViaSMSDane>();
+    if (kontakt) dane->Telefon = *kontakt;
+    return dane;
 }
 
 bool TZobowiazaniaViaSMS::SprawdzStatus(QTreeWidgetItem* node)

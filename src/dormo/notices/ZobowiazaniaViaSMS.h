@@ -14,7 +14,7 @@
 #include <QDate>
 #include <QThread>
 
-#include "dormo/core/FlyTreeXMLLoad.h"
+#include "database/procedures/Notices.h"
 #include "dormo/notices/PowiadomieniaModul.h"
 
 class TSMSMessages;
@@ -25,38 +25,6 @@ class TZobowiazaniaViaSMSDane final : public TZobowiazanieDane
 public:
     QString Telefon;
     QString Kontakt() const override { return Telefon; }
-};
-
-// The loader of both pages: every node gets a record of the page's kind, the attributes of the
-// slots fill its fields (amounts read with "." whatever the locale).
-class TZobowiazaniaLoad : public TFlyTreeXMLLoad
-{
-public:
-    using TFlyTreeXMLLoad::TFlyTreeXMLLoad;
-
-    // What the page sets on each row once it is read (its image, alignments, tick box, amounts).
-    std::function<void(QTreeWidgetItem*)> Wypelnij;
-
-protected:
-    virtual std::unique_ptr<TZobowiazanieDane> NowaDane() const = 0;
-    // Slot 2: the contact of the page.
-    virtual void UstawKontakt(TZobowiazanieDane& dane, const QString& kontakt) const = 0;
-
-    QTreeWidgetItem* CreateNode() override;
-    bool InitNode(const QDomNode& xmlNode, QTreeWidgetItem* treeNode) override;
-    bool ReadsXmlNodes() const override { return false; }
-    bool StoreData(int dataIndex, QTreeWidgetItem* treeNode, const XMLValue& value) override;
-    bool NodeLoaded(QTreeWidgetItem* treeNode) override;
-};
-
-class TZobowiazaniaViaSMSLoad final : public TZobowiazaniaLoad
-{
-public:
-    using TZobowiazaniaLoad::TZobowiazaniaLoad;
-
-protected:
-    std::unique_ptr<TZobowiazanieDane> NowaDane() const override;
-    void UstawKontakt(TZobowiazanieDane& dane, const QString& kontakt) const override;
 };
 
 // One message as the worker hands it over.
@@ -106,9 +74,9 @@ private:
     QString m_blad;
 };
 
-// What both pages share: the load of the listed XML into the tree (columns, images, tick boxes
-// and amounts, the window's progress advanced after each step), which rows may be sent and the
-// colours of the cells.
+// What both pages share: the load of the month's liabilities into the tree (columns, images, tick
+// boxes and amounts, the window's progress advanced after each step), which rows may be sent and
+// the colours of the cells.
 class TZobowiazaniaModul : public TPowiadomieniaModul
 {
 public:
@@ -118,11 +86,14 @@ public:
     // An amount or a document, and the page's contact.
     bool MoznaWyslac(const QTreeWidgetItem* node) override;
     void KolorKomorki(const QTreeWidgetItem* node, int column, TStylKomorki& styl) override;
+    // The row's image in the first column; the amounts to the right, the date sent centred.
+    QVariant StalaKomorki(const QTreeWidgetItem* node, int column, int role) const override;
 
 protected:
-    virtual QString Procedura() const = 0;
-    virtual QString AtrybutKontaktu() const = 0;
-    virtual std::unique_ptr<TZobowiazaniaLoad> NowyLoader(QTreeWidget& tree, const QString& xml) const = 0;
+    // Whose contacts and sendings the page lists.
+    virtual dormo::database::NoticeChannel KanalListy() const = 0;
+    // The record of a row of the page, with the contact it shows (none for a company's row).
+    virtual std::unique_ptr<TZobowiazanieDane> NowaDane(const QString* kontakt) const = 0;
 };
 
 class TZobowiazaniaViaSMS final : public TZobowiazaniaModul
@@ -136,7 +107,6 @@ public:
     std::unique_ptr<TSMSMessages> ZbudujWiadomosci();
 
 protected:
-    QString Procedura() const override { return QStringLiteral("KP_SMS_PobierzListeZobowiazan"); }
-    QString AtrybutKontaktu() const override { return QStringLiteral("Telefon"); }
-    std::unique_ptr<TZobowiazaniaLoad> NowyLoader(QTreeWidget& tree, const QString& xml) const override;
+    dormo::database::NoticeChannel KanalListy() const override { return dormo::database::NoticeChannel::Sms; }
+    std::unique_ptr<TZobowiazanieDane> NowaDane(const QString* kontakt) const override;
 };

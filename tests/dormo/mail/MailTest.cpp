@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimeZone>
 
 #include <functional>
@@ -28,6 +29,7 @@
 #include "dormo/core/MailHooks.h"
 #include "dormo/framework/Wyniki.h"
 #include "dormo/mail/KlientEPoczty.h"
+#include "dormo/mail/MailModule.h"
 #include "dormo/mail/MimeMessage.h"
 #include "dormo/mail/Outbox.h"
 #include "dormo/mail/WiadomoscEPoczty.h"
@@ -559,6 +561,62 @@ TEST_F(MailTest, AMessageAnotherWorkstationClaimedIsLeftToItUntilItsClaimIsStale
     EXPECT_EQ(server.Messages().size(), 2);
     EXPECT_EQ(Outbox(), QStringList{QStringLiteral("Wysłana|1|")});
     EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_WIADOMOSC where Pobrana is null and PobranaPrzez is null")), 1);
+}
+
+TEST_F(MailTest, MessagesClaimedInTheWritersTransactionGoOnceItCommitsAndStayFreeWhenItRollsBack)
+{
+    TLocalSmtpServer server;
+    ASSERT_TRUE(server.Begin());
+    ConfigureAccount(1, server.Port());
+    TeKonto konto(1);
+    konto.Wczytaj();
+    const auto write = [&](TADOConnection& c, const char* subject) {
+        dormo::mail::TParametryWiadomosci p;
+        p.Temat = QString::fromUtf8(subject);
+        p.Tresc = QStringLiteral("Treść");
+        p.Do << QStringLiteral("anna@klient.pl");
+        dormo::mail::ZapiszWKolejce(c, konto, TAktualnyUzytkownik::ID, p, {});
+    };
+    // Each subject has a Polish letter: its header is an encoded word.
+    const auto subjects = [&] {
+        QStringList all;
+        for (const QByteArray& m : server.Messages())
+            all << DecodedHeader(m, "Subject");
+        return all;
+    };
+    // A message written and the waiting ones claimed in one transaction, committed or not.
+    QList<dormo::mail::TOutboxJob> claimed;
+    const auto writeAndClaim = [&](const char* subject, bool commit) {
+        Db().RunInTransaction([&](TADOConnection& c) {
+            write(c, subject);
+            claimed = TOutbox::Instance().Claim(c);
+            return commit;
+        });
+    };
+    // Rolled back: the message goes with its claim.
+    writeAndClaim("Cofnięta", false);
+    EXPECT_EQ(claimed.size(), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_WIADOMOSC")), 0);
+    // A message waiting already and one written now, both claimed in the writer's commit.
+    write(Db(), "Czekająca");
+    writeAndClaim("Nowa wiadomość", true);
+    ASSERT_EQ(claimed.size(), 2);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_WIADOMOSC where PobranaPrzez is not null")), 2);
+    TOutbox::Instance().Start(claimed);
+    TOutbox::Instance().Finish();
+    EXPECT_EQ(subjects(), (QStringList{QStringLiteral("Czekająca"), QStringLiteral("Nowa wiadomość")}));
+    // Handed over after the worker sent its last message, before it was waited for: its end gives
+    // the claims back, and the message is claimed again and sent once.
+    SendInBackground(QStringLiteral("Trzecia próba"));
+    for (int i = 0; i < 1000 && server.Messages().size() < 3; ++i)
+        QThread::msleep(10);
+    ASSERT_EQ(server.Messages().size(), 3);
+    writeAndClaim("Czwarta próba", true);
+    TOutbox::Instance().Start(claimed);
+    TOutbox::Instance().Finish();
+    EXPECT_EQ(subjects(), (QStringList{QStringLiteral("Czekająca"), QStringLiteral("Nowa wiadomość"), QStringLiteral("Trzecia próba"),
+                                       QStringLiteral("Czwarta próba")}));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_WIADOMOSC where Stan <> 1 or PobranaPrzez is not null")), 0);
 }
 
 TEST_F(MailTest, OneTakingSendsEveryFreeMessageOnceInTheOrderWrittenAndLeavesAnotherWorkstationsOwn)

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QPushButton>
 #include <QLabel>
@@ -26,6 +27,7 @@
 
 #include "app/ProgramMain.h"
 #include "database/procedures/Sms.h"
+#include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/declarations/DeclarationLookups.h"
 #include "dormo/mail/KlientEPoczty.h"
@@ -36,7 +38,9 @@
 #include "dormo/notices/ZobowiazaniaViaSMS.h"
 #include "dormo/sms/Wysylanie.h"
 #include "dormo/sms/WysylanieSMS.h"
+#include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/Parameters.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/tools/OpcjeSystemowe.h"
 #include "support/ClerkRights.h"
@@ -118,6 +122,86 @@ const QString kVatText =
     QStringLiteral("+48600100200 Zobowiazanie: VAT-7, dokument FV 12 na kwote 1 234,50PLN(do zaplaty).");
 const QString kPitText = QStringLiteral("+48600100200 Zobowiazanie: PIT-5L, dokument PIT-5L 03/2026 na kwote "
                                         "200,00PLN(nadplata).");
+
+// The page's tree against the XML text its list procedure gives any other caller for March 2026:
+// the same nodes in the same order, each row's columns and record as the text states them (a
+// column or a slot whose attribute the node lacks stays unset).
+void ExpectPageIsTheListedText(const TFPowiadomienia& window, const QTreeWidget& tree,
+                               const QString& procedure, const QString& contact)
+{
+    QObject owner;
+    TADOCommand* command = DataM->CreateIndependentConnection(&owner, 0);
+    command->CommandType = cmdStoredProc;
+    command->SetCommandText(procedure);
+    command->Parameters()->CreateParameter(QStringLiteral("@Okres"), ftDateTime, pdInput, 0,
+                                           QDate(2026, 3, 1));
+    command->Parameters()->CreateParameter(QStringLiteral("@IDUzytkownika"), ftInteger, pdInput, 0,
+                                           TAktualnyUzytkownik::ID);
+    const dormo::db::Recordset result = command->Execute();
+    ASSERT_TRUE(result && !result->AtEnd());
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(result->Value(0).toString()));
+    const std::pair<int, QString> columns[] = {{0, QStringLiteral("Nazwa")},
+                                               {1, QStringLiteral("Firma")},
+                                               {2, QStringLiteral("Dokument")},
+                                               {3, QStringLiteral("Status_Dokumentu")},
+                                               {6, QStringLiteral("Wyslano")},
+                                               {7, QStringLiteral("Status_Wiadomosci")},
+                                               {8, QStringLiteral("Status_Doreczenia")}};
+    const auto amount = [](const QDomElement& e, const QString& name) {
+        return e.hasAttribute(name) ? QVariant(e.attribute(name).toDouble()) : QVariant();
+    };
+    const auto number = [](const QDomElement& e, const QString& name) {
+        return e.hasAttribute(name) ? e.attribute(name).toInt() : -1;
+    };
+    int compared = 0;
+    const std::function<void(const QDomElement&, const QList<const QTreeWidgetItem*>&)> compare =
+        [&](const QDomElement& parent, const QList<const QTreeWidgetItem*>& rows) {
+            qsizetype i = 0;
+            for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++i) {
+                ASSERT_LT(i, rows.size())
+                    << e.tagName().toStdString() << " " << e.attribute("Nazwa").toStdString();
+                const QTreeWidgetItem* row = rows[i];
+                const std::string where =
+                    e.tagName().toStdString() + " " + e.attribute("Nazwa").toStdString();
+                for (const auto& [column, attribute] : columns)
+                    EXPECT_EQ(row->data(column, Qt::DisplayRole),
+                              e.hasAttribute(attribute) ? QVariant(e.attribute(attribute)) : QVariant())
+                        << where << " " << attribute.toStdString();
+                const TZobowiazanieDane* dane = DaneWezla(row);
+                ASSERT_NE(dane, nullptr) << where;
+                EXPECT_EQ(dane->Kwota_Aktualna, amount(e, QStringLiteral("Kwota_Aktualna"))) << where;
+                EXPECT_EQ(dane->Kwota_Doreczona, amount(e, QStringLiteral("Kwota_Doreczona"))) << where;
+                EXPECT_EQ(dane->Kontakt(), e.attribute(contact)) << where;
+                EXPECT_EQ(dane->ID_Udzialowca, number(e, QStringLiteral("ID_Udzialowca"))) << where;
+                EXPECT_EQ(dane->Zrodlo_Tabela, e.attribute(QStringLiteral("Zrodlo_Tabela"))) << where;
+                EXPECT_EQ(dane->Zrodlo_ID, number(e, QStringLiteral("Zrodlo_ID"))) << where;
+                EXPECT_EQ(dane->ID_Wysylki, number(e, QStringLiteral("ID_Wysylki"))) << where;
+                EXPECT_EQ(dane->Ikona, number(e, QStringLiteral("Ikona"))) << where;
+                // Its image, the amounts to the right and the date sent centred.
+                EXPECT_EQ(row->icon(0).cacheKey(), window.Ikona(&tree, dane->Ikona).cacheKey()) << where;
+                EXPECT_FALSE(row->icon(0).isNull()) << where;
+                EXPECT_EQ(row->data(4, Qt::TextAlignmentRole),
+                          QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter));
+                EXPECT_EQ(row->data(5, Qt::TextAlignmentRole),
+                          QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter));
+                EXPECT_EQ(row->data(6, Qt::TextAlignmentRole),
+                          QVariant::fromValue(Qt::Alignment(Qt::AlignCenter)));
+                EXPECT_FALSE(row->data(3, Qt::TextAlignmentRole).isValid()) << where;
+                ++compared;
+                QList<const QTreeWidgetItem*> children;
+                for (int c = 0; c < row->childCount(); ++c)
+                    children << row->child(c);
+                compare(e, children);
+            }
+            EXPECT_EQ(i, rows.size()) << parent.tagName().toStdString();
+        };
+    QList<const QTreeWidgetItem*> tops;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        tops << tree.topLevelItem(i);
+    compare(document.documentElement(), tops);
+    EXPECT_GT(compared, 0);
+}
 
 class LiabilityNoticesTest : public SignedInCompany
 {
@@ -379,6 +463,51 @@ TEST_F(LiabilityNoticesTest, TickedRowsGoToTheProviderAndTheirStatusesComeAfterT
                           {{QStringLiteral("id"), Vat}})
                   .toInt(),
               2);
+}
+
+TEST_F(LiabilityNoticesTest, BothPagesShowTheRowsTheirListProceduresGiveOtherCallers)
+{
+    // Nowak owns a share of the bakery too: its liabilities are listed under both partners, each
+    // with the notices sent to that partner.
+    Db().Exec(QStringLiteral("insert into KP_UDZIALY (ID_REMANENTU, ID_UDZIALOWCA, PROCENT) select ID, :p, 50 "
+                             "from KP_REMANENT where ID_FIRMY = :f"),
+              {{QStringLiteral("p"), kNoPhone}, {QStringLiteral("f"), kBakery}});
+    Db().Exec(QStringLiteral("update KP_UDZIALOWIEC set E_MAIL = 'piekarnia@klient.pl' where ID = :p"),
+              {{QStringLiteral("p"), kBaker}});
+    // An e-mail of the PIT-5L sent by the outbox, one of the VAT-7 still waiting.
+    const auto mail = [&](int declaration, int state, const QVariant& sent, double amount) {
+        Db().Exec(QStringLiteral("insert into ZD_WIADOMOSC (IdSesji, IdKonta, IdUzytkownika, RodzajKonta, Temat, "
+                                 "Tresc, AdresyDo, AdresyDW, AdresyUDW, Stan, Proby, Utworzona, Wyslana) values "
+                                 "('{s}', 1, :u, 1, 'T', 'B', 'piekarnia@klient.pl', '', '', :stan, 0, "
+                                 "'2026-04-02 10:00:00', :w)"),
+                  {{QStringLiteral("u"), TAktualnyUzytkownik::ID}, {QStringLiteral("stan"), state},
+                   {QStringLiteral("w"), sent}});
+        Db().Exec(QStringLiteral("insert into KP_POWIADOMIENIE_ZRODLO (Kanal, ID_Wysylki, Zrodlo_Tabela, Zrodlo_ID, "
+                                 "Zrodlo_Pole, Zrodlo_Wartosc) select 'MAIL', max(ID), 'KP_D_PRZEGLADARKA', :d, "
+                                 "'KWOTA', :a from ZD_WIADOMOSC"),
+                  {{QStringLiteral("d"), declaration}, {QStringLiteral("a"), amount}});
+    };
+    mail(Vat, 0, QVariant(), -1234.5);
+    mail(Vat + 1, 1, QStringLiteral("2026-04-02 10:05:00"), 199.999);
+    Open([&](TFPowiadomienia& window) {
+        // The baker's two liabilities sent and delivered, then the VAT-7's amount changed.
+        SetStateIndex(Row(window, QStringLiteral("VAT-7"), QStringLiteral("FV 12")), 2);
+        SetStateIndex(Row(window, QStringLiteral("PIT-5L"), QStringLiteral("PIT-5L 03/2026")), 2);
+        window.BOK->click();
+        Provider->Delivered = true;
+        window.CzekajKoniec();
+        Db().Exec(QStringLiteral("update KP_D_KWOTY set DoZaplaty = 1500.125 where ID_DEKLARACJI = :id"),
+                  {{QStringLiteral("id"), Vat}});
+        window.acOdswiez->trigger();
+        QTreeWidgetItem* vat = Row(window, QStringLiteral("VAT-7"), QStringLiteral("FV 12"));
+        ASSERT_NE(vat, nullptr);
+        EXPECT_EQ(vat->text(8), QStringLiteral("Doręczona"));
+        ExpectPageIsTheListedText(window, *window.treeZobowiazaniaViaSMS, QStringLiteral("KP_SMS_PobierzListeZobowiazan"),
+                                  QStringLiteral("Telefon"));
+        window.Strony->setCurrentWidget(window.tabZobowiazaniaViaMail);
+        ExpectPageIsTheListedText(window, *window.treeZobowiazaniaViaMail, QStringLiteral("KP_Mail_PobierzListeZobowiazan"),
+                                  QStringLiteral("eMail"));
+    });
 }
 
 TEST_F(LiabilityNoticesTest, AFailingOrCancelledSendingStopsBeforeTheNextMessage)
