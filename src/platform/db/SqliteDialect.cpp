@@ -267,6 +267,20 @@ QStringList noteTriggers(const QString& name, const QString& table, const QStrin
                 .arg(name, column, table, unnoted.arg(QStringLiteral("old"), key), changed)};
 }
 
+// FTS5 gathers the trigrams of the rows it takes in memory, and writes them out as a segment of the
+// index each time they outgrow its "hashsize" (1 MB unless set), merging segments as they pile up.
+// A build of the whole index, or a batch of many waiting rows, wrote hundreds of small segments and
+// spent most of its time merging them, and left the later batches more merging to do; with room
+// for 64 MB it writes a few large ones. A batch of a few hundred saved rows never fills 1 MB, so
+// the saves' batches are written as before. The setting is kept in the index's own configuration,
+// made with the index (an index made by an earlier version gets it when the search base's update
+// makes it again).
+QString indexMemorySql(const QString& name)
+{
+    constexpr int kIndexMemory = 64 * 1024 * 1024;
+    return QStringLiteral("insert into %1(%1, rank) values ('hashsize', %2)").arg(name).arg(kIndexMemory);
+}
+
 QStringList dropTriggers(const QString& name)
 {
     return {QStringLiteral("drop trigger if exists %1_ai").arg(name), QStringLiteral("drop trigger if exists %1_ad").arg(name),
@@ -282,7 +296,7 @@ QStringList SqliteDialect::CreateTrigramIndexSql(const QString& name, const QStr
                                       "tokenize='trigram')")
                            .arg(name, column, table, key)}
            + noteTriggers(name, table, column, key)
-           + QStringList{QStringLiteral("insert into %1(%1) values ('rebuild')").arg(name)};
+           + QStringList{indexMemorySql(name), QStringLiteral("insert into %1(%1) values ('rebuild')").arg(name)};
 }
 
 QStringList SqliteDialect::DropTrigramIndexSql(const QString& name, const QString&) const

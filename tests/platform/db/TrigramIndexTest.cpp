@@ -144,4 +144,28 @@ TEST_F(TrigramIndexTest, NotesTakenByTheEarlierNotingTriggersGoInAfterTheirRefre
     expectCurrent();
 }
 
+// Many rows at once, more trigrams than the index gathers in memory by default: made over a full
+// table and then taking as many waiting rows in one batch, the index holds the table's texts, and
+// the saves' small batches after go in as well.
+TEST_F(TrigramIndexTest, AnIndexMadeOverManyRowsAndABatchOfManyAnswersAsAScan)
+{
+    const auto fill = [this](int from, int to) {
+        c.Exec(QStringLiteral("with recursive n(x) as (select :od union all select x + 1 from n where x < :do) "
+                              "insert into T (ID, K, M) select x, x, 'wiersz ' || x || ' kontrahent ' || (x * 7919 % 100003) "
+                              "|| ' opis ' || (x % 97) || ' kwota ' || (x * 31 % 9973) || '.00' from n"),
+               {{QStringLiteral("od"), from}, {QStringLiteral("do"), to}});
+    };
+    fill(3, 30000);
+    create();
+    fill(30001, 60000);
+    c.Exec(QStringLiteral("update T set M = M || ' korekta' where ID % 10 = 0"));
+    EXPECT_TRUE(catchUp(1));
+    c.Exec(QStringLiteral("insert into T values (60001, 60001, 'kontrahent omega')"));
+    c.Exec(QStringLiteral("delete from T where ID = 1234"));
+    EXPECT_TRUE(catchUp(1));
+    expectCurrent();
+    for (const char* word : {"kontrahent 4", "wiersz 1234", "kwota 99", "opis 96 kwota", "korekta", "omega", "5.00 kor"})
+        EXPECT_EQ(byIndex(QString::fromLatin1(word)), byScan(QString::fromLatin1(word))) << word;
+}
+
 } // namespace
