@@ -267,18 +267,20 @@ QStringList noteTriggers(const QString& name, const QString& table, const QStrin
                 .arg(name, column, table, unnoted.arg(QStringLiteral("old"), key), changed)};
 }
 
-// FTS5 gathers the trigrams of the rows it takes in memory, and writes them out as a segment of the
-// index each time they outgrow its "hashsize" (1 MB unless set), merging segments as they pile up.
-// A build of the whole index, or a batch of many waiting rows, wrote hundreds of small segments and
-// spent most of its time merging them, and left the later batches more merging to do; with room
-// for 64 MB it writes a few large ones. A batch of a few hundred saved rows never fills 1 MB, so
-// the saves' batches are written as before. The setting is kept in the index's own configuration,
-// made with the index (an index made by an earlier version gets it when the search base's update
-// makes it again).
-QString indexMemorySql(const QString& name)
+// FTS5 gathers the trigrams of the rows it takes in memory and writes them out as a segment of the
+// index each time they outgrow its "hashsize" (1 MB by default), merging segments as they pile up.
+// Built over a whole table that way, the index wrote hundreds of small segments and spent most of
+// the build merging them. The build gathers up to 64 MB instead and then merges what it wrote into
+// one segment ('optimize'): without that, its few large segments would be merged with the first
+// small batch of saved rows, seconds of one save's time. The setting goes back to the default
+// after the build, so the batches of saved rows are written as they always were.
+QStringList buildIndexSql(const QString& name)
 {
-    constexpr int kIndexMemory = 64 * 1024 * 1024;
-    return QStringLiteral("insert into %1(%1, rank) values ('hashsize', %2)").arg(name).arg(kIndexMemory);
+    const QString setting = QStringLiteral("insert into %1(%1, rank) values ('hashsize', %2)");
+    constexpr int kBuildMemory = 64 * 1024 * 1024;
+    constexpr int kBatchMemory = 1024 * 1024;
+    return {setting.arg(name).arg(kBuildMemory), QStringLiteral("insert into %1(%1) values ('rebuild')").arg(name),
+            QStringLiteral("insert into %1(%1) values ('optimize')").arg(name), setting.arg(name).arg(kBatchMemory)};
 }
 
 QStringList dropTriggers(const QString& name)
@@ -296,7 +298,7 @@ QStringList SqliteDialect::CreateTrigramIndexSql(const QString& name, const QStr
                                       "tokenize='trigram')")
                            .arg(name, column, table, key)}
            + noteTriggers(name, table, column, key)
-           + QStringList{indexMemorySql(name), QStringLiteral("insert into %1(%1) values ('rebuild')").arg(name)};
+           + buildIndexSql(name);
 }
 
 QStringList SqliteDialect::DropTrigramIndexSql(const QString& name, const QString&) const
