@@ -335,6 +335,22 @@ QString SqliteDialect::TrigramBacklogSql(const QString& name, int rows) const
     return QStringLiteral("select count(*) from (select 1 from %1 limit %2)").arg(changesTable(name)).arg(rows);
 }
 
+// As many rows wait as half the table holds (and that is many): the index is built anew, which
+// takes them at a fraction of the cost of a batch that size. The table is counted only then.
+QString SqliteDialect::TrigramWholeBacklogSql(const QString& name, const QString& table) const
+{
+    constexpr int kMany = 65536;
+    return QStringLiteral("select case when (select count(*) from (select 1 from %1 limit %3)) < %3 then 0 "
+                          "else (select count(*) from %1) * 2 >= (select count(*) from %2) end")
+        .arg(changesTable(name), table)
+        .arg(kMany);
+}
+
+QStringList SqliteDialect::RebuildTrigramIndexSql(const QString& name) const
+{
+    return buildIndexSql(name) + QStringList{QStringLiteral("delete from %1").arg(changesTable(name))};
+}
+
 QString SqliteDialect::TrigramMatchSql(const QString& name, const QString& column, const QString& key,
                                        const QString& value) const
 {
