@@ -32,6 +32,8 @@ public:
     QStringList RefreshTrigramIndexSql(const QString&, const QString&, const QString&, const QString&) const { return {}; }
     QStringList CatchUpTrigramIndexSql(const QString&, const QString&, const QString&, const QString&) const { return {}; }
     QString TrigramBacklogSql(const QString&, int) const { return {}; }
+    QString TrigramWholeBacklogSql(const QString&, const QString&) const { return {}; }
+    QStringList RebuildTrigramIndexSql(const QString&) const { return {}; }
     QString BeginTransactionSql() const override { return QStringLiteral("BEGIN"); }
     QString DescribeError(QSqlDatabase& db, const QSqlError& error, const ParsedSql& sql,
                           const QVariantList& values) const override;

@@ -267,6 +267,22 @@ QStringList noteTriggers(const QString& name, const QString& table, const QStrin
                 .arg(name, column, table, unnoted.arg(QStringLiteral("old"), key), changed)};
 }
 
+// FTS5 gathers the trigrams of the rows it takes in memory and writes them out as a segment of the
+// index each time they outgrow its "hashsize" (1 MB by default), merging segments as they pile up.
+// Built over a whole table that way, the index wrote hundreds of small segments and spent most of
+// the build merging them. The build gathers up to 64 MB instead and then merges what it wrote into
+// one segment ('optimize'): without that, its few large segments would be merged with the first
+// small batch of saved rows, seconds of one save's time. The setting goes back to the default
+// after the build, so the batches of saved rows are written as they always were.
+QStringList buildIndexSql(const QString& name)
+{
+    const QString setting = QStringLiteral("insert into %1(%1, rank) values ('hashsize', %2)");
+    constexpr int kBuildMemory = 64 * 1024 * 1024;
+    constexpr int kBatchMemory = 1024 * 1024;
+    return {setting.arg(name).arg(kBuildMemory), QStringLiteral("insert into %1(%1) values ('rebuild')").arg(name),
+            QStringLiteral("insert into %1(%1) values ('optimize')").arg(name), setting.arg(name).arg(kBatchMemory)};
+}
+
 QStringList dropTriggers(const QString& name)
 {
     return {QStringLiteral("drop trigger if exists %1_ai").arg(name), QStringLiteral("drop trigger if exists %1_ad").arg(name),
@@ -282,7 +298,7 @@ QStringList SqliteDialect::CreateTrigramIndexSql(const QString& name, const QStr
                                       "tokenize='trigram')")
                            .arg(name, column, table, key)}
            + noteTriggers(name, table, column, key)
-           + QStringList{QStringLiteral("insert into %1(%1) values ('rebuild')").arg(name)};
+           + buildIndexSql(name);
 }
 
 QStringList SqliteDialect::DropTrigramIndexSql(const QString& name, const QString&) const
@@ -317,6 +333,22 @@ QStringList SqliteDialect::CatchUpTrigramIndexSql(const QString& name, const QSt
 QString SqliteDialect::TrigramBacklogSql(const QString& name, int rows) const
 {
     return QStringLiteral("select count(*) from (select 1 from %1 limit %2)").arg(changesTable(name)).arg(rows);
+}
+
+// As many rows wait as half the table holds (and that is many): the index is built anew, which
+// takes them at a fraction of the cost of a batch that size. The table is counted only then.
+QString SqliteDialect::TrigramWholeBacklogSql(const QString& name, const QString& table) const
+{
+    constexpr int kMany = 65536;
+    return QStringLiteral("select case when (select count(*) from (select 1 from %1 limit %3)) < %3 then 0 "
+                          "else (select count(*) from %1) * 2 >= (select count(*) from %2) end")
+        .arg(changesTable(name), table)
+        .arg(kMany);
+}
+
+QStringList SqliteDialect::RebuildTrigramIndexSql(const QString& name) const
+{
+    return buildIndexSql(name) + QStringList{QStringLiteral("delete from %1").arg(changesTable(name))};
 }
 
 QString SqliteDialect::TrigramMatchSql(const QString& name, const QString& column, const QString& key,

@@ -31,6 +31,8 @@ public:
     QStringList CatchUpTrigramIndexSql(const QString& name, const QString& table, const QString& column,
                                        const QString& key) const;
     QString TrigramBacklogSql(const QString& name, int rows) const;
+    QString TrigramWholeBacklogSql(const QString& name, const QString& table) const;
+    QStringList RebuildTrigramIndexSql(const QString& name) const;
     QString BeginTransactionSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     // In WAL mode a commit under NORMAL is written to the log, which the next commit under FULL
     // brings to the disk together with everything written before it.

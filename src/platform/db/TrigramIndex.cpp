@@ -51,8 +51,13 @@ bool CatchUpTrigramIndex(TADOConnection& connection, const QString& name, const 
     const QString backlog =
         byEngine<QString>(dialect, [&](const auto& d) { return d.TrigramBacklogSql(name, std::max(waiting, 1)); });
     if (backlog.isEmpty() || connection.Scalar(backlog).toInt() < std::max(waiting, 1)) return false;
+    const QString whole =
+        byEngine<QString>(dialect, [&](const auto& d) { return d.TrigramWholeBacklogSql(name, table); });
     const QStringList statements =
-        byEngine<QStringList>(dialect, [&](const auto& d) { return d.CatchUpTrigramIndexSql(name, table, column, key); });
+        !whole.isEmpty() && connection.Scalar(whole).toBool()
+            ? byEngine<QStringList>(dialect, [&](const auto& d) { return d.RebuildTrigramIndexSql(name); })
+            : byEngine<QStringList>(dialect,
+                                    [&](const auto& d) { return d.CatchUpTrigramIndexSql(name, table, column, key); });
     connection.RunInTransaction([&](TADOConnection& c) {
         for (const QString& sql : statements)
             c.Exec(sql);

@@ -30,6 +30,8 @@ QStringList RefreshTrigramIndexSql(const Dialect& dialect, const QString& name, 
 // Brings the index up to the table's rows when at least `waiting` changed rows wait for it, in one
 // transaction of its own (a savepoint inside an open one); true when it did. A search calls it with
 // 1 before it reads the index, a save with a larger number, so the index's writes come in batches.
+// When as many rows wait as half the table holds (tens of thousands at least), the index is built
+// anew instead.
 bool CatchUpTrigramIndex(TADOConnection& connection, const QString& name, const QString& table,
                          const QString& column, const QString& key, int waiting);
 

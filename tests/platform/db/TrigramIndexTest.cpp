@@ -144,4 +144,49 @@ TEST_F(TrigramIndexTest, NotesTakenByTheEarlierNotingTriggersGoInAfterTheirRefre
     expectCurrent();
 }
 
+// Many rows at once, more trigrams than the index gathers in memory by default: made over a full
+// table, then taking a batch of many waiting rows, then so many that it is built anew, the index
+// holds the table's texts each time, and the saves' small batches after go in as well.
+TEST_F(TrigramIndexTest, AnIndexMadeOverManyRowsAndTakingManyWaitingRowsAnswersAsAScan)
+{
+    const auto fill = [this](int from, int to) {
+        c.Exec(QStringLiteral("with recursive n(x) as (select :od union all select x + 1 from n where x < :do) "
+                              "insert into T (ID, K, M) select x, x, 'wiersz ' || x || ' kontrahent ' || (x * 7919 % 100003) "
+                              "|| ' opis ' || (x % 97) || ' kwota ' || (x * 31 % 9973) || '.00' from n"),
+               {{QStringLiteral("od"), from}, {QStringLiteral("do"), to}});
+    };
+    const auto waiting = [this] { return c.Scalar(QStringLiteral("select count(*) from IX_ZMIANY")).toInt(); };
+    const QStringList words{QStringLiteral("kontrahent 4"), QStringLiteral("wiersz 1234"), QStringLiteral("kwota 99"),
+                            QStringLiteral("opis 96 kwota"), QStringLiteral("korekta"), QStringLiteral("omega"),
+                            QStringLiteral("5.00 kor"), QStringLiteral("wiersz 10999")};
+    const auto expectFound = [&] {
+        expectCurrent();
+        for (const QString& word : words)
+            EXPECT_EQ(byIndex(word), byScan(word)) << qPrintable(word);
+    };
+
+    fill(3, 20000);
+    create();
+    fill(20001, 40000);
+    c.Exec(QStringLiteral("update T set M = M || ' korekta' where ID % 10 = 0"));
+    EXPECT_EQ(waiting(), 22000);
+    EXPECT_TRUE(catchUp(1));
+    c.Exec(QStringLiteral("insert into T values (40001, 40001, 'kontrahent omega')"));
+    c.Exec(QStringLiteral("delete from T where ID = 1234"));
+    EXPECT_TRUE(catchUp(1));
+    expectFound();
+
+    // More rows wait than the table held before: the index is built anew, and holds them all.
+    fill(40002, 110000);
+    c.Exec(QStringLiteral("update T set M = M || ' korekta' where ID % 10 = 1 and ID < 40000"));
+    c.Exec(QStringLiteral("delete from T where ID = 10999"));
+    EXPECT_TRUE(catchUp(1));
+    EXPECT_EQ(waiting(), 0);
+    expectFound();
+    c.Exec(QStringLiteral("update T set M = 'omega' where ID = 50000"));
+    c.Exec(QStringLiteral("insert into T values (110001, 110001, 'wiersz 10999 omega')"));
+    EXPECT_TRUE(catchUp(2));
+    expectFound();
+}
+
 } // namespace
