@@ -294,10 +294,7 @@ void TFSzukanieZaginionychB::TimerTimer()
 QString TFSzukanieZaginionychB::BudujWarunki()
 {
     if (!m_rebuild) return {};
-    const QString match =
-        dormo::db::TrigramMatchSql(BrowseDataSet->Connection()->dialect(), QStringLiteral("IX_Metryka"),
-                                   QStringLiteral("MetrykaNorm"), QStringLiteral("ID"), QStringLiteral("%1"));
-    m_searched = ::BudujWarunki(mWarunki->toPlainText().split(u'\n'), QLocale(), match);
+    m_searched = builtCondition(mWarunki->toPlainText());
     m_text = m_searched.Text;
     m_rebuild = false;
     try {
@@ -322,6 +319,28 @@ QString TFSzukanieZaginionychB::BudujWarunki()
     m_reader->Start(*BrowseDataSet->Connection(), sql, values, limit);
     btPrzerwij->setVisible(m_reader->Running());
     return m_text;
+}
+
+const TWarunekSzukania& TFSzukanieZaginionychB::builtCondition(const QString& text)
+{
+    // The condition is a function of the text, the locale and the engine's substring match: a
+    // text typed again (or the other of two being switched between) is not parsed again.
+    const dormo::db::Dialect* dialect = &BrowseDataSet->Connection()->dialect();
+    const QLocale locale;
+    if (dialect != m_conditionsDialect || locale != m_conditionsLocale) {
+        m_conditions.clear();
+        m_conditionsDialect = dialect;
+        m_conditionsLocale = locale;
+        m_trigramMatch = dormo::db::TrigramMatchSql(*dialect, QStringLiteral("IX_Metryka"), QStringLiteral("MetrykaNorm"),
+                                                    QStringLiteral("ID"), QStringLiteral("%1"));
+    }
+    if (const auto known = m_conditions.constFind(text); known != m_conditions.cend())
+        return *known;
+    // A bounded memory of the texts searched: forgotten all at once when it is full.
+    constexpr qsizetype kConditionsKept = 64;
+    if (m_conditions.size() >= kConditionsKept)
+        m_conditions.clear();
+    return *m_conditions.insert(text, ::BudujWarunki(text.split(u'\n'), locale, m_trigramMatch));
 }
 
 void TFSzukanieZaginionychB::applyCondition(const TWarunekSzukania& condition)

@@ -5,6 +5,8 @@
 // document's company or partner and month and opens its list on it; "A&ktualizacja" rebuilds the
 // search base.
 
+#include <QHash>
+#include <QLocale>
 #include <QString>
 #include <QVariantMap>
 
@@ -21,6 +23,9 @@ class TFrWlasciwosciObiektu;
 
 namespace dormo::grid {
 class FirstPageReader;
+}
+namespace dormo::db {
+class Dialect;
 }
 
 namespace Dormos {
@@ -88,6 +93,8 @@ private:
     // Moves to the owner and the document's month as the user agrees; false when the user did not.
     bool moveToOwner(int ownerType, int ownerId, const QString& ownerName, const QDate& date);
     void replaceCaretLine(const QString& text);
+    // The condition of the box's text, built once per text.
+    const TWarunekSzukania& builtCondition(const QString& text);
     // Puts the condition and its values on the list.
     void applyCondition(const TWarunekSzukania& condition);
     // The rows of the searched conditions came: the list shows them under those conditions.
@@ -100,6 +107,11 @@ private:
     // whose rows are being read.
     TWarunekSzukania m_shown;
     TWarunekSzukania m_searched;
+    // The conditions built, by their text, for the engine and locale they were built for.
+    QHash<QString, TWarunekSzukania> m_conditions;
+    const dormo::db::Dialect* m_conditionsDialect = nullptr;
+    QLocale m_conditionsLocale;
+    QString m_trigramMatch;
 };
 
 // Registers the list window of kind 138.

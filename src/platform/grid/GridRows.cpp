@@ -49,16 +49,15 @@ void GridPage::addText(const QString& text)
 
 void GridPage::add(const QVariant& value)
 {
-    const auto put = [this](Kind kind, std::uint64_t bits) {
-        m_kinds.push_back(kind);
-        m_cells.push_back(bits);
-    };
-    if (!value.isValid())
-        return put(Kind::Invalid, 0);
+    // One push of the kind and one of the bits for every cell; a text pushes its own.
+    Kind kind = Kind::Other;
+    std::uint64_t bits = 0;
     const int type = value.typeId();
-    if (value.isNull()) {
+    if (type == QMetaType::UnknownType) {
+        kind = Kind::Invalid;
+    } else if (value.isNull()) {
         if (type == QMetaType::QString)
-            return put(Kind::NullText, 0);
+            kind = Kind::NullText;
     } else {
         switch (type) {
         case QMetaType::QString: {
@@ -69,17 +68,21 @@ void GridPage::add(const QVariant& value)
                 return addText(text);
             break;
         }
-        case QMetaType::Int: return put(Kind::Int, Bits<int>(value));
-        case QMetaType::UInt: return put(Kind::UInt, Bits<uint>(value));
-        case QMetaType::LongLong: return put(Kind::LongLong, Bits<qlonglong>(value));
-        case QMetaType::ULongLong: return put(Kind::ULongLong, Bits<qulonglong>(value));
-        case QMetaType::Double: return put(Kind::Double, Bits<double>(value));
-        case QMetaType::Bool: return put(Kind::Bool, Bits<bool>(value));
+        case QMetaType::Int: kind = Kind::Int, bits = Bits<int>(value); break;
+        case QMetaType::UInt: kind = Kind::UInt, bits = Bits<uint>(value); break;
+        case QMetaType::LongLong: kind = Kind::LongLong, bits = Bits<qlonglong>(value); break;
+        case QMetaType::ULongLong: kind = Kind::ULongLong, bits = Bits<qulonglong>(value); break;
+        case QMetaType::Double: kind = Kind::Double, bits = Bits<double>(value); break;
+        case QMetaType::Bool: kind = Kind::Bool, bits = Bits<bool>(value); break;
         default: break;
         }
     }
-    put(Kind::Other, std::uint64_t(m_others.size()));
-    m_others.push_back(value);
+    if (kind == Kind::Other) {
+        bits = std::uint64_t(m_others.size());
+        m_others.push_back(value);
+    }
+    m_kinds.push_back(kind);
+    m_cells.push_back(bits);
 }
 
 void GridPage::AddRow(const dormo::db::Cursor& row)

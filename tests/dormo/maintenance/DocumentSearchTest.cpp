@@ -2,8 +2,9 @@
 // the conditions are typed and follows them when the timer fires; "Pokaż dokument" moves to the
 // document's month or company as the user agrees and opens the entry's list on it; a search that
 // still runs is stopped by "Przerwij" or by the next conditions, and one that fails is logged,
-// with the list left as it was; a deleted document says so; the printout lists the found rows and the Delete key deletes one; the commands
-// are refused without their rights; the search assistant composes its line.
+// with the list left as it was; a text searched again is read as new under the locale in force;
+// a deleted document says so; the printout lists the found rows and the Delete key deletes one;
+// the commands are refused without their rights; the search assistant composes its line.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -115,6 +116,29 @@ protected:
         return search;
     }
 
+    // An invoice and a cash receipt described: the invoice's and the receipt's rows, and the
+    // search once it is opened.
+    struct SearchOfTwo
+    {
+        int invoice = 0;
+        int receipt = 0;
+        TFSzukanieZaginionychB* search = nullptr;
+    };
+    SearchOfTwo TwoEntriesDescribed()
+    {
+        Entry(9001, Current.Company, QDate(2024, 3, 5), QStringLiteral("FV 100/2024"));
+        Entry(9002, Current.Company, QDate(2024, 3, 6), QStringLiteral("KP 7/2024"));
+        Describe();
+        return {RowOf(9001), RowOf(9002), nullptr};
+    }
+    // The two entries described and the search opened from the menu.
+    SearchOfTwo SearchOfTwoEntries()
+    {
+        SearchOfTwo two = TwoEntriesDescribed();
+        two.search = OpenSearch();
+        return two;
+    }
+
     // Types the conditions and lets the timer fire.
     static void Search(TFSzukanieZaginionychB& search, const QString& conditions)
     {
@@ -145,20 +169,11 @@ protected:
                   hold + QStringLiteral(" when 2 then abs(w.N - 9223372036854775807 - 3) when 3 then ") + offWindow +
                   QStringLiteral(" + 1 else 0 end < 0)"));
     }
-    // An invoice and a cash receipt described, the search base made holdable and the search
-    // opened from the menu: the invoice's and the receipt's rows, and the search.
-    struct HoldableSearch
+    // The two entries described, the search base made holdable and the search opened from the
+    // menu.
+    SearchOfTwo HoldableSearchOfTwoEntries()
     {
-        int invoice = 0;
-        int receipt = 0;
-        TFSzukanieZaginionychB* search = nullptr;
-    };
-    HoldableSearch HoldableSearchOfTwoEntries()
-    {
-        Entry(9001, Current.Company, QDate(2024, 3, 5), QStringLiteral("FV 100/2024"));
-        Entry(9002, Current.Company, QDate(2024, 3, 6), QStringLiteral("KP 7/2024"));
-        Describe();
-        HoldableSearch held{RowOf(9001), RowOf(9002), nullptr};
+        SearchOfTwo held = TwoEntriesDescribed();
         HoldableSearchBase();
         held.search = OpenSearch();
         return held;
@@ -204,12 +219,7 @@ protected:
 
 TEST_F(DocumentSearchTest, TheListFollowsTheConditionsOnlyWhenTheTimerFires)
 {
-    Entry(9001, Current.Company, QDate(2024, 3, 5), QStringLiteral("FV 100/2024"));
-    Entry(9002, Current.Company, QDate(2024, 3, 6), QStringLiteral("KP 7/2024"));
-    Describe();
-    const int a = RowOf(9001);
-    const int b = RowOf(9002);
-    TFSzukanieZaginionychB* search = OpenSearch();
+    const auto [a, b, search] = SearchOfTwoEntries();
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->windowTitle(), QStringLiteral("Wyszukiwanie dokumentów"));
     EXPECT_EQ(Listed(*search), (QList<int>{a, b}));
@@ -229,6 +239,36 @@ TEST_F(DocumentSearchTest, TheListFollowsTheConditionsOnlyWhenTheTimerFires)
     EXPECT_EQ(Listed(*search), (QList<int>{a, b}));
     Search(*search, QString());
     EXPECT_TRUE(Listed(*search).isEmpty());
+}
+
+// A text searched again finds what it found the first time, whichever text came between, and is
+// read by the locale in force when it is searched: a point is the decimal separator of an amount
+// in English, and in Polish only a part of a word.
+TEST_F(DocumentSearchTest, ATextSearchedAgainIsReadAsNewUnderTheLocaleInForce)
+{
+    const auto [a, b, search] = SearchOfTwoEntries();
+    ASSERT_NE(search, nullptr);
+    const struct
+    {
+        QString text;
+        QList<int> rows;
+    } searches[] = {{QStringLiteral("#FV"), {a}}, {QStringLiteral("#KP"), {b}}, {QStringLiteral("#FV"), {a}},
+                    {QStringLiteral("#FV\n#KP"), {a, b}}, {QStringLiteral("#KP"), {b}}, {QStringLiteral("#FV"), {a}}};
+    for (const auto& typed : searches) {
+        Search(*search, typed.text);
+        EXPECT_EQ(Listed(*search), typed.rows) << typed.text.toStdString();
+    }
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Search(*search, QStringLiteral("N1.5"));
+    const QString english = search->Warunki();
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    Search(*search, QStringLiteral("N1.5"));
+    const QString polish = search->Warunki();
+    QLocale::setDefault(before);
+    EXPECT_TRUE(english.contains(QStringLiteral("KwotaN"))) << english.toStdString();
+    EXPECT_FALSE(polish.contains(QStringLiteral("KwotaN"))) << polish.toStdString();
 }
 
 // The query of new conditions runs on a connection of its own while the window goes on: "Przerwij"
