@@ -109,6 +109,9 @@ TFPowiadomienia::TFPowiadomienia(QWidget* owner) : TFFormatka(owner)
     ModulMail = std::make_unique<TZobowiazaniaViaMail>(this, treeZobowiazaniaViaMail, KanalMail.get());
 
     SetSizeable(true);
+    // The title bar holds only the snapshot button, kept at its right end by the bar's resize
+    // (the mode's buttons are not arranged here); left where it was made, it covered the caption.
+    TitleButtons = {sbPhoto};
     TitleBarArranged = true;
     LName->setText(windowTitle());
     BOK->setText(QStringLiteral("Wyślij"));

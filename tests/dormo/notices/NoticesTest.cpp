@@ -377,6 +377,11 @@ TEST_F(LiabilityNoticesTest, MarchShowsTheLiabilitiesWithTheirAmountsColoursAndT
 {
     Open([&](TFPowiadomienia& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Powiadomienia"));
+        // The title bar's caption in sight: the snapshot button stands at the bar's right end.
+        EXPECT_EQ(window.LName->text(), QStringLiteral("Powiadomienia"));
+        EXPECT_TRUE(window.sbPhoto->isVisible());
+        EXPECT_EQ(window.sbPhoto->geometry().right(), window.Belka->width() - 1);
+        EXPECT_GT(window.sbPhoto->x(), window.LName->x() + window.LName->fontMetrics().horizontalAdvance(window.LName->text()));
         EXPECT_EQ(ShownTops(window), (QStringList{QStringLiteral("Nowak Jan"), QStringLiteral("Piekarnia Zielona Jan")}));
         QTreeWidgetItem* vat = Row(window, QStringLiteral("VAT-7"), QStringLiteral("FV 12"));
         QTreeWidgetItem* pit = Row(window, QStringLiteral("PIT-5L"), QStringLiteral("PIT-5L 03/2026"));
