@@ -743,12 +743,20 @@ void TFFormatka::DoShow()
         // A form opens at the size its layout asks for (a list or a memo in it gets its rows),
         // then keeps within the screen. Its width is kept to the screen's in the same resize:
         // widened first and narrowed after, its controls would be laid out twice at each show.
-        QSize opening = size().expandedTo(sizeHint());
+        const QSize before = size();
+        QSize opening = before.expandedTo(sizeHint());
         const QRect area = fittingArea(*this);
         const int frameWidth = frameGeometry().width() - geometry().width();
         if (area.isValid() && area.width() < opening.width() + frameWidth)
             opening.setWidth(area.width() - frameWidth);
         resize(opening);
+        // A form nobody placed was centred by the dialog at its size before this resize: it stays
+        // centred at the new one (else its first opening stands off to the right and below), and
+        // is centred again at its next show, as before.
+        if (!testAttribute(Qt::WA_Moved) && size() != before) {
+            move(pos() - QPoint((width() - before.width()) / 2, (height() - before.height()) / 2));
+            setAttribute(Qt::WA_Moved, false);
+        }
         fitHeight();
     }
     if (!m_disabledChildren) {

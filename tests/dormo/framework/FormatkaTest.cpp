@@ -333,6 +333,31 @@ TEST_F(FormatkaTest, ADialogOpensAtTheSizeItsLayoutAsksForSoItsListShowsItsRows)
     form.ShowModal();
 }
 
+// A dialog nobody placed opens centred: at its first show, when it grows to the size its layout
+// asks for, where it stands at the next (when it already has that size).
+TEST_F(FormatkaTest, ADialogThatGrowsToItsLayoutOpensWhereItsNextShowPutsIt)
+{
+    TFProba form;
+    auto* rows = new QVBoxLayout(form.Client);
+    auto* wide = new WideControl(form.width() + 200, form.Client);
+    rows->addWidget(wide);
+    auto* list = new QTreeWidget(form.Client);
+    rows->addWidget(list);
+    ASSERT_GT(form.sizeHint().width(), form.width());
+    ASSERT_LT(form.sizeHint().width(), form.screen()->geometry().width()); // not narrowed to its room
+    QList<QRect> opened;
+    for (int show = 1; show <= 2; ++show) {
+        Ui->QueueForm([&](QDialog& shown) {
+            opened.append(shown.frameGeometry());
+            shown.reject();
+        });
+        form.ShowModal();
+    }
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].size(), opened[1].size());
+    EXPECT_EQ(opened[0].topLeft(), opened[1].topLeft());
+}
+
 TEST_F(FormatkaTest, ChildWindowsOfTheMainWindowAreDisabledWhileDialogsAreShown)
 {
     MainWindowDouble main;
