@@ -498,7 +498,7 @@ QList<TDaneMalegoZUS> DaneMalegoZUS(TADOConnection& connection, int id, bool czy
 {
     QList<TDaneMalegoZUS> out;
     eachRow(connection,
-            QStringLiteral("select U.ID, U.NAZWISKO, U.IMIE_1, U.PESEL, U.NIP, U.DATA_URODZENIA, R.ILOSC_DNI_PRDG, "
+            QStringLiteral("select U.ID, U.NAZWISKO, U.IMIE_1, U.PESEL, U.NIP, U.DATA_URODZENIA, "
                            "R.ROCZNY_PRZYCH_PRDG, R.ROCZNY_DOCH_PRDG from KP_UDZIALOWIEC U "
                            "join KP_MALY_ZUSP_DANE_ROCZNE R on R.ID_UDZIALOWCA = U.ID and R.ROK = :rok where ") +
                 (czyFirma ? QStringLiteral("U.ID_FIRMY_POWIAZANEJ = :id") : QStringLiteral("U.ID = :id")) +
@@ -512,7 +512,6 @@ QList<TDaneMalegoZUS> DaneMalegoZUS(TADOConnection& connection, int id, bool czy
                 d.Osoba.Nip = Cyfry(value("NIP").toString());
                 d.Osoba.DataUrodzenia = dataZ(value("DATA_URODZENIA"));
                 d.Rok = rok;
-                d.Dni = value("ILOSC_DNI_PRDG").toInt();
                 d.Przychod = value("ROCZNY_PRZYCH_PRDG").toDouble();
                 d.Dochod = value("ROCZNY_DOCH_PRDG").toDouble();
                 out << d;
@@ -520,9 +519,10 @@ QList<TDaneMalegoZUS> DaneMalegoZUS(TADOConnection& connection, int id, bool czy
     return out;
 }
 
-// The yearly information of the partners who use Mały ZUS Plus: per partner a ZUSDRAII with the
-// partner as payer (II) and the year's business figures (III): the year, the revenue, the
-// income and the days the business ran.
+// The yearly information of the partners who use Mały ZUS Plus, one ZUSDRA2 (the DRA's second
+// part) a partner: I the document's number and the year, II the partner as payer, III the year's
+// revenue, the contribution base it gives and the income, V the day it was filled. The schema's
+// amounts have no sign, so a loss is stated as an income of 0.00.
 QByteArray PlikMalegoZUS(const TWersjaKEDU& wersja, const QList<TDaneMalegoZUS>& dane, const QDate& wypelniono)
 {
     QByteArray bytes;
@@ -530,14 +530,10 @@ QByteArray PlikMalegoZUS(const TWersjaKEDU& wersja, const QList<TDaneMalegoZUS>&
     ZacznijKEDU(xml, wersja);
     int id = 0;
     for (const TDaneMalegoZUS& d : dane) {
-        startDocument(xml, "ZUSDRAII", ++id);
-        // This document keeps its earlier layout, the year's identifier "01-yyyy" included: the
-        // published KEDU 5.7 schema has no ZUSDRAII to follow.
+        startDocument(xml, "ZUSDRA2", ++id);
         xml.writeStartElement(QStringLiteral("I"));
-        xml.writeStartElement(QStringLiteral("p1"));
         xml.writeTextElement(QStringLiteral("p1"), QStringLiteral("01"));
-        xml.writeTextElement(QStringLiteral("p2"), QStringLiteral("01-%1").arg(d.Rok));
-        xml.writeEndElement();
+        xml.writeTextElement(QStringLiteral("p2"), QString::number(d.Rok));
         xml.writeEndElement();
         TPlatnikZUS platnik;
         platnik.Nip = d.Osoba.Nip;
@@ -546,12 +542,11 @@ QByteArray PlikMalegoZUS(const TWersjaKEDU& wersja, const QList<TDaneMalegoZUS>&
         platnik.Imie = d.Osoba.Imie;
         ZapiszPlatnika(xml, platnik);
         xml.writeStartElement(QStringLiteral("III"));
-        xml.writeTextElement(QStringLiteral("p1"), QString::number(d.Rok));
-        writeAmount(xml, "p2", d.Przychod);
-        writeAmount(xml, "p3", d.Dochod);
-        xml.writeTextElement(QStringLiteral("p4"), QString::number(d.Dni));
+        writeAmount(xml, "p1", d.Przychod);
+        writeAmount(xml, "p2", d.Podstawa);
+        writeAmount(xml, "p3", std::max(d.Dochod, 0.0));
         xml.writeEndElement();
-        writeFilled(xml, "IV", wypelniono);
+        writeFilled(xml, "V", wypelniono);
         xml.writeEndElement();
     }
     xml.writeEndElement();

@@ -66,9 +66,11 @@ struct TDaneMalegoZUS
 {
     TUbezpieczonyZUS Osoba;
     int Rok = 0;
-    int Dni = 0;
     double Przychod = 0;
     double Dochod = 0;
+    // The social contributions' base the year's figures give (filled by the caller that decides
+    // who the file is for).
+    double Podstawa = 0;
 };
 
 namespace zusexport {

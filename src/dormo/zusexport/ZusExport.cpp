@@ -52,10 +52,12 @@ QByteArray keduSmallBusiness(QWidget*, TADOConnection& connection, int id, bool 
 {
     const int rok = od.year();
     QList<TDaneMalegoZUS> dane;
-    for (const TDaneMalegoZUS& d : zusexport::DaneMalegoZUS(connection, id, czyFirma, rok))
+    for (TDaneMalegoZUS d : zusexport::DaneMalegoZUS(connection, id, czyFirma, rok))
         if (Dormos::MalyZUSPlus::KP_MZUSP_CzyObowiazuje(connection, d.Osoba.Id, rok) &&
-            Dormos::MalyZUSPlus::KP_MZUSP_CzyPrzysluguje(connection, d.Osoba.Id, rok, d.Przychod))
+            Dormos::MalyZUSPlus::KP_MZUSP_CzyPrzysluguje(connection, d.Osoba.Id, rok, d.Przychod)) {
+            d.Podstawa = Dormos::MalyZUSPlus::KP_MZUSP_PodsWymSklUbezpSpRe(connection, d.Osoba.Id, rok);
             dane << d;
+        }
     if (dane.isEmpty())
         return {};
     const QDate today = QDate::currentDate();

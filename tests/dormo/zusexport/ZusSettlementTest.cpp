@@ -520,8 +520,22 @@ TEST_F(ZusSettlementTest, MalyZusPlusAsksOrStopsByThePartnersEntitlement)
     EXPECT_EQ(dialog.kind, UiKind::SaveFile);
     EXPECT_TRUE(dialog.folder.endsWith(QStringLiteral("MZUSP_") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))))
         << dialog.folder.toStdString();
-    const auto leaves = Leaves(Read(path));
-    EXPECT_EQ(leaves.at(QStringLiteral("ZUSDRAII/III/p2")), QStringList{QStringLiteral("80000.00")});
+    const QByteArray bytes = Read(path);
+    EXPECT_EQ(KeduObjections(bytes), QStringList());
+    const auto leaves = Leaves(bytes);
+    // Only the entitled partner, with the year, the revenue, the base the income gives (half of
+    // 40,000.00 over 366 days a 30-day month, between 30 % of the minimal pay of January 2025 and
+    // 60 % of its forecast average pay) and the income.
+    EXPECT_EQ(leaves.at(QStringLiteral("ZUSDRA2/II/p7")), QStringList{QStringLiteral("Ewa")});
+    EXPECT_EQ(leaves.at(QStringLiteral("ZUSDRA2/I/p2")), QStringList{QStringLiteral("2024")});
+    EXPECT_EQ(leaves.at(QStringLiteral("ZUSDRA2/III/p1")), QStringList{QStringLiteral("80000.00")});
+    EXPECT_EQ(leaves.at(QStringLiteral("ZUSDRA2/III/p2")),
+              QStringList{QStringLiteral("1639.34")});
+    EXPECT_EQ(leaves.at(QStringLiteral("ZUSDRA2/III/p3")), QStringList{QStringLiteral("40000.00")});
+    ExpectKeduObjections(bytes, {{"a year before the schema's first", QStringLiteral("<p2>2024</p2>"),
+                                  QStringLiteral("<p2>1998</p2>"), QStringLiteral("'1998'")},
+                                 {"an amount with one decimal", QStringLiteral("80000.00"), QStringLiteral("80000.0"),
+                                  QStringLiteral("'80000.0'")}});
 
     // One partner, not entitled; then no partners at all.
     EnterPartner(other);
@@ -537,7 +551,7 @@ TEST_F(ZusSettlementTest, MalyZusPlusAsksOrStopsByThePartnersEntitlement)
     const QString own = TempPath() + QStringLiteral("/mzusp-udzialowca.xml");
     Ui->QueueFile(own);
     RunCommand(QStringLiteral("mMalyZUSPlusUdzialowca"));
-    EXPECT_EQ(Leaves(Read(own)).at(QStringLiteral("ZUSDRAII/II/p7")), QStringList{QStringLiteral("Felicja")});
+    EXPECT_EQ(Leaves(Read(own)).at(QStringLiteral("ZUSDRA2/II/p7")), QStringList{QStringLiteral("Felicja")});
 
     // Partners with figures of other years only are not counted at all.
     EnterCompany(Current.Company);
