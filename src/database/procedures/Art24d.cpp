@@ -854,39 +854,58 @@ std::vector<TBlad24d> Bledy24d(TADOConnection& connection, int companyId, const 
     QVariantMap params{{QStringLiteral("d"), date.toString(Qt::ISODate)}, {QStringLiteral("u"), userId}};
     if (companyId != 0)
         params.insert(QStringLiteral("f"), companyId);
-    // Each company's rows gathered in the order they come (kinds in order, each kind's by day,
-    // number and id); the companies then put in the list's order, by name and then id, once.
+    // The rows as they come (kinds in order, each kind's by company, day, number and id), each
+    // with its company's place in found; the companies then put in the list's order (by name,
+    // then id) once, and the rows taken company by company in the order they came.
     struct Company
     {
         QString name;
         int id;
-        std::vector<TBlad24d> rows;
+        size_t rows;
     };
     std::vector<Company> found;
     QHash<int, size_t> companyAt;
-    size_t rowCount = 0;
-    for (auto rows = connection.Query(statements[companyId != 0 ? 1 : 0], params); rows && !rows->AtEnd(); rows->Next()) {
-        const int company = rows->Value(1).toInt();
+    std::vector<TBlad24d> rows;
+    std::vector<size_t> companyOf;
+    for (auto r = connection.Query(statements[companyId != 0 ? 1 : 0], params); r && !r->AtEnd(); r->Next()) {
+        const int company = r->Value(1).toInt();
         auto at = companyAt.constFind(company);
         if (at == companyAt.constEnd()) {
             at = companyAt.insert(company, found.size());
-            found.push_back({rows->Value(2).toString(), company, {}});
+            found.push_back({r->Value(2).toString(), company, 0});
         }
-        const int kind = rows->Value(0).toInt();
-        found[*at].rows.push_back({rows->Value(3).toInt(), kind, discrepancyRowType(kind),
-                                   art24d::isoDate(rows->Value(4)), rows->Value(5).toString(), QString()});
-        ++rowCount;
+        ++found[*at].rows;
+        companyOf.push_back(*at);
+        const int kind = r->Value(0).toInt();
+        rows.push_back({r->Value(3).toInt(), kind, discrepancyRowType(kind), art24d::isoDate(r->Value(4)),
+                        r->Value(5).toString(), QString()});
     }
-    std::sort(found.begin(), found.end(), [](const Company& a, const Company& b) {
-        const int byName = dormo::db::ComparePolishText(a.name, b.name);
-        return byName != 0 ? byName < 0 : a.id < b.id;
+    // The names compared as UTF-8 (the collation's order without decoding, for names of Polish
+    // and ASCII letters), each converted once.
+    std::vector<QByteArray> names;
+    names.reserve(found.size());
+    for (const Company& company : found)
+        names.push_back(company.name.toUtf8());
+    std::vector<size_t> order(found.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&found, &names](size_t a, size_t b) {
+        const int byName = dormo::db::ComparePolishUtf8({names[a].constData(), size_t(names[a].size())},
+                                                        {names[b].constData(), size_t(names[b].size())});
+        return byName != 0 ? byName < 0 : found[a].id < found[b].id;
     });
-    std::vector<TBlad24d> result;
-    result.reserve(found.size() + rowCount);
-    for (Company& company : found) {
-        result.push_back({company.id, 0, 0, QDate(), QString(), company.name});
-        std::move(company.rows.begin(), company.rows.end(), std::back_inserter(result));
+    // Where each company's row goes, its documents after it.
+    std::vector<size_t> next(found.size());
+    size_t place = 0;
+    for (const size_t c : order) {
+        next[c] = place;
+        place += 1 + found[c].rows;
     }
+    std::vector<TBlad24d> result(place);
+    for (const size_t c : order)
+        result[next[c]++] = {found[c].id, 0, 0, QDate(), QString(), found[c].name};
+    for (size_t i = 0; i < rows.size(); ++i)
+        result[next[companyOf[i]]++] = std::move(rows[i]);
     return result;
 }
 
