@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 
 #include <QDateTime>
+#include <QHash>
 #include <QVariantMap>
 
 #include "platform/db/ADOConnection.h"
@@ -29,6 +31,26 @@ constexpr int kWriteOffStatus = 16; // STATUS bit 4
 
 QDate isoDate(const QVariant& value)
 {
+    // A day stored as text begins "yyyy-MM-dd": its digits are read as they stand, without the
+    // text being copied and parsed; anything else is parsed as ISO text.
+    if (value.typeId() == QMetaType::QString) {
+        const QString& text = *static_cast<const QString*>(value.constData());
+        const auto digits = [&text](qsizetype from, qsizetype count) {
+            int number = 0;
+            for (qsizetype i = from; i < from + count; ++i) {
+                const char16_t c = text[i].unicode();
+                if (c < u'0' || c > u'9')
+                    return -1;
+                number = number * 10 + (c - u'0');
+            }
+            return number;
+        };
+        if (text.size() >= 10 && text[4] == u'-' && text[7] == u'-') {
+            const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+            if (year > 0 && month >= 0 && day >= 0)
+                return QDate(year, month, day);
+        }
+    }
     return QDate::fromString(value.toString().left(10), Qt::ISODate);
 }
 
@@ -763,19 +785,20 @@ void PrzychodyIKoszty(TADOConnection& connection, int companyId, const QDate& fr
     }
 }
 
-std::vector<TBlad24d> Bledy24d(TADOConnection& connection, int companyId, const QDate& date, int userId)
+namespace {
+
+// The check's statement: every kind of discrepancy of the companies given to the user (:u; one
+// of them, :f, when asked) up to the day :d, each row with its kind, company, company's name,
+// id, day and number, the kinds in order, each kind's rows by company, day, number and id.
+QString discrepanciesStatement(bool oneCompany)
 {
-    QVariantMap params{{QStringLiteral("d"), date.toString(Qt::ISODate)}, {QStringLiteral("u"), userId}};
-    // The companies given to the user (one of them when asked); each kind of discrepancy is one
-    // set statement over all of them, so the check reads each kind once however many companies
-    // the office keeps.
+    // Each kind of discrepancy is one set statement over all the companies, so the check reads
+    // each kind once however many companies the office keeps.
     QString companies = QStringLiteral(
         " join FIRMA c on c.ID_FIRMY = %1 where c.ID_FIRMY <> 0 and c.DORMO = 1 and c.ID_FIRMY in (select IDObiektu "
         "from KP_TB_DOSTEPU where TypObiektu = 3 and IDUzytkownika = :u)");
-    if (companyId != 0) {
+    if (oneCompany)
         companies += QStringLiteral(" and c.ID_FIRMY = :f");
-        params.insert(QStringLiteral("f"), companyId);
-    }
     // The write-off entries up to the date (posted or in the buffer), and the art. 24d internal
     // documents.
     const QString entries = QStringLiteral(" from KP_ZAPIS z") + companies.arg(QStringLiteral("z.id_firmy_abs")) +
@@ -785,7 +808,7 @@ std::vector<TBlad24d> Bledy24d(TADOConnection& connection, int companyId, const 
         QStringLiteral(" from KP_DOWOD_WEWNETRZNY d join KP_ZRODLO_DW s on s.ID = d.ID_Zrodla");
     const QString documentsWhere =
         companies.arg(QStringLiteral("d.ID_Firmy")) + QStringLiteral(" and s.TYP in (10, 11) and d.Data <= :d");
-    const QString entryColumns = QStringLiteral("select c.ID_FIRMY, c.NAZWA, z.ID, 8, z.DATA_ZAPISU, z.NR_DOKUMENTU");
+    const QString entryColumns = QStringLiteral("c.ID_FIRMY, c.NAZWA, z.ID, z.DATA_ZAPISU, z.NR_DOKUMENTU");
     const QString missingEntry = QStringLiteral(
         "exists (select 1 from KP_POZYCJA_DOWODU_WEWNETRZNEGO p where p.ID_Dowodu_Wewnetrznego = %1 and p.ID_ZAPISU <> 0 "
         "and not exists (select 1 from KP_ZAPIS x where x.ID = p.ID_ZAPISU))");
@@ -798,47 +821,91 @@ std::vector<TBlad24d> Bledy24d(TADOConnection& connection, int companyId, const 
         {4, entryColumns + entries + QStringLiteral(" and z.ID_FIRMY > 0 and ") +
                 missingEntry.arg(QStringLiteral("z.IDDWRozliczajacego"))},
         {5, entryColumns + entries + QStringLiteral(" and z.ID_FIRMY < 0")},
-        {6, QStringLiteral("select c.ID_FIRMY, c.NAZWA, d.ID, 23, d.Data, d.Numer") + documentsFrom + documentsWhere +
+        {6, QStringLiteral("c.ID_FIRMY, c.NAZWA, d.ID, d.Data, d.Numer") + documentsFrom + documentsWhere +
                 QStringLiteral(" and d.Zaksiegowany = 0 and exists (select 1 from KP_POZYCJA_DOWODU_WEWNETRZNEGO p join "
                                "KP_ZAPIS x on x.ID = p.ID_ZAPISU where p.ID_Dowodu_Wewnetrznego = d.ID)")},
-        {7, QStringLiteral("select c.ID_FIRMY, c.NAZWA, p.ID, 120, d.Data, d.Numer") + documentsFrom +
+        {7, QStringLiteral("c.ID_FIRMY, c.NAZWA, p.ID, d.Data, d.Numer") + documentsFrom +
                 QStringLiteral(" join KP_POZYCJA_DOWODU_WEWNETRZNEGO p on p.ID_Dowodu_Wewnetrznego = d.ID") +
                 documentsWhere +
                 QStringLiteral(" and d.Zaksiegowany = 1 and p.ID_ZAPISU <> 0 and not exists (select 1 from KP_ZAPIS x "
                                "where x.ID = p.ID_ZAPISU)")},
-        {9, QStringLiteral("select c.ID_FIRMY, c.NAZWA, w.ID, 8, w.DATA_ZAPISU, w.NR_DOKUMENTU") + documentsFrom +
+        {9, QStringLiteral("c.ID_FIRMY, c.NAZWA, w.ID, w.DATA_ZAPISU, w.NR_DOKUMENTU") + documentsFrom +
                 QStringLiteral(" join KP_ZAPIS w on w.IDDWRozliczajacego = d.ID") + documentsWhere +
                 QStringLiteral(" and w.id_firmy_abs = d.ID_Firmy and w.ID_FIRMY > 0 and (w.STATUS & 16) <> 0 and "
                                "coalesce(w.KWOTA_ZAPISU, 0) <> d.Kwota")},
     };
-    // Company (its name, then id, as the list orders them) -> its rows, kinds in order.
+    QStringList all;
+    for (const auto& [kind, sql] : kinds)
+        all << QStringLiteral("select ") + QString::number(kind) + QStringLiteral(", ") + sql;
+    return all.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2, 5, 6, 4");
+}
+
+// The row a kind's repair works on: an internal document (6), its item (7) or an entry.
+int discrepancyRowType(int kind)
+{
+    return kind == 6 ? 23 : kind == 7 ? 120 : 8;
+}
+
+} // namespace
+
+std::vector<TBlad24d> Bledy24d(TADOConnection& connection, int companyId, const QDate& date, int userId)
+{
+    static const QString statements[] = {discrepanciesStatement(false), discrepanciesStatement(true)};
+    QVariantMap params{{QStringLiteral("d"), date.toString(Qt::ISODate)}, {QStringLiteral("u"), userId}};
+    if (companyId != 0)
+        params.insert(QStringLiteral("f"), companyId);
+    // The rows as they come (kinds in order, each kind's by company, day, number and id), each
+    // with its company's place in found; the companies then put in the list's order (by name,
+    // then id) once, and the rows taken company by company in the order they came.
     struct Company
     {
         QString name;
         int id;
-        bool operator<(const Company& o) const
-        {
-            const int byName = dormo::db::ComparePolishText(name, o.name);
-            return byName != 0 ? byName < 0 : id < o.id;
-        }
+        size_t rows;
     };
-    // All kinds in one statement, the kind first, each kind's rows by company, date, number and id.
-    const QLatin1StringView select("select ");
-    QStringList all;
-    for (const auto& [kind, sql] : kinds)
-        all << select + QString::number(kind) + QStringLiteral(", ") + sql.sliced(select.size());
-    std::map<Company, std::vector<TBlad24d>> found;
-    for (auto rows = connection.Query(all.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2, 6, 7, 4"),
-                                      params);
-         rows && !rows->AtEnd(); rows->Next())
-        found[{rows->Value(2).toString(), rows->Value(1).toInt()}].push_back(
-            {rows->Value(3).toInt(), rows->Value(0).toInt(), rows->Value(4).toInt(), art24d::isoDate(rows->Value(5)),
-             rows->Value(6).toString(), QString()});
-    std::vector<TBlad24d> result;
-    for (const auto& [company, rows] : found) {
-        result.push_back({company.id, 0, 0, QDate(), QString(), company.name});
-        result.insert(result.end(), rows.begin(), rows.end());
+    std::vector<Company> found;
+    QHash<int, size_t> companyAt;
+    std::vector<TBlad24d> rows;
+    std::vector<size_t> companyOf;
+    for (auto r = connection.Query(statements[companyId != 0 ? 1 : 0], params); r && !r->AtEnd(); r->Next()) {
+        const int company = r->Value(1).toInt();
+        auto at = companyAt.constFind(company);
+        if (at == companyAt.constEnd()) {
+            at = companyAt.insert(company, found.size());
+            found.push_back({r->Value(2).toString(), company, 0});
+        }
+        ++found[*at].rows;
+        companyOf.push_back(*at);
+        const int kind = r->Value(0).toInt();
+        rows.push_back({r->Value(3).toInt(), kind, discrepancyRowType(kind), art24d::isoDate(r->Value(4)),
+                        r->Value(5).toString(), QString()});
     }
+    // The names compared as UTF-8 (the collation's order without decoding, for names of Polish
+    // and ASCII letters), each converted once.
+    std::vector<QByteArray> names;
+    names.reserve(found.size());
+    for (const Company& company : found)
+        names.push_back(company.name.toUtf8());
+    std::vector<size_t> order(found.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&found, &names](size_t a, size_t b) {
+        const int byName = dormo::db::ComparePolishUtf8({names[a].constData(), size_t(names[a].size())},
+                                                        {names[b].constData(), size_t(names[b].size())});
+        return byName != 0 ? byName < 0 : found[a].id < found[b].id;
+    });
+    // Where each company's row goes, its documents after it.
+    std::vector<size_t> next(found.size());
+    size_t place = 0;
+    for (const size_t c : order) {
+        next[c] = place;
+        place += 1 + found[c].rows;
+    }
+    std::vector<TBlad24d> result(place);
+    for (const size_t c : order)
+        result[next[c]++] = {found[c].id, 0, 0, QDate(), QString(), found[c].name};
+    for (size_t i = 0; i < rows.size(); ++i)
+        result[next[companyOf[i]]++] = std::move(rows[i]);
     return result;
 }
 

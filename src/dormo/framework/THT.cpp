@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -331,28 +332,34 @@ QVariant TWierszZWygladem::data(int column, int role) const
     }
 }
 
-void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColumns)
+namespace {
+
+// Trees repeat their texts (kinds, dates, empty cells, names and numbers from one run to the
+// next): each text is measured once per font and screen resolution. The program's own texts
+// stay; the others are forgotten when more than kDataTexts of them gather for a font.
+constexpr qsizetype kDataTexts = 20000;
+struct Measured
 {
-    const QFont font = tree->font();
-    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
-    const int indicator = tree->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, tree) + margin;
-    const int columns = tree->columnCount();
-    QHeaderView* header = tree->header();
+    QHash<QString, int> own, data;
+};
+
+} // namespace
+
+struct TDopasowanieKolumn::Dane
+{
+    QTreeWidget* tree = nullptr;
+    QFont font;
+    int margin = 0;
+    int indicator = 0;
+    int indentation = 0;
+    int decoration = 0;
+    int dpi = 0;
+    std::vector<bool> own; // per column: it shows only the program's own texts
     QList<int> widths;
-    for (int c = 0; c < columns; ++c)
-        widths << (header->isHidden() ? 0 : header->sectionSizeHint(c));
-    // Trees repeat their texts (kinds, dates, empty cells, names and numbers from one run to the
-    // next): each text is measured once per font and screen resolution. The program's own texts
-    // stay; the others are forgotten when more than kDataTexts of them gather for a font.
-    constexpr qsizetype kDataTexts = 20000;
-    struct Measured
-    {
-        QHash<QString, int> own, data;
-    };
-    // Node-based maps: the fit holds references into them while it adds fonts.
-    static std::map<std::pair<QString, int>, Measured> byFont;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 0;
+    // The rows told whose cells are all empty: the deepest one's indentation in column 0, the
+    // margin in every column.
+    bool emptyRows = false;
+    int deepestEmpty = 0;
     // The fonts of this fit: the tree's, and those of cells that have their own (a bold name), as
     // the view draws them.
     struct FontTexts
@@ -361,7 +368,15 @@ void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColu
         Measured* known;
     };
     std::map<QString, FontTexts> fonts;
-    const auto textsOf = [&](const QFont& cellFont) -> FontTexts& {
+    FontTexts* treeTexts = nullptr;
+    // The cells' own fonts repeat (every company's name is bold): a font seen is found again by
+    // comparing it, cheaper than making its key.
+    QList<std::pair<QFont, FontTexts*>> seen;
+
+    FontTexts& textsOf(const QFont& cellFont)
+    {
+        // Node-based maps: the fit holds references into them while it adds fonts.
+        static std::map<std::pair<QString, int>, Measured> byFont;
         const QString key = cellFont.key();
         auto found = fonts.find(key);
         if (found == fonts.end()) {
@@ -371,62 +386,109 @@ void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColu
             found = fonts.emplace(key, FontTexts{QFontMetrics(cellFont), &known}).first;
         }
         return found->second;
-    };
-    FontTexts& treeTexts = textsOf(font);
-    // The cells' own fonts repeat (every company's name is bold): a font seen is found again by
-    // comparing it, cheaper than making its key.
-    QList<std::pair<QFont, FontTexts*>> seen;
-    const auto cellTexts = [&](const QVariant& own) -> FontTexts& {
-        const QFont cellFont = qvariant_cast<QFont>(own).resolve(font);
+    }
+
+    FontTexts& cellTexts(const QVariant& ownFont)
+    {
+        const QFont cellFont = qvariant_cast<QFont>(ownFont).resolve(font);
         for (const auto& [known, texts] : seen)
             if (known == cellFont)
                 return *texts;
         FontTexts& texts = textsOf(cellFont);
         seen.append({cellFont, &texts});
         return texts;
-    };
+    }
+};
+
+TDopasowanieKolumn::TDopasowanieKolumn(QTreeWidget* tree, std::initializer_list<int> ownTextColumns)
+    : d(std::make_unique<Dane>())
+{
+    d->tree = tree;
+    d->font = tree->font();
+    d->margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    d->indicator = tree->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, tree) + d->margin;
+    d->indentation = tree->indentation();
+    d->decoration = tree->rootIsDecorated() ? 1 : 0;
+    const int columns = tree->columnCount();
+    d->own.assign(size_t(columns), false);
+    for (const int c : ownTextColumns)
+        if (c >= 0 && c < columns)
+            d->own[size_t(c)] = true;
+    QHeaderView* header = tree->header();
+    for (int c = 0; c < columns; ++c)
+        d->widths << (header->isHidden() ? 0 : header->sectionSizeHint(c));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    d->dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 0;
+    d->treeTexts = &d->textsOf(d->font);
+}
+
+TDopasowanieKolumn::~TDopasowanieKolumn() = default;
+
+int TDopasowanieKolumn::Szerokosc(int column, const QString& text, const QVariant& ownFont)
+{
+    if (text.isEmpty())
+        return 0;
+    Dane::FontTexts& measuring = ownFont.isValid() ? d->cellTexts(ownFont) : *d->treeTexts;
+    const bool own = column >= 0 && size_t(column) < d->own.size() && d->own[size_t(column)];
+    QHash<QString, int>& texts = own ? measuring.known->own : measuring.known->data;
     // A text of several lines is as wide as its widest line; it is kept whole, so a text seen
     // again is not split again.
-    const auto textWidth = [](const FontTexts& measuring, QHash<QString, int>& texts, const QString& text) {
-        auto found = texts.constFind(text);
-        if (found == texts.constEnd()) {
-            int width = 0;
-            if (text.contains(u'\n')) {
-                for (const QString& line : text.split(u'\n'))
-                    if (!line.isEmpty())
-                        width = std::max(width, measuring.metrics.horizontalAdvance(line));
-            } else {
-                width = measuring.metrics.horizontalAdvance(text);
-            }
-            found = texts.insert(text, width);
+    auto found = texts.constFind(text);
+    if (found == texts.constEnd()) {
+        int width = 0;
+        if (text.contains(u'\n')) {
+            for (const QString& line : text.split(u'\n'))
+                if (!line.isEmpty())
+                    width = std::max(width, measuring.metrics.horizontalAdvance(line));
+        } else {
+            width = measuring.metrics.horizontalAdvance(text);
         }
-        return *found;
-    };
+        found = texts.insert(text, width);
+    }
+    return *found;
+}
+
+void TDopasowanieKolumn::Komorka(int column, int depth, int width, bool checkBox)
+{
+    if (column < 0 || column >= d->widths.size())
+        return;
+    if (column == 0)
+        width += (depth + d->decoration) * d->indentation;
+    if (checkBox)
+        width += d->indicator;
+    d->widths[column] = std::max(d->widths[column], width + d->margin);
+}
+
+void TDopasowanieKolumn::Wiersz(int depth)
+{
+    d->deepestEmpty = d->emptyRows ? std::max(d->deepestEmpty, depth) : depth;
+    d->emptyRows = true;
+}
+
+void TDopasowanieKolumn::Ustaw()
+{
+    if (d->emptyRows)
+        for (int c = 0; c < d->widths.size(); ++c)
+            Komorka(c, d->deepestEmpty, 0);
+    for (int c = 0; c < d->widths.size(); ++c)
+        d->tree->setColumnWidth(c, d->widths[c]);
+}
+
+void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColumns)
+{
+    TDopasowanieKolumn fit(tree, ownTextColumns);
+    const int columns = tree->columnCount();
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         int depth = 0;
         for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
             ++depth;
         for (int c = 0; c < columns; ++c) {
             const QString text = (*it)->text(c);
-            int width = 0;
-            if (!text.isEmpty()) {
-                const QVariant own = (*it)->data(c, Qt::FontRole);
-                FontTexts& measuring = own.isValid() ? cellTexts(own) : treeTexts;
-                QHash<QString, int>& texts =
-                    std::find(ownTextColumns.begin(), ownTextColumns.end(), c) != ownTextColumns.end()
-                        ? measuring.known->own
-                        : measuring.known->data;
-                width = textWidth(measuring, texts, text);
-            }
-            if (c == 0)
-                width += (depth + (tree->rootIsDecorated() ? 1 : 0)) * tree->indentation();
-            if ((*it)->data(c, Qt::CheckStateRole).isValid())
-                width += indicator;
-            widths[c] = std::max(widths[c], width + margin);
+            const int width = text.isEmpty() ? 0 : fit.Szerokosc(c, text, (*it)->data(c, Qt::FontRole));
+            fit.Komorka(c, depth, width, (*it)->data(c, Qt::CheckStateRole).isValid());
         }
     }
-    for (int c = 0; c < columns; ++c)
-        tree->setColumnWidth(c, widths[c]);
+    fit.Ustaw();
 }
 
 int UstalIloscZnakow(const QTreeWidget* tree, int column)

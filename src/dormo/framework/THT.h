@@ -142,6 +142,36 @@ private:
 // kinds), which are kept for the whole run; the other texts are forgotten when too many gather.
 void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColumns = {});
 
+// The fit of FitColumnsToTexts gathered cell by cell: a window that makes its rows itself tells
+// the fit each cell's text as it sets it (a text its rows repeat measured once), instead of the
+// fit reading every cell of the tree back. The widths are the same as FitColumnsToTexts gives
+// once every cell has been told.
+class TDopasowanieKolumn
+{
+public:
+    explicit TDopasowanieKolumn(QTreeWidget* tree, std::initializer_list<int> ownTextColumns = {});
+    ~TDopasowanieKolumn();
+    TDopasowanieKolumn(const TDopasowanieKolumn&) = delete;
+    TDopasowanieKolumn& operator=(const TDopasowanieKolumn&) = delete;
+
+    // How wide the text is in the column, drawn in the tree's font or in the cell's own (a
+    // QFont the cell's font role holds, resolved against the tree's as the view does); an empty
+    // text is 0.
+    int Szerokosc(int column, const QString& text, const QVariant& ownFont = {});
+    // A cell of a row at the depth (0: the top level) whose text is `width` pixels wide; a cell
+    // with a check box takes its indicator besides.
+    void Komorka(int column, int depth, int width, bool checkBox = false);
+    // A row at the depth whose every cell is empty: column 0's indentation and the margins of
+    // every column count for a row even where it shows nothing.
+    void Wiersz(int depth);
+    // Gives the tree's columns the widths gathered.
+    void Ustaw();
+
+private:
+    struct Dane;
+    std::unique_ptr<Dane> d;
+};
+
 // How many characters of the font fit in the pixels (of a tree column: its width).
 int UstalIloscZnakow(const QFont& font, int pixels);
 int UstalIloscZnakow(const QTreeWidget* tree, int column);

@@ -1,5 +1,6 @@
 #include "dormo/ledger/Bledy24PDOF.h"
 
+#include <iterator>
 #include <memory>
 
 #include <QHash>
@@ -52,6 +53,40 @@ void history(TADOConnection& connection, int kind, int operation, int id, const 
     const auto restore = qScopeGuard([command, before] { command->SetConnection(before); });
     DataM->UpdateHistory(kind, operation, id, number, company, 1, QString(), nullptr);
 }
+
+// A row of the check: a company's (its name), a kind's (its description) or a document's (its
+// number and day, the repair's ids and the acceptance box, unticked until the user ticks it). It
+// answers them from its own fields instead of values stored in its cells: the check makes some
+// seven hundred rows at each run, and a value stored in a cell is made, kept and freed again at
+// the next run. A value set on the row itself (the ticked box, its "True") comes first.
+class CheckRow : public THT::TWierszZWygladem
+{
+public:
+    using THT::TWierszZWygladem::TWierszZWygladem;
+
+    QString texts[4];
+    bool document = false;
+    int id = 0, action = 0, company = 0;
+
+    QVariant data(int column, int role) const override
+    {
+        QVariant own = THT::TWierszZWygladem::data(column, role);
+        if (own.isValid())
+            return own;
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            if (column >= 0 && column < int(std::size(texts)) && !texts[column].isNull())
+                return texts[column];
+            return own;
+        case Qt::CheckStateRole: return document && column == kColumnAccept ? QVariant(Qt::Unchecked) : own;
+        case kRoleId: return document && column == 0 ? QVariant(id) : own;
+        case kRoleAction: return document && column == 0 ? QVariant(action) : own;
+        case kRoleCompany: return document && column == 0 ? QVariant(company) : own;
+        default: return own;
+        }
+    }
+};
 
 } // namespace
 
@@ -159,9 +194,11 @@ void TFBledy24PDOF::RunCheck()
         return;
     }
     // The rows are made outside the tree and given to it at once: a row made in the tree makes
-    // the view lay out and repaint at every change of it.
+    // the view lay out and repaint at every change of it. The columns' widths are gathered as
+    // the rows are made.
     const QSignalBlocker block(FT2);
     const int columns = FT2->columnCount();
+    THT::TDopasowanieKolumn fit(FT2, {1});
     // Rows of a kind share their look; a company's name is bold.
     auto companyLook = std::make_shared<THT::TWygladWiersza>();
     companyLook->columns = columns;
@@ -173,51 +210,71 @@ void TFBledy24PDOF::RunCheck()
     auto kindLook = std::make_shared<THT::TWygladWiersza>();
     kindLook->columns = columns;
     kindLook->background = QBrush(QColor(242, 242, 242));
-    // A kind's description, made once for the kind's rows of every company; a day's text once
-    // for its rows.
-    QHash<int, QString> descriptions;
-    QHash<qint64, QString> days;
+    // A kind's description, made and measured once for the kind's rows of every company; a day's
+    // text once for its rows.
+    struct Text
+    {
+        QString text;
+        int width = 0;
+    };
+    QHash<int, Text> descriptions;
+    QHash<qint64, Text> days;
     QList<QTreeWidgetItem*> topLevel;
-    QTreeWidgetItem* company = nullptr;
-    QTreeWidgetItem* kind = nullptr;
+    CheckRow* company = nullptr;
+    CheckRow* kind = nullptr;
     int companyId = 0;
     int previous = 0;
     for (const dormo::database::TBlad24d& row : rows) {
         if (row.Punkt == 0) {
-            company = new THT::TWierszZWygladem(companyLook);
-            company->setText(0, row.Nazwa);
+            company = new CheckRow(companyLook);
+            company->texts[0] = row.Nazwa;
+            fit.Wiersz(0);
+            fit.Komorka(0, 0, fit.Szerokosc(0, row.Nazwa, companyLook->font));
             topLevel.append(company);
             companyId = row.Id;
             kind = nullptr;
             previous = 0;
             continue;
         }
+        const int kindDepth = company ? 1 : 0;
         if (row.Punkt != previous || !kind) {
-            kind = new THT::TWierszZWygladem(kindLook);
+            kind = new CheckRow(kindLook);
             if (company)
                 company->addChild(kind);
             else
                 topLevel.append(kind);
             auto description = descriptions.constFind(row.Punkt);
-            if (description == descriptions.constEnd())
-                description = descriptions.insert(row.Punkt, KindDescription(row.Punkt));
-            kind->setText(1, *description);
+            if (description == descriptions.constEnd()) {
+                const QString text = KindDescription(row.Punkt);
+                description = descriptions.insert(row.Punkt, {text, fit.Szerokosc(1, text)});
+            }
+            kind->texts[1] = description->text;
+            fit.Wiersz(kindDepth);
+            fit.Komorka(1, kindDepth, description->width);
         }
-        auto* document = new QTreeWidgetItem(kind);
-        document->setText(2, row.Numer);
+        auto* document = new CheckRow;
+        kind->addChild(document);
+        document->texts[2] = row.Numer;
         auto day = days.constFind(row.Data.toJulianDay());
-        if (day == days.constEnd())
-            day = days.insert(row.Data.toJulianDay(), row.Data.toString(QStringLiteral("yyyy-MM-dd")));
-        document->setText(3, *day);
-        document->setData(0, kRoleId, row.Id);
-        document->setData(0, kRoleAction, RepairAction(row.Punkt));
-        document->setData(0, kRoleCompany, companyId);
-        document->setCheckState(kColumnAccept, Qt::Unchecked);
+        if (day == days.constEnd()) {
+            const QString text = row.Data.toString(QStringLiteral("yyyy-MM-dd"));
+            day = days.insert(row.Data.toJulianDay(), {text, fit.Szerokosc(3, text)});
+        }
+        document->texts[3] = day->text;
+        document->document = true;
+        document->id = row.Id;
+        document->action = RepairAction(row.Punkt);
+        document->company = companyId;
+        const int depth = kindDepth + 1;
+        fit.Wiersz(depth);
+        fit.Komorka(2, depth, fit.Szerokosc(2, row.Numer));
+        fit.Komorka(3, depth, day->width);
+        fit.Komorka(kColumnAccept, depth, 0, true);
         previous = row.Punkt;
     }
     FT2->addTopLevelItems(topLevel);
     FT2->expandAll();
-    THT::FitColumnsToTexts(FT2, {1});
+    fit.Ustaw();
     noLegend.dismiss();
     if (reLegenda->document()->isEmpty())
         reLegenda->setHtml(QStringLiteral("<ul><li><b><font color=\"red\">Oznaczenie skrótów</font></b></li></ul>"

@@ -183,8 +183,10 @@ Recordset TADOConnection::Execute(const QString& sql, int& rowsAffected)
 namespace {
 QVariantList valuesByName(const QString& sql, const QVariantMap& params)
 {
+    const ParsedSql parsed = ParseSql(sql);
     QVariantList values;
-    for (const QString& name : ParseSql(sql).parameters) {
+    values.reserve(parsed.parameters.size());
+    for (const QString& name : parsed.parameters) {
         auto it = params.constFind(name);
         if (it == params.constEnd()) {
             for (auto i = params.constBegin(); i != params.constEnd(); ++i) {

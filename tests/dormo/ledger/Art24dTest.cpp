@@ -18,6 +18,7 @@
 #include "dormo/events/Zdarzenie.h"
 #include "dormo/finance/DowodWewnetrzny.h"
 #include "dormo/finance/DowodWewnetrznyB.h"
+#include "dormo/framework/THT.h"
 #include "dormo/framework/TaskDialog.h"
 #include "dormo/ledger/Bledy24PDOF.h"
 #include "dormo/ledger/Wyksiegowanie24d.h"
@@ -75,6 +76,19 @@ protected:
     void Pay(int entry, int document, const QDate& day, double amount)
     {
         Art24dPay(Db(), Current.Company, entry, document, day, amount);
+    }
+
+    // A write-off entry of 100,00 booked in column 10 without its internal document (kind 3 of
+    // the check), or in the buffer (kind 5).
+    void WriteOffWithoutDocument(int id, int company, const QString& number, const QDate& day, bool buffered = false)
+    {
+        (buffered ? EntryBuilder::Buffered(id, company, day) : EntryBuilder::Main(id, company, day))
+            .Set(QStringLiteral("NR_DOKUMENTU"), number)
+            .Set(QStringLiteral("KIERUNEK"), 2)
+            .Set(QStringLiteral("KOLUMNA"), 10)
+            .Set(QStringLiteral("KWOTA_ZAPISU"), -100.00)
+            .Set(QStringLiteral("STATUS"), 16)
+            .Write(Db());
     }
 
     static QAction* Item(TFZapisKPVatB& list, const QString& name)
@@ -446,14 +460,7 @@ TEST_F(Art24d, TheCheckListsTheDiscrepanciesOfTheUsersCompaniesAndRepairsTheAcce
 TEST_F(Art24d, TheCheckShowsItsRowsOpenColouredAndFittedAgainAfterARepair)
 {
     const auto writeOff = [&](int id, const QString& number, bool buffered) {
-        (buffered ? EntryBuilder::Buffered(id, Current.Company, QDate(2015, 4, 30))
-                  : EntryBuilder::Main(id, Current.Company, QDate(2015, 4, 30)))
-            .Set(QStringLiteral("NR_DOKUMENTU"), number)
-            .Set(QStringLiteral("KIERUNEK"), 2)
-            .Set(QStringLiteral("KOLUMNA"), 10)
-            .Set(QStringLiteral("KWOTA_ZAPISU"), -100.00)
-            .Set(QStringLiteral("STATUS"), 16)
-            .Write(Db());
+        WriteOffWithoutDocument(id, Current.Company, number, QDate(2015, 4, 30), buffered);
     };
     // 3: two write-off entries without a document; 5: one in the buffer.
     writeOff(12, QStringLiteral("DW 2"), false);
@@ -541,6 +548,65 @@ TEST_F(Art24d, TheCheckFitsALongCompanyNameInTheBoldItIsShownIn)
     });
     RunCommand(QStringLiteral("mKontrola24dPDOF"));
     EXPECT_TRUE(found);
+}
+
+// The companies in the Polish order of their names (not by their numbers, nor by the codes of
+// their letters), each with its kinds in order and a kind's documents by day; and every column
+// as wide as the fit of the cells shown makes it (the last, stretched to the window, aside).
+TEST_F(Art24d, TheCheckListsItsCompaniesInTheirNamesPolishOrderWithEachColumnFittedToItsCells)
+{
+    // Made in another order than their names'; each with two entries without a document (3),
+    // the later made first, and one in the buffer (5).
+    int id = 100;
+    for (const QString& name : {QStringLiteral("Zorza"), QStringLiteral("Łąka"), QStringLiteral("Ćma"),
+                                QStringLiteral("Lipa z bardzo długą nazwą firmy")}) {
+        const TestCompany company = MakeCompany(name);
+        Prepare(company.Company);
+        const QString prefix = name.left(2) + u' ';
+        WriteOffWithoutDocument(++id, company.Company, prefix + QStringLiteral("3b"), QDate(2015, 4, 30));
+        WriteOffWithoutDocument(++id, company.Company, prefix + QStringLiteral("3a numer dłuższy od innych"),
+                                QDate(2015, 4, 2));
+        WriteOffWithoutDocument(++id, company.Company, prefix + QStringLiteral("5"), QDate(2015, 4, 30), true);
+    }
+    WriteOffWithoutDocument(++id, Current.Company, QStringLiteral("Pi 3"), QDate(2015, 4, 30));
+
+    QStringList shown;
+    Ui->QueueForm<TFBledy24PDOF>([&](TFBledy24PDOF& window) {
+        QTreeWidget* tree = window.FT2;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QTreeWidgetItem* row = *it;
+            int depth = 0;
+            for (const QTreeWidgetItem* up = row->parent(); up; up = up->parent())
+                ++depth;
+            shown << QString::number(depth) + u' ' +
+                         (row->text(0) + row->text(1).section(u';', 0, 0) + row->text(2) + u' ' + row->text(3)).trimmed();
+        }
+        int last = tree->columnCount() - 1;
+        while (last > 0 && tree->isColumnHidden(last))
+            --last;
+        QList<int> widths;
+        for (int c = 0; c < last; ++c)
+            widths << tree->columnWidth(c);
+        THT::FitColumnsToTexts(tree, {1});
+        for (int c = 0; c < last; ++c)
+            EXPECT_EQ(widths[c], tree->columnWidth(c)) << "column " << c;
+        window.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mKontrola24dPDOF"));
+    const QString unbound = QStringLiteral("1 zapisy wyksięgowujące niepowiązane z żadnym DW");
+    const QString buffered = QStringLiteral("1 zapisy wyksięgowujące w buforze");
+    QStringList expected;
+    for (const QString& name : {QStringLiteral("Ćma"), QStringLiteral("Lipa z bardzo długą nazwą firmy"),
+                                QStringLiteral("Łąka")}) {
+        const QString prefix = QStringLiteral("2 ") + name.left(2) + u' ';
+        expected << QStringLiteral("0 ") + name << unbound << prefix + QStringLiteral("3a numer dłuższy od innych 2015-04-02")
+                 << prefix + QStringLiteral("3b 2015-04-30") << buffered << prefix + QStringLiteral("5 2015-04-30");
+    }
+    expected << QStringLiteral("0 Pierwsza") << unbound << QStringLiteral("2 Pi 3 2015-04-30");
+    const QString prefix = QStringLiteral("2 Zo ");
+    expected << QStringLiteral("0 Zorza") << unbound << prefix + QStringLiteral("3a numer dłuższy od innych 2015-04-02")
+             << prefix + QStringLiteral("3b 2015-04-30") << buffered << prefix + QStringLiteral("5 2015-04-30");
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(Art24d, TheRecomputationStoresEachEntrysTermAndAmountAndStopsOnCancel)
