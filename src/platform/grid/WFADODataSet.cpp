@@ -384,26 +384,83 @@ QVariantList TWFADODataSet::SortValuesOfKey(const QVariant& key)
     return rows.rows.empty() ? QVariantList() : rows.rows.front();
 }
 
+QString TWFADODataSet::atOrAfterText(const SortKey& first, const QString& text, QVariantMap& params) const
+{
+    params.insert(QStringLiteral("WFLocateText"), text);
+    const QString c = QStringLiteral("q.") + first.column;
+    if (!first.descending)
+        return c + QStringLiteral(" >= :WFLocateText");
+    // Going down, the rows that begin with the text come before the text itself.
+    params.insert(QStringLiteral("WFLocatePrefix"), dormo::db::FoldedLikePattern(text, dormo::db::TextMatch::BeginsWith));
+    return QStringLiteral("(") + c + QStringLiteral(" <= :WFLocateText or ") +
+           dormo::db::FoldedLike(c, QStringLiteral(":WFLocatePrefix")) + u')';
+}
+
 QVariantList TWFADODataSet::SortValuesAtOrAfter(const QString& text)
 {
     if (!m_connection)
         return {};
     const QList<SortKey> keys = SortKeys();
-    const SortKey& first = keys.first();
     QVariantMap params = m_params;
-    params.insert(QStringLiteral("WFLocateText"), text);
-    const QString c = QStringLiteral("q.") + first.column;
-    QString condition = c + QStringLiteral(" >= :WFLocateText");
-    if (first.descending) {
-        // Going down, the rows that begin with the text come before the text itself.
-        params.insert(QStringLiteral("WFLocatePrefix"), dormo::db::FoldedLikePattern(text, dormo::db::TextMatch::BeginsWith));
-        condition = QStringLiteral("(") + c + QStringLiteral(" <= :WFLocateText or ") +
-                    dormo::db::FoldedLike(c, QStringLiteral(":WFLocatePrefix")) + u')';
-    }
+    const QString condition = atOrAfterText(keys.first(), text, params);
     const QString sql = QStringLiteral("select ") + SortColumnList(keys) + QStringLiteral(" from (") + SelectSql() +
                         QStringLiteral(") q where ") + condition + orderBy(keys) + QStringLiteral(" limit 1");
     RowSet rows = ReadRows(query(sql, params), 1);
     return rows.rows.empty() ? QVariantList() : rows.rows.front();
+}
+
+bool TWFADODataSet::JumpsToTextInOneStatement() const
+{
+    if (!m_searchText.isEmpty())
+        return false;
+    const QList<SortKey> keys = SortKeys();
+    const auto isKey = [this](const SortKey& k) { return k.column.compare(KeyColumn(), Qt::CaseInsensitive) == 0; };
+    // The rows at or after the text going up are then the rows from the row found on: a text is
+    // never at or after a null, and the key is never null, so the page needs no nulls placed.
+    return !keys.first().descending && (keys.size() == 1 || (keys.size() == 2 && isKey(keys[1]) && !keys[1].descending));
+}
+
+TWFADODataSet::TextJump TWFADODataSet::JumpToText(const QString& text, const QVariant& heldLast, int reach, int limit)
+{
+    if (!m_connection)
+        throw EDatabaseError(QStringLiteral("Missing Connection or ConnectionString"));
+    const QList<SortKey> keys = SortKeys();
+    QVariantMap params = m_params;
+    const QString condition = atOrAfterText(keys.first(), text, params);
+    params.insert(QStringLiteral("WFHeldLast"), heldLast);
+    const QString c = QStringLiteral("q.") + keys.first().column;
+    // The rows going up before the first at or after the text: those below it and the nulls.
+    const QString before = rowsBeforeTestSql({c + QStringLiteral(" < :WFLocateText"), c + QStringLiteral(" is null")},
+                                             reach, params);
+    // What comes tells what was found: the page from it on when at least reach rows come before
+    // it; the row alone when fewer do, or when the last row held is at or after the text (then
+    // nothing before it is walked). A page of one row, the list's last, tells nothing more.
+    const QString sql = wrapped() + QStringLiteral(" where ") + condition + OrderBy(keys, false) +
+                        QStringLiteral(" limit case when exists (select 1 from (") + SelectSql() +
+                        QStringLiteral(") q where q.") + KeyColumn() + QStringLiteral(" = :WFHeldLast and ") + condition +
+                        QStringLiteral(") then 1 when (") + before + QStringLiteral(") > 0 then ") +
+                        QString::number(limit) + QStringLiteral(" else 1 end");
+    TextJump jump;
+    jump.rows = readPage(sql, params, limit);
+    if (jump.rows.RowCount() == 0)
+        return jump;
+    jump.values = SortValuesOf(jump.rows, 0);
+    jump.key = jump.values.value(keys.size() - 1);
+    jump.far = jump.rows.RowCount() > 1;
+    return jump;
+}
+
+QVariantList TWFADODataSet::SortValuesOf(const dormo::grid::GridPage& page, int row) const
+{
+    QVariantList values;
+    for (const SortKey& k : SortKeys()) {
+        int column = -1;
+        for (int i = 0; column < 0 && i < page.ColumnCount(); ++i)
+            if (page.ColumnNames()[i].compare(k.column, Qt::CaseInsensitive) == 0)
+                column = i;
+        values.append(column < 0 ? QVariant() : page.Value(row, column));
+    }
+    return values;
 }
 
 dormo::grid::GridPage TWFADODataSet::FetchPageAt(int position, int limit)
@@ -421,6 +478,14 @@ int TWFADODataSet::countWhere(QStringList conditions, const QStringList& alterna
 {
     if (!m_connection)
         return 0;
+    const QString sql = countSql(std::move(conditions), alternatives, params, atMost, skipped);
+    const dormo::db::Recordset rows = query(sql, params);
+    return rows && !rows->AtEnd() && rows->ColumnCount() > 0 ? rows->Value(0).toInt() : 0;
+}
+
+QString TWFADODataSet::countSql(QStringList conditions, const QStringList& alternatives, QVariantMap& params,
+                                int atMost, int skipped) const
+{
     addSearch(conditions, params);
     // The rows are counted as a subquery of their own whose limit (atMost, or one no list
     // reaches) keeps the engine from merging it into the count: merged, SQLite keeps the list's
@@ -440,13 +505,9 @@ int TWFADODataSet::countWhere(QStringList conditions, const QStringList& alterna
             arm += QStringLiteral(" where ") + where.join(QStringLiteral(" and "));
         arms.append(arm);
     }
-    const QString sql = QStringLiteral("select count(*) from (") + arms.join(QStringLiteral(" union all ")) +
-                        QStringLiteral(" limit ") +
-                        QString::number(atMost >= 0 ? atMost : std::numeric_limits<int>::max()) +
-                        (skipped > 0 ? QStringLiteral(" offset ") + QString::number(skipped) : QString()) +
-                        QStringLiteral(") n");
-    const dormo::db::Recordset rows = query(sql, params);
-    return rows && !rows->AtEnd() && rows->ColumnCount() > 0 ? rows->Value(0).toInt() : 0;
+    return QStringLiteral("select count(*) from (") + arms.join(QStringLiteral(" union all ")) +
+           QStringLiteral(" limit ") + QString::number(atMost >= 0 ? atMost : std::numeric_limits<int>::max()) +
+           (skipped > 0 ? QStringLiteral(" offset ") + QString::number(skipped) : QString()) + QStringLiteral(") n");
 }
 
 int TWFADODataSet::CountRows()
@@ -477,17 +538,12 @@ int TWFADODataSet::CountRowsBefore(const QVariantList& start, int atMost)
     return ranges.isEmpty() ? 0 : countWhere({}, ranges, params, atMost);
 }
 
-bool TWFADODataSet::HasRowsBefore(const QVariantList& start, int count)
+QString TWFADODataSet::rowsBeforeTestSql(const QStringList& ranges, int count, QVariantMap& params) const
 {
-    if (count <= 0)
-        return true;
-    if (!m_connection)
-        return false;
-    QVariantMap params = m_params;
-    if (m_connection->dialect().IndexesKeepNullsFirst()) {
+    if (m_connection && m_connection->dialect().IndexesKeepNullsFirst()) {
         // The list's order is the index's own: the row count rows down from the first is reached
         // along the index with nothing done for the rows passed, and it alone is compared with
-        // the start row (whether it comes before it).
+        // the ranges (whether it comes before the row they lead up to).
         const QList<SortKey> keys = SortKeys();
         QStringList conditions;
         addSearch(conditions, params);
@@ -496,15 +552,27 @@ bool TWFADODataSet::HasRowsBefore(const QVariantList& start, int count)
         if (!conditions.isEmpty())
             row += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
         row += orderBy(keys) + QStringLiteral(" limit 1 offset ") + QString::number(count - 1);
-        const QString sql = QStringLiteral("select count(*) from (") + row + QStringLiteral(") q where ") +
-                            keysetCondition(reversedSortKeys(), start, false, params);
-        const dormo::db::Recordset rows = query(sql, params);
-        return rows && !rows->AtEnd() && rows->ColumnCount() > 0 && rows->Value(0).toInt() > 0;
+        return QStringLiteral("select count(*) from (") + row + QStringLiteral(") q where (") +
+               ranges.join(QStringLiteral(") or (")) + u')';
     }
     // Elsewhere the rows before it are walked in their ranges of the index, up to the count-th:
     // there or not, none is counted.
+    return countSql({}, ranges, params, 1, count - 1);
+}
+
+bool TWFADODataSet::HasRowsBefore(const QVariantList& start, int count)
+{
+    if (count <= 0)
+        return true;
+    if (!m_connection)
+        return false;
+    QVariantMap params = m_params;
     const QStringList ranges = rangesBefore(start, params);
-    return !ranges.isEmpty() && countWhere({}, ranges, params, 1, count - 1) > 0;
+    // No range: nothing comes before it (a null first going up).
+    if (ranges.isEmpty())
+        return false;
+    const dormo::db::Recordset rows = query(rowsBeforeTestSql(ranges, count, params), params);
+    return rows && !rows->AtEnd() && rows->ColumnCount() > 0 && rows->Value(0).toInt() > 0;
 }
 
 #include "moc_WFADODataSet.cpp"

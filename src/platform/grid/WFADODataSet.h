@@ -100,6 +100,27 @@ public:
     // The values of SortKeys() of the first row whose first sort column is at or after the text
     // in sort order; an empty list when there is none.
     QVariantList SortValuesAtOrAfter(const QString& text);
+    // A jump to the first row whose first sort column is at or after a text, read in one
+    // statement: the row found, or the page from it on (limit rows, at least two) when at least
+    // reach rows of the list come before it (a grid that reads pages forward up to that far
+    // starts its rows at it instead). heldLast is the key of the last row a grid holds: when that
+    // row is at or after the text, the row found comes alone and nothing before it is walked.
+    struct TextJump
+    {
+        // The row found first (no row: nothing is at or after the text), or the page from it on.
+        dormo::grid::GridPage rows;
+        QVariantList values; // of SortKeys()
+        QVariant key;
+        // Whether rows is the page from it on, at least reach rows coming before it; otherwise
+        // the caller asks HasRowsBefore when it needs to know.
+        bool far = false;
+    };
+    // Whether JumpToText serves this list: read going up by one column and then the key (or by
+    // the key alone), with no search text set. Otherwise SortValuesAtOrAfter and HasRowsBefore.
+    bool JumpsToTextInOneStatement() const;
+    TextJump JumpToText(const QString& text, const QVariant& heldLast, int reach, int limit);
+    // The values of SortKeys() of a row of a page this dataset read.
+    QVariantList SortValuesOf(const dormo::grid::GridPage& page, int row) const;
     // Reads up to limit rows in sort order from the row at a position of the order on (0: the
     // first row), for a move to a place in the list far from the rows read.
     dormo::grid::GridPage FetchPageAt(int position, int limit);
@@ -142,6 +163,16 @@ private:
     // after the first skipped rows are passed over.
     int countWhere(QStringList conditions, const QStringList& alternatives, QVariantMap& params, int atMost,
                    int skipped = 0);
+    // The statement countWhere runs.
+    QString countSql(QStringList conditions, const QStringList& alternatives, QVariantMap& params, int atMost,
+                     int skipped) const;
+    // A statement whose one value is above zero when at least count rows of the list lie in the
+    // ranges (conditions that never hold for the same row, together the rows before some row of
+    // the order): the rows are walked up to that far only, none of them counted.
+    QString rowsBeforeTestSql(const QStringList& ranges, int count, QVariantMap& params) const;
+    // The condition on the first sort column of the rows at or after the text, its values added
+    // to params.
+    QString atOrAfterText(const SortKey& first, const QString& text, QVariantMap& params) const;
     dormo::db::Recordset query(const QString& sql, const QVariantMap& params);
     // Runs a page's statement and reads its rows.
     dormo::grid::GridPage readPage(const QString& sql, const QVariantMap& params, int limit);

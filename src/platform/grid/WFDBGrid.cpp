@@ -108,37 +108,41 @@ void TWFGridModel::BeginAppendColumn()
 
 void TWFGridModel::EndAppendColumn() { endInsertColumns(); }
 
+void TWFGridModel::assign(dormo::grid::GridPage* page, bool startsLater)
+{
+    beginResetModel();
+    m_rows.Clear();
+    m_more = false;
+    m_startsLater = startsLater;
+    m_before = startsLater ? -1 : 0;
+    m_total = -1;
+    if (page) {
+        m_fieldNames = page->ColumnNames();
+        m_more = page->RowCount() >= PageSize;
+        m_rows.Assign(std::move(*page));
+    }
+    endResetModel();
+}
+
 void TWFGridModel::Reload(const QVariantList* start)
 {
     // The page is read before the view hears of it, so the view lays its rows out once; a read
     // that fails leaves no rows.
-    const auto show = [this, start](dormo::grid::GridPage* page) {
-        beginResetModel();
-        m_rows.Clear();
-        m_more = false;
-        m_startsLater = start != nullptr;
-        m_before = start ? -1 : 0;
-        m_total = -1;
-        if (page) {
-            m_fieldNames = page->ColumnNames();
-            m_more = page->RowCount() >= PageSize;
-            m_rows.Assign(std::move(*page));
-        }
-        endResetModel();
-    };
     if (!m_dataSet) {
-        show(nullptr);
+        assign(nullptr, start != nullptr);
         return;
     }
     dormo::grid::GridPage rows;
     try {
         rows = m_dataSet->FetchPage(start, true, PageSize);
     } catch (...) {
-        show(nullptr);
+        assign(nullptr, start != nullptr);
         throw;
     }
-    show(&rows);
+    assign(&rows, start != nullptr);
 }
+
+void TWFGridModel::ReloadWith(dormo::grid::GridPage page) { assign(&page, true); }
 
 void TWFGridModel::ReloadLast()
 {
@@ -1043,6 +1047,11 @@ bool TWFDBGrid::moveToSortValues(const QVariantList& values, const QVariant& key
         m_model->Reload(&values);
         row = m_model->RowOfKey(key);
     }
+    return selectFound(row);
+}
+
+bool TWFDBGrid::selectFound(int row)
+{
     if (row < 0)
         return false;
     const QModelIndex index = m_model->index(row, m_model->ModelColumn(0));
@@ -1071,6 +1080,19 @@ bool TWFDBGrid::Locate(const QString& text)
     if (m_intuitive) {
         SetSearchText(text);
         return HasRows();
+    }
+    // The row found and, when it lies further down than the pages read ahead would reach, the
+    // page from it on come in one statement.
+    if (m_model->PageSize > 1 && m_model->canFetchMore({}) && m_model->rowCount() > 0 &&
+        m_dataSet->JumpsToTextInOneStatement()) {
+        const int reach = m_model->rowCount() + JumpPages * m_model->PageSize;
+        TWFADODataSet::TextJump jump =
+            m_dataSet->JumpToText(text, m_model->Key(m_model->rowCount() - 1), reach, m_model->PageSize);
+        if (jump.far && m_model->RowOfKey(jump.key) < 0) {
+            m_model->ReloadWith(std::move(jump.rows));
+            return selectFound(m_model->RowOfKey(jump.key));
+        }
+        return moveToSortValues(jump.values, jump.key);
     }
     const QVariantList values = m_dataSet->SortValuesAtOrAfter(text);
     return moveToSortValues(values, values.isEmpty() ? QVariant() : values.last());

@@ -72,6 +72,9 @@ public:
     // Drops the rows and reads the first page: from the start, or from a row of the sort order
     // on (start: the values of the dataset's sort keys).
     void Reload(const QVariantList* start = nullptr);
+    // Drops the rows and takes a page the dataset read from a row of the sort order on, as
+    // Reload with that row does.
+    void ReloadWith(dormo::grid::GridPage page);
     // Drops the rows and reads the last page of the order (read backwards: one statement).
     void ReloadLast();
     // Whether the rows shown begin somewhere after the start of the order (after a jump, a
@@ -131,6 +134,9 @@ Q_SIGNALS:
 
 private:
     void append(dormo::grid::GridPage rows);
+    // The rows replaced by a page (none: no rows), read from the start of the order or from a
+    // row of it on.
+    void assign(dormo::grid::GridPage* page, bool startsLater);
     int fieldIndex(const QString& field) const;
 
     TWFADODataSet* m_dataSet;
@@ -285,6 +291,8 @@ private:
     void fitToWidth();
     QString section() const;
     bool moveToSortValues(const QVariantList& values, const QVariant& key);
+    // Makes a row held current and shows it; false for none (-1).
+    bool selectFound(int row);
 
     TWFADODataSet* m_dataSet = nullptr;
     TWFGridModel* m_model = nullptr;

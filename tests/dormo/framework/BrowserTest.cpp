@@ -388,6 +388,93 @@ TEST_F(BrowserTest, ListPagesFollowEveryOrderOnThisEngine)
     }
 }
 
+TEST_F(BrowserTest, TheLocatorMovesToTheFirstRowAtOrAfterTheTextInEveryUpwardOrderOnThisEngine)
+{
+    Db().Exec(QStringLiteral("create table T_SZUKANE (ID integer primary key, NAZWA varchar(40) collate POLISH, "
+                             "KWOTA numeric(15,2), DATA varchar(10))"));
+    Db().Exec(QStringLiteral("create index IX_T_SZUKANE on T_SZUKANE (NAZWA, ID)"));
+    // Names in groups of three, every seventh NULL (first going up), Polish letters among them.
+    Db().Exec(QStringLiteral("with recursive c(x) as (select 1 union all select x + 1 from c where x < 100) "
+                             "insert into T_SZUKANE (ID, NAZWA, KWOTA, DATA) select x, "
+                             "case when x % 7 = 0 then null when x % 11 = 0 then 'Ś' || (x / 3) "
+                             "else 'N' || (x / 3) end, x % 5, "
+                             "case when x % 4 = 0 then null else '2024-0' || (1 + x % 3) || '-01' end from c"));
+    struct Order
+    {
+        const char* order;
+        const char* userSort;
+        const char* expected;
+    };
+    const Order orders[] = {
+        {"NAZWA", "", "NAZWA asc nulls first, ID asc"},
+        {"KWOTA desc", "NAZWA", "NAZWA asc nulls first, ID asc"},
+        {"NAZWA, DATA desc", "", "NAZWA asc nulls first, DATA desc nulls last, ID asc"},
+    };
+    // Before the first name, at the first rows, at the edge of the pages a jump reads forward
+    // (3 + 5 * 3 rows), inside a group of equal names, far down, at the last rows and after them.
+    const char* texts[] = {"A", "N0", "N1", "N10", "N13", "N14", "N2", "n25", "N3", "S", "Ś", "Ś27", "Ś3", "Ś33", "Ś7", "Z"};
+    const int reach = 18;
+    const auto position = [this](const QString& text) {
+        // The rows before the first at or after the text going up: the lower names and the NULLs.
+        const auto rows = Db().Query(QStringLiteral("select count(*) from T_SZUKANE where NAZWA < :t or NAZWA is null"),
+                                     {{QStringLiteral("t"), text}});
+        return rows && !rows->AtEnd() ? rows->Value(0).toInt() : -1;
+    };
+    for (const Order& o : orders) {
+        SCOPED_TRACE(std::string(o.order) + " / " + o.userSort);
+        TFBrowser browser;
+        browser.BrowseDataSet->SqlSource = QStringLiteral("select ID, NAZWA, KWOTA, DATA from T_SZUKANE");
+        browser.BrowseDataSet->SqlOrder = QString::fromLatin1(o.order);
+        browser.BrowseDataSet->SetUserSort(QString::fromLatin1(o.userSort), false);
+        browser.DBGrid->AddCol(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"));
+        TWFGridModel* model = browser.DBGrid->Model();
+        model->PageSize = 3;
+        const QStringList all = Joined(Db(), QStringLiteral("select ID from T_SZUKANE order by ") +
+                                                 QString::fromLatin1(o.expected)).split(u',');
+        ASSERT_EQ(all.size(), 100);
+        // From the first page, as a list just opened; then from wherever the text before left
+        // the list (the rows held after a jump, before them, after them).
+        for (const bool fresh : {true, false}) {
+            browser.DBGrid->Init();
+            for (const char* t : texts) {
+                const QString text = QString::fromUtf8(t);
+                SCOPED_TRACE((fresh ? "from the first page: " : "after the text before: ") + std::string(t));
+                if (fresh) {
+                    browser.DBGrid->Init();
+                    ASSERT_EQ(model->rowCount(), 3);
+                }
+                const int at = position(text);
+                const QVariant current = browser.DBGrid->CurrentKey();
+                const qint64 read = browser.BrowseDataSet->RowsFetched();
+                const bool found = browser.DBGrid->Locate(text);
+                ASSERT_EQ(found, at < 100);
+                if (!found) {
+                    EXPECT_EQ(browser.DBGrid->CurrentKey(), current) << "nothing found moves nothing";
+                    continue;
+                }
+                EXPECT_EQ(browser.DBGrid->CurrentKey().toString(), all[at]);
+                if (fresh) {
+                    EXPECT_EQ(model->StartsLater(), at >= reach);
+                    // Far down, no row before it is read: the page from it on (and at most the
+                    // row itself once more).
+                    if (at >= reach) {
+                        EXPECT_LE(browser.BrowseDataSet->RowsFetched() - read, std::min(3, 100 - at) + 1);
+                    }
+                }
+                // Where the scroll bar puts the row, once the list is counted.
+                model->CountWholeList();
+                EXPECT_EQ(model->RowsBefore() + browser.DBGrid->CurrentRow(), at);
+                EXPECT_EQ(model->TotalRows(), 100);
+                // The rows held go on in the list's order on either side.
+                QStringList held;
+                for (int r = 0; r < model->rowCount(); ++r)
+                    held.append(model->Key(r).toString());
+                EXPECT_EQ(held, all.mid(model->RowsBefore(), model->rowCount()));
+            }
+        }
+    }
+}
+
 TEST_F(BrowserTest, InitialisingAGridWithAKeyTextPositionsOnlyOnANonZeroNumber)
 {
     TFUwagiB browser;

@@ -257,6 +257,25 @@ TEST_F(StaffTest, TheSearchBoxMovesToTheFirstRowAtTheTextAndTheListKnowsItsPlace
         EXPECT_EQ(model->RowsBefore() + grid->CurrentRow(), c.place);
         EXPECT_EQ(model->TotalRows(), ids.size());
     }
+    // Typed key by key, each text going on from where the one before left the list: a jump far
+    // down, texts among the rows it brought, after them, back before them, and the last row.
+    sortBy(0, false);
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::ControlModifier);
+    QApplication::sendEvent(grid, &home);
+    ASSERT_EQ(grid->CurrentRow(), 0);
+    const struct
+    {
+        const char* typed;
+        int found; // the index in ids, and the rows before it
+    } typed[] = {{"Ś", 32}, {"Śo", 32}, {"Śowal3", 34}, {"Z", 36}, {"C", 12}, {"Ćowal2", 17}, {"Żowal4", 43}, {"Ż", 40}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(std::string("typed ") + t.typed);
+        list->ELocate->setText(QString::fromUtf8(t.typed));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->CurrentKey().toInt(), ids[t.found]);
+        EXPECT_EQ(model->RowsBefore() + grid->CurrentRow(), t.found);
+        EXPECT_EQ(model->TotalRows(), ids.size());
+    }
     list->close();
 }
 
