@@ -19,6 +19,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/db/ChangeCounters.h"
 #include "platform/db/EditLocks.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/vcl/Exception.h"
@@ -349,6 +350,34 @@ QString SqliteDialect::TrigramWholeBacklogSql(const QString& name, const QString
 QStringList SqliteDialect::RebuildTrigramIndexSql(const QString& name) const
 {
     return buildIndexSql(name) + QStringList{QStringLiteral("delete from %1").arg(changesTable(name))};
+}
+
+// A row trigger of each kind of write; an update counts the companies of the row before and after.
+QStringList SqliteDialect::CreateChangeCounterSql(const QString& name, const QString& table,
+                                                  const QString& counterTable, const QString& companies) const
+{
+    const auto bump = [&](const QString& rows) {
+        return QStringLiteral("insert into %1 (ID_Firmy, Zmiany) select f, 1 from (%2) where f is not null on "
+                              "conflict (ID_Firmy) do update set Zmiany = %1.Zmiany + 1;")
+            .arg(counterTable, rows);
+    };
+    const QString before = CompaniesOfRow(companies, QStringLiteral("old"));
+    const QString after = CompaniesOfRow(companies, QStringLiteral("new"));
+    return {QStringLiteral("create trigger %1_ai after insert on %2 begin %3 end").arg(name, table, bump(after)),
+            QStringLiteral("create trigger %1_ad after delete on %2 begin %3 end").arg(name, table, bump(before)),
+            QStringLiteral("create trigger %1_au after update on %2 begin %3 end")
+                .arg(name, table, bump(before + QStringLiteral(" union all ") + after))};
+}
+
+QStringList SqliteDialect::ChangeCounterTriggers(const QString& name) const
+{
+    return {name + QStringLiteral("_ai"), name + QStringLiteral("_ad"), name + QStringLiteral("_au")};
+}
+
+// SQLite has no switched-off triggers: a trigger in the schema fires.
+QString SqliteDialect::TriggersInForceSql() const
+{
+    return QStringLiteral("select name from sqlite_master where type = 'trigger'");
 }
 
 QString SqliteDialect::TrigramMatchSql(const QString& name, const QString& column, const QString& key,
