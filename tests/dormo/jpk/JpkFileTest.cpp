@@ -462,7 +462,8 @@ TEST_F(JpkFileTest, AFileOfManyRowsKeepsEveryTextAsWrittenAndItsFindingsNameThei
 
 // The file made again: with nothing changed since, the same file (but its creation time) from the
 // positions as they stand; after any write of what the positions are made from, by whatever
-// writer, the file shows it. Each step below changes one thing and makes the file twice.
+// writer, the file shows it. Each step below changes one thing, makes the file twice, and finds the
+// positions the files left as a rebuild makes them.
 TEST_F(JpkFileTest, AFileMadeAgainShowsEveryChangeOfWhatItsPositionsAreMadeFromAndIsTheSameWithoutOne)
 {
     Month(2026, 3);
@@ -495,6 +496,30 @@ TEST_F(JpkFileTest, AFileMadeAgainShowsEveryChangeOfWhatItsPositionsAreMadeFromA
         return QString::fromUtf8(xml).replace(data, QString());
     };
     const auto zmien = [&](const QString& sql) { Db().Exec(sql, firma); };
+    // The company's positions as they stand, and as a rebuild of March makes them (a write that
+    // changes nothing makes the rebuild run).
+    const auto pozycje = [&] {
+        QStringList rows;
+        for (auto r = Db().Query(QStringLiteral("select ID_Rejestru, TrybRejestru, DataObowiazkuVAT, Nr_Zapisu_rejestru, "
+                                                "Nr_Zapisu_rejestru_TP, NR_DOKUMENTU, Kontrahent_nazwa, Wartosc_netto, "
+                                                "Wartosc_vat, RWartoscNetto, RWartoscVAT, IDZapisu from "
+                                                "KP_VAT_REJESTR_POZYCJE where ID_Firmy = :f order by TrybRejestru, "
+                                                "ID_Rejestru, Nr_Zapisu_rejestru, IDZapisu"),
+                                 firma);
+             r && !r->AtEnd(); r->Next()) {
+            QStringList values;
+            for (int i = 0; i < 12; ++i)
+                values << r->Value(i).toString();
+            rows << values.join(u'|');
+        }
+        return rows;
+    };
+    const auto odbudowane = [&] {
+        zmien(QStringLiteral("update KP_ZAPIS set KONTRAHENT_NAZWA = KONTRAHENT_NAZWA where ID = 703"));
+        Db().ExecProc(QStringLiteral("KP_AktualizujRejestry"),
+                      {Current.Company, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, QVariant(), QVariant()});
+        return pozycje();
+    };
 
     // With nothing changed the file is the same; a file made after a write that changes nothing
     // (so the positions are rebuilt) is the same as well.
@@ -563,12 +588,13 @@ TEST_F(JpkFileTest, AFileMadeAgainShowsEveryChangeOfWhatItsPositionsAreMadeFromA
          },
          "DowodSprzedazy",
          {QStringLiteral("FV/701/K3")}},
-        {"another company's VAT position under this company's invoice",
+        {"another company's VAT position under this company's invoice, the invoice untouched",
          [&] {
-             EntryBuilder::Child(803, 701, inna, QDate(2026, 3, 10))
-                 .Set(QStringLiteral("N23"), 1.0)
-                 .Set(QStringLiteral("V23"), 0.23)
-                 .Write(Db());
+             Db().Exec(QStringLiteral("insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, RodzajDzial, DATA_ZAPISU, "
+                                      "KIERUNEK, KOLUMNA, SYM_WALUTY, KWOTA_ZAPISU, STATUS, IDDokumentuNadrzednego, "
+                                      "n23, v23) values (803, :f, :f, 100, '2026-03-10', 1, 7, 'PLN', 1, 0, 701, 1, "
+                                      "0.23)"),
+                       {{QStringLiteral("f"), inna}});
          },
          "DowodSprzedazy",
          {}},
@@ -594,6 +620,8 @@ TEST_F(JpkFileTest, AFileMadeAgainShowsEveryChangeOfWhatItsPositionsAreMadeFromA
         const QByteArray po = VelmoJpk().plik;
         EXPECT_EQ(Teksty(po, QString::fromLatin1(step.element)), step.expected);
         EXPECT_EQ(bezDaty(VelmoJpk().plik), bezDaty(po));
+        const QStringList stoja = pozycje();
+        EXPECT_EQ(stoja, odbudowane());
     }
 }
 
