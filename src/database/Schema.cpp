@@ -22,17 +22,21 @@ namespace dormo::database {
 namespace {
 const QString kScriptFolder = QStringLiteral(":/dormo/schema");
 
-// "create change counter NAME on TABLE in COUNTERTABLE company SELECT": the engine's triggers of
-// the counter (see platform/db/ChangeCounters.h); no value for any other statement.
+// "create change counter NAME on TABLE in COUNTERTABLE company EXPRESSION [company EXPRESSION ...]":
+// the engine's triggers of the counter (see platform/db/ChangeCounters.h); no value for any other
+// statement.
 std::optional<QStringList> changeCounterStatements(const db::Dialect& dialect, const QString& statement)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^create\\s+change\\s+counter\\s+(\\w+)\\s+on\\s+(\\w+)\\s+in\\s+(\\w+)\\s+company\\s+(select\\s.+)$"),
+        QStringLiteral("^create\\s+change\\s+counter\\s+(\\w+)\\s+on\\s+(\\w+)\\s+in\\s+(\\w+)\\s+company\\s(.+)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression company(QStringLiteral("\\scompany\\s"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(statement.trimmed());
     if (!match.hasMatch()) return std::nullopt;
-    return db::CreateChangeCounterSql(dialect, match.captured(1), match.captured(2), match.captured(3),
-                                      match.captured(4));
+    QStringList companies;
+    for (const QString& expression : match.captured(4).split(company))
+        companies << expression.trimmed();
+    return db::CreateChangeCounterSql(dialect, match.captured(1), match.captured(2), match.captured(3), companies);
 }
 
 int applyScripts(TADOConnection& connection, const db::Dialect& dialect, QSqlDatabase& engine);

@@ -449,6 +449,9 @@ int OdbudujPozycjeRejestruVAT(TADOConnection& connection, int company, int regis
             written = *positions;
             return true;
         }
+        // No note while the rebuild runs: what it writes itself need not be counted.
+        db.Exec(QStringLiteral("update KP_VAT_POZYCJE_ZMIANY set OdbudowaZmiany = null where ID_Firmy = :firma"),
+                {{QStringLiteral("firma"), company}});
         QVariantMap params{{QStringLiteral("firma"), company},
                            {QStringLiteral("od"), isoDate(from)},
                            {QStringLiteral("do"), isoDate(to)}};

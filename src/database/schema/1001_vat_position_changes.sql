@@ -6,7 +6,8 @@
 -- rebuilt (the period, the register and side, the rebuild's version) and the counters it rebuilt
 -- at; while both counters still stand there the positions of that period are what a rebuild would
 -- make, and the rebuild is not run again. A row is never deleted: with its note gone the next
--- rebuild runs.
+-- rebuild runs. While a company has no note (OdbudowaZmiany null, as during its rebuild) SQLite
+-- does not count its writes, there being nobody to compare the count with.
 create table KP_VAT_POZYCJE_ZMIANY (
     ID_Firmy integer not null,
     Zmiany integer not null default 0,
@@ -23,19 +24,16 @@ create table KP_VAT_POZYCJE_ZMIANY (
     OdbudowaSkrypty integer,
     constraint PK_KP_VAT_POZYCJE_ZMIANY primary key (ID_Firmy)
 );
-insert into KP_VAT_POZYCJE_ZMIANY (ID_Firmy, Zmiany) values (0, 0);
+-- Company 0's count is trusted by the note of every company (its OdbudowaZmiany never null).
+insert into KP_VAT_POZYCJE_ZMIANY (ID_Firmy, Zmiany, OdbudowaZmiany) values (0, 0, 0);
 
 -- An entry counts for its company and, as a VAT position of an entry, for its parent's company.
-create change counter KP_VAT_ZMIANY_ZAPIS on KP_ZAPIS in KP_VAT_POZYCJE_ZMIANY company
-    select row.ID_FIRMY as f union all select p.ID_FIRMY from KP_ZAPIS p
-    where p.ID = row.IDDokumentuNadrzednego and row.IDDokumentuNadrzednego > 0;
-create change counter KP_VAT_ZMIANY_REJESTR on KP_REJESTR_VAT in KP_VAT_POZYCJE_ZMIANY company
-    select row.ID_FIRMY as f;
-create change counter KP_VAT_ZMIANY_ODLICZENIA on KP_TYPY_ODLICZEN in KP_VAT_POZYCJE_ZMIANY company
-    select 0 as f;
-create change counter KP_VAT_ZMIANY_WSPOLCZYNNIK on KP_WSPOLCZYNNIK_ODLICZENIA_VAT in KP_VAT_POZYCJE_ZMIANY company
-    select row.ID_FIRMY as f;
-create change counter KP_VAT_ZMIANY_KASOWA on HistoriaMP in KP_VAT_POZYCJE_ZMIANY company
-    select row.id_firmy as f;
-create change counter KP_VAT_ZMIANY_POZYCJE on KP_VAT_REJESTR_POZYCJE in KP_VAT_POZYCJE_ZMIANY company
-    select row.ID_Firmy as f;
+create change counter KP_VAT_ZMIANY_ZAPIS on KP_ZAPIS in KP_VAT_POZYCJE_ZMIANY company row.ID_FIRMY
+    company case when row.IDDokumentuNadrzednego > 0 then
+        (select p.ID_FIRMY from KP_ZAPIS p where p.ID = row.IDDokumentuNadrzednego) end;
+create change counter KP_VAT_ZMIANY_REJESTR on KP_REJESTR_VAT in KP_VAT_POZYCJE_ZMIANY company row.ID_FIRMY;
+create change counter KP_VAT_ZMIANY_ODLICZENIA on KP_TYPY_ODLICZEN in KP_VAT_POZYCJE_ZMIANY company 0;
+create change counter KP_VAT_ZMIANY_WSPOLCZYNNIK on KP_WSPOLCZYNNIK_ODLICZENIA_VAT in KP_VAT_POZYCJE_ZMIANY
+    company row.ID_FIRMY;
+create change counter KP_VAT_ZMIANY_KASOWA on HistoriaMP in KP_VAT_POZYCJE_ZMIANY company row.id_firmy;
+create change counter KP_VAT_ZMIANY_POZYCJE on KP_VAT_REJESTR_POZYCJE in KP_VAT_POZYCJE_ZMIANY company row.ID_Firmy;

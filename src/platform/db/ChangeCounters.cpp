@@ -14,15 +14,15 @@ const QString kWhat = QStringLiteral("liczników zmian");
 
 } // namespace
 
-QString CompaniesOfRow(const QString& companies, const QString& alias)
+QString CompanyOfRow(const QString& company, const QString& alias)
 {
     static const QRegularExpression row(QStringLiteral("\\brow\\."), QRegularExpression::CaseInsensitiveOption);
-    QString spelled = companies;
+    QString spelled = company;
     return spelled.replace(row, alias + u'.');
 }
 
 QStringList CreateChangeCounterSql(const Dialect& dialect, const QString& name, const QString& table,
-                                   const QString& counterTable, const QString& companies)
+                                   const QString& counterTable, const QStringList& companies)
 {
     return ByEngine<QStringList>(dialect, kWhat, [&](const auto& d) {
         return d.CreateChangeCounterSql(name, table, counterTable, companies);

@@ -306,8 +306,11 @@ QStringList PostgresDialect::DropTrigramIndexSql(const QString& name, const QStr
 // Statement triggers over the statement's changed rows (one upsert a statement, each company once),
 // and TRUNCATE, whose rows no trigger sees, moving every counter on.
 QStringList PostgresDialect::CreateChangeCounterSql(const QString& name, const QString& table,
-                                                    const QString& counterTable, const QString& companies) const
+                                                    const QString& counterTable, const QStringList& companies) const
 {
+    QStringList values;
+    for (const QString& company : companies)
+        values << u'(' + CompanyOfRow(company, QStringLiteral("r")) + u')';
     const auto function = [](const QString& named, const QString& body) {
         return QStringLiteral("create or replace function %1() returns trigger language plpgsql as $$ begin %2 "
                               "return null; end $$")
@@ -315,9 +318,9 @@ QStringList PostgresDialect::CreateChangeCounterSql(const QString& name, const Q
     };
     const auto bump = [&](const QString& rows) {
         return QStringLiteral("insert into %1 (ID_Firmy, Zmiany) select distinct s.f, 1 from %2 r cross join lateral "
-                              "(%3) s where s.f is not null on conflict (ID_Firmy) do update set Zmiany = "
+                              "(values %3) s (f) where s.f is not null on conflict (ID_Firmy) do update set Zmiany = "
                               "%1.Zmiany + 1;")
-            .arg(counterTable, rows, CompaniesOfRow(companies, QStringLiteral("r")));
+            .arg(counterTable, rows, values.join(QStringLiteral(", ")));
     };
     const QString rows = name + QStringLiteral("_f");
     const QString updated = name + QStringLiteral("_fu");

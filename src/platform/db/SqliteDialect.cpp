@@ -353,20 +353,30 @@ QStringList SqliteDialect::RebuildTrigramIndexSql(const QString& name) const
 }
 
 // A row trigger of each kind of write; an update counts the companies of the row before and after.
+// The writers of an SQLite file take turns, so a write made while no reader trusts a company's
+// count (its OdbudowaZmiany null, or no row) needs no counting: whoever notes the count next reads
+// the tables after it. So each company is one look-up of its row by key, and a rebuild's own
+// writes, made while its company's note is cleared, write nothing more.
 QStringList SqliteDialect::CreateChangeCounterSql(const QString& name, const QString& table,
-                                                  const QString& counterTable, const QString& companies) const
+                                                  const QString& counterTable, const QStringList& companies) const
 {
-    const auto bump = [&](const QString& rows) {
-        return QStringLiteral("insert into %1 (ID_Firmy, Zmiany) select f, 1 from (%2) where f is not null on "
-                              "conflict (ID_Firmy) do update set Zmiany = %1.Zmiany + 1;")
-            .arg(counterTable, rows);
+    const auto bump = [&](const QString& company, const QString& unless) {
+        return QStringLiteral("update %1 set Zmiany = Zmiany + 1 where ID_Firmy = %2 and OdbudowaZmiany is not null%3;")
+            .arg(counterTable, company, unless);
     };
-    const QString before = CompaniesOfRow(companies, QStringLiteral("old"));
-    const QString after = CompaniesOfRow(companies, QStringLiteral("new"));
-    return {QStringLiteral("create trigger %1_ai after insert on %2 begin %3 end").arg(name, table, bump(after)),
-            QStringLiteral("create trigger %1_ad after delete on %2 begin %3 end").arg(name, table, bump(before)),
-            QStringLiteral("create trigger %1_au after update on %2 begin %3 end")
-                .arg(name, table, bump(before + QStringLiteral(" union all ") + after))};
+    QString inserted;
+    QString deleted;
+    QString updated;
+    for (const QString& company : companies) {
+        const QString before = CompanyOfRow(company, QStringLiteral("old"));
+        const QString after = CompanyOfRow(company, QStringLiteral("new"));
+        inserted += bump(after, {});
+        deleted += bump(before, {});
+        updated += bump(before, {}) + bump(after, QStringLiteral(" and (%1) is not (%2)").arg(after, before));
+    }
+    return {QStringLiteral("create trigger %1_ai after insert on %2 begin %3 end").arg(name, table, inserted),
+            QStringLiteral("create trigger %1_ad after delete on %2 begin %3 end").arg(name, table, deleted),
+            QStringLiteral("create trigger %1_au after update on %2 begin %3 end").arg(name, table, updated)};
 }
 
 QStringList SqliteDialect::ChangeCounterTriggers(const QString& name) const

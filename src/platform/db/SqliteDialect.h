@@ -35,7 +35,7 @@ public:
     QStringList RebuildTrigramIndexSql(const QString& name) const;
     // The engine's spelling of a change counter (see platform/db/ChangeCounters.h).
     QStringList CreateChangeCounterSql(const QString& name, const QString& table, const QString& counterTable,
-                                       const QString& companies) const;
+                                       const QStringList& companies) const;
     QStringList ChangeCounterTriggers(const QString& name) const;
     QString TriggersInForceSql() const;
     QString BeginTransactionSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
