@@ -1,9 +1,15 @@
 // The JPK_V7M file of March 2026 of a company with 100,000 VAT register entries (three of four
 // sales at 23 % or 8 %, the rest purchases): the program's file made as the window makes it (the
-// register positions rebuilt, the records placed by rate, the declaration-less correction of the
-// records written as a stream and checked against the schema while it is written, its findings
-// stored), against a bare QXmlStreamWriter loop over one SELECT of the same positions writing their
-// rows. One run each; goal 1.5x.
+// register positions brought up to date, the records placed by rate, the declaration-less
+// correction of the records written as a stream and checked against the schema while it is
+// written, its findings stored), against a bare QXmlStreamWriter loop over one SELECT of the same
+// positions writing their rows. One run each; goal 1.5x.
+//
+// PlikJpkMarzec makes the file again with nothing changed since the positions were last rebuilt
+// for the period (the set-up rebuilt them, as a first file or the period's printout would): the
+// program finds them current by its change counters and does not rebuild them.
+// PlikJpkMarzecPoZmianie changes one entry first (outside the measured time, on both sides, as an
+// entry's save would), so the program rebuilds the period's positions before it writes the file.
 #include <QBuffer>
 #include <QDate>
 #include <QSqlDatabase>
@@ -69,7 +75,24 @@ const char* const kPlainSql =
     "where p.ID_Firmy = ? and p.IDUzytkownika = 0 and p.DataObowiazkuVAT between ? and ? order by p.TrybRejestru, "
     "p.DataObowiazkuVAT, p.Nr_Zapisu_rejestru, p.ID";
 
-void Marzec_Plain(benchmark::State& state)
+// Entry 1's contractor named anew, as a save of the entry would (its change counted by the
+// triggers), outside the measured time; changed back after the loop.
+void changeOneEntry(benchmark::State& state, int round)
+{
+    PauseMeasuring(state);
+    DataM->EditConnection->Exec(QStringLiteral("update KP_ZAPIS set KONTRAHENT_NAZWA = :n where ID = 1"),
+                                {{QStringLiteral("n"), round % 2 == 0 ? QStringLiteral("Kontrahent 1 (zmieniony)")
+                                                                      : QStringLiteral("Kontrahent 1")}});
+    ResumeMeasuring(state);
+}
+
+void restoreEntry()
+{
+    DataM->EditConnection->Exec(
+        QStringLiteral("update KP_ZAPIS set KONTRAHENT_NAZWA = 'Kontrahent 1' where ID = 1"));
+}
+
+void plainFile(benchmark::State& state, bool changed)
 {
     program();
     QSqlDatabase db = PlainDatabase(program());
@@ -78,7 +101,9 @@ void Marzec_Plain(benchmark::State& state)
     if (!q.prepare(QString::fromLatin1(kPlainSql)))
         state.SkipWithError("plain statement not prepared");
     const CountedLoop counted;
+    int round = 0;
     for (auto _ : state) {
+        if (changed) changeOneEntry(state, round++);
         q.bindValue(0, kCompany);
         q.bindValue(1, QStringLiteral("2026-03-01"));
         q.bindValue(2, QStringLiteral("2026-03-31"));
@@ -114,13 +139,26 @@ void Marzec_Plain(benchmark::State& state)
         if (lp < entries())
             state.SkipWithError("plain loop wrote too few rows");
     }
+    if (changed) restoreEntry();
 }
 
-void Marzec_Program(benchmark::State& state)
+void Marzec_Plain(benchmark::State& state)
+{
+    plainFile(state, false);
+}
+
+void PoZmianie_Plain(benchmark::State& state)
+{
+    plainFile(state, true);
+}
+
+void programFile(benchmark::State& state, bool changed)
 {
     program();
     const CountedLoop counted;
+    int round = 0;
     for (auto _ : state) {
+        if (changed) changeOneEntry(state, round++);
         TPlikJPK plik(*DataM->EditConnection, kCompany, QDate(2026, 3, 1), QDate(2026, 3, 31));
         QByteArray xml;
         QBuffer out(&xml);
@@ -133,6 +171,17 @@ void Marzec_Program(benchmark::State& state)
         if (TPlikJPK::LiczbaBledow(uwagi) > 4)
             state.SkipWithError("the schema refused rows");
     }
+    if (changed) restoreEntry();
+}
+
+void Marzec_Program(benchmark::State& state)
+{
+    programFile(state, false);
+}
+
+void PoZmianie_Program(benchmark::State& state)
+{
+    programFile(state, true);
 }
 
 } // namespace
@@ -141,6 +190,8 @@ void Marzec_Program(benchmark::State& state)
 int RunJpkFileBenchmarks(int argc, char** argv)
 {
     RegisterPair("PlikJpkMarzec", bench_jpk_file::Marzec_Plain, bench_jpk_file::Marzec_Program, 1.5,
+                 benchmark::kMillisecond, 0.0, 1);
+    RegisterPair("PlikJpkMarzecPoZmianie", bench_jpk_file::PoZmianie_Plain, bench_jpk_file::PoZmianie_Program, 1.5,
                  benchmark::kMillisecond, 0.0, 1);
     return RunBenchmarks(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include "platform/db/ADOConnection.h"
+#include "platform/db/ChangeCounters.h"
 #include "platform/db/Session.h"
 #include "platform/db/TrigramIndex.h"
 #include "platform/vcl/Exception.h"
@@ -20,6 +21,23 @@ namespace dormo::database {
 
 namespace {
 const QString kScriptFolder = QStringLiteral(":/dormo/schema");
+
+// "create change counter NAME on TABLE in COUNTERTABLE company EXPRESSION [company EXPRESSION ...]":
+// the engine's triggers of the counter (see platform/db/ChangeCounters.h); no value for any other
+// statement.
+std::optional<QStringList> changeCounterStatements(const db::Dialect& dialect, const QString& statement)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^create\\s+change\\s+counter\\s+(\\w+)\\s+on\\s+(\\w+)\\s+in\\s+(\\w+)\\s+company\\s(.+)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression company(QStringLiteral("\\scompany\\s"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(statement.trimmed());
+    if (!match.hasMatch()) return std::nullopt;
+    QStringList companies;
+    for (const QString& expression : match.captured(4).split(company))
+        companies << expression.trimmed();
+    return db::CreateChangeCounterSql(dialect, match.captured(1), match.captured(2), match.captured(3), companies);
+}
 
 int applyScripts(TADOConnection& connection, const db::Dialect& dialect, QSqlDatabase& engine);
 
@@ -184,6 +202,11 @@ int applyScripts(TADOConnection& connection, const db::Dialect& dialect, QSqlDat
             for (const QString& statement : statements) {
                 if (dialect.engine() == db::Engine::SQLite && changesAColumnsType(statement))
                     continue;
+                if (const auto spelled = changeCounterStatements(dialect, statement)) {
+                    for (const QString& part : *spelled)
+                        connection.Exec(part);
+                    continue;
+                }
                 if (const auto spelled = trigramIndexStatements(dialect, statement)) {
                     for (const QString& part : *spelled)
                         connection.Exec(part);

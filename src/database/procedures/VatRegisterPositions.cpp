@@ -1,5 +1,7 @@
 #include "database/procedures/VatRegisterPositions.h"
 
+#include <optional>
+
 #include <QDateTime>
 #include <QStringList>
 #include <QVariantMap>
@@ -9,6 +11,7 @@
 #include "database/procedures/EntryRates.h"
 #include "database/procedures/VatRegisterReports.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/ChangeCounters.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/SqlFunctions.h"
@@ -339,6 +342,68 @@ QVariant daysBetween(const QVariantList& args)
     return first.daysTo(second);
 }
 
+// The change counters (KP_VAT_POZYCJE_ZMIANY) over every table a rebuild reads: the entries
+// (with their parents and VAT positions), the registers, the deduction kinds and proportions, the
+// cash method's history, and the positions themselves, whoever writes them. A table the rebuild
+// comes to read must get its counter here and in the schema, or a rebuild skipped would leave
+// positions of a change nobody counted.
+const QStringList& rebuildCounters()
+{
+    static const QStringList counters{
+        QStringLiteral("KP_VAT_ZMIANY_ZAPIS"),      QStringLiteral("KP_VAT_ZMIANY_REJESTR"),
+        QStringLiteral("KP_VAT_ZMIANY_ODLICZENIA"), QStringLiteral("KP_VAT_ZMIANY_WSPOLCZYNNIK"),
+        QStringLiteral("KP_VAT_ZMIANY_KASOWA"),     QStringLiteral("KP_VAT_ZMIANY_POZYCJE")};
+    return counters;
+}
+
+// Moved on whenever the positions a rebuild writes change with the program: the note of a rebuild
+// by an earlier version is then not trusted.
+constexpr int kRebuildVersion = 1;
+
+// What a company's rebuild is noted with: the period, the register and side asked for, the
+// counters and the schema scripts applied.
+struct RebuildNote
+{
+    int company = 0;
+    int registerId = 0;
+    int side = 0;
+    QString from;
+    QString to;
+    QVariant shared;  // company 0's counter (the deduction kinds), read before the rebuild reads anything
+    QVariant scripts; // the schema scripts applied
+};
+
+// The number of positions of the last rebuild when its note still stands: the same period,
+// register and side, both counters where the rebuild left them, the counters' triggers in force,
+// no schema script applied since, and no entry of the company a VAT position of another company's
+// entry (whose writes count for that company alone). Empty otherwise: then the rebuild must run.
+std::optional<int> positionsStillRebuilt(TADOConnection& db, const RebuildNote& note)
+{
+    if (note.company <= 0 || note.shared.isNull()) return std::nullopt;
+    const auto row = db.Query(
+        QStringLiteral("select OdbudowaPozycje from KP_VAT_POZYCJE_ZMIANY where ID_Firmy = :firma and "
+                       "OdbudowaZmiany = Zmiany and OdbudowaOgolne = :ogolne and OdbudowaWersja = :wersja and "
+                       "OdbudowaSkrypty = :skrypty and OdbudowaOd = :od and OdbudowaDo = :do and OdbudowaRejestr = "
+                       ":rejestr and OdbudowaStrona = :strona"),
+        {{QStringLiteral("firma"), note.company},
+         {QStringLiteral("ogolne"), note.shared},
+         {QStringLiteral("wersja"), kRebuildVersion},
+         {QStringLiteral("skrypty"), note.scripts},
+         {QStringLiteral("od"), note.from},
+         {QStringLiteral("do"), note.to},
+         {QStringLiteral("rejestr"), note.registerId},
+         {QStringLiteral("strona"), note.side}});
+    if (!row || row->AtEnd() || row->Value(0).isNull()) return std::nullopt;
+    const int positions = row->Value(0).toInt();
+    if (!dormo::db::ChangeCountersInForce(db, rebuildCounters())) return std::nullopt;
+    const auto foreignParent = db.Query(
+        QStringLiteral("select 1 from KP_ZAPIS z join KP_ZAPIS p on p.ID = z.IDDokumentuNadrzednego where z.ID_FIRMY "
+                       "= :firma and z.IDDokumentuNadrzednego > 0 and p.ID_FIRMY <> z.ID_FIRMY limit 1"),
+        {{QStringLiteral("firma"), note.company}});
+    if (foreignParent && !foreignParent->AtEnd()) return std::nullopt;
+    return positions;
+}
+
 QDate dateArg(dormo::db::ProcedureCall& call, const QString& name)
 {
     return call.DateArg(name).Date();
@@ -365,6 +430,28 @@ int OdbudujPozycjeRejestruVAT(TADOConnection& connection, int company, int regis
         db.Exec(QStringLiteral(
                     "update KP_VAT_REJESTR_GENEROWANIE set Wygenerowano = :teraz where ID_Firmy = :firma"),
                 {{QStringLiteral("firma"), company}, {QStringLiteral("teraz"), now}});
+        // The company's counter row, held to the end (on a server, a writer of what the positions
+        // are made from waits here to count its write until the rebuild has ended), and the shared
+        // counter as it stands before anything is read: a write counted after it is seen by the
+        // next rebuild's comparison whether or not this one saw it.
+        db.Exec(QStringLiteral("insert into KP_VAT_POZYCJE_ZMIANY (ID_Firmy, Zmiany) values (:firma, 0) on conflict "
+                               "(ID_Firmy) do update set Zmiany = KP_VAT_POZYCJE_ZMIANY.Zmiany"),
+                {{QStringLiteral("firma"), company}});
+        const RebuildNote note{
+            company,
+            registerId,
+            side,
+            isoDate(from),
+            isoDate(to),
+            db.Scalar(QStringLiteral("select Zmiany from KP_VAT_POZYCJE_ZMIANY where ID_Firmy = 0")),
+            db.Scalar(QStringLiteral("select count(*) from SCHEMA_VERSION"))};
+        if (const std::optional<int> positions = positionsStillRebuilt(db, note)) {
+            written = *positions;
+            return true;
+        }
+        // No note while the rebuild runs: what it writes itself need not be counted.
+        db.Exec(QStringLiteral("update KP_VAT_POZYCJE_ZMIANY set OdbudowaZmiany = null where ID_Firmy = :firma"),
+                {{QStringLiteral("firma"), company}});
         QVariantMap params{{QStringLiteral("firma"), company},
                            {QStringLiteral("od"), isoDate(from)},
                            {QStringLiteral("do"), isoDate(to)}};
@@ -401,6 +488,24 @@ int OdbudujPozycjeRejestruVAT(TADOConnection& connection, int company, int regis
         }
         if (side != 2) written += insertSide(db, company, output, bothSides, 1, from, to);
         if (side != 1) written += insertSide(db, company, input, bothSides, 2, from, to);
+        // Noted with the company's counter as the rebuild's own writes of the positions left it;
+        // not noted (the note cleared) while any counter's trigger is missing, since what was
+        // written meanwhile was never counted.
+        const bool counted = dormo::db::ChangeCountersInForce(db, rebuildCounters());
+        db.Exec(QStringLiteral("update KP_VAT_POZYCJE_ZMIANY set OdbudowaZmiany = case when :liczone = 1 then Zmiany "
+                               "end, OdbudowaOgolne = :ogolne, OdbudowaWersja = :wersja, OdbudowaSkrypty = :skrypty, "
+                               "OdbudowaOd = :od, OdbudowaDo = :do, OdbudowaRejestr = :rejestr, OdbudowaStrona = "
+                               ":strona, OdbudowaPozycje = :pozycje where ID_Firmy = :firma"),
+                {{QStringLiteral("liczone"), counted ? 1 : 0},
+                 {QStringLiteral("ogolne"), note.shared},
+                 {QStringLiteral("wersja"), kRebuildVersion},
+                 {QStringLiteral("skrypty"), note.scripts},
+                 {QStringLiteral("od"), note.from},
+                 {QStringLiteral("do"), note.to},
+                 {QStringLiteral("rejestr"), registerId},
+                 {QStringLiteral("strona"), side},
+                 {QStringLiteral("pozycje"), written},
+                 {QStringLiteral("firma"), company}});
         return true;
     });
     return written;

@@ -14,6 +14,7 @@
 
 #include <libpq-fe.h>
 
+#include "platform/db/ChangeCounters.h"
 #include "platform/db/EditLocks.h"
 #include "platform/db/Session.h"
 #include "platform/db/SqlFunctions.h"
@@ -300,6 +301,59 @@ QStringList PostgresDialect::CreateTrigramIndexSql(const QString& name, const QS
 QStringList PostgresDialect::DropTrigramIndexSql(const QString& name, const QString&) const
 {
     return {QStringLiteral("drop index if exists \"%1\"").arg(name)};
+}
+
+// Statement triggers over the statement's changed rows (one upsert a statement, each company once),
+// and TRUNCATE, whose rows no trigger sees, moving every counter on.
+QStringList PostgresDialect::CreateChangeCounterSql(const QString& name, const QString& table,
+                                                    const QString& counterTable, const QStringList& companies) const
+{
+    QStringList values;
+    for (const QString& company : companies)
+        values << u'(' + CompanyOfRow(company, QStringLiteral("r")) + u')';
+    const auto function = [](const QString& named, const QString& body) {
+        return QStringLiteral("create or replace function %1() returns trigger language plpgsql as $$ begin %2 "
+                              "return null; end $$")
+            .arg(named, body);
+    };
+    const auto bump = [&](const QString& rows) {
+        return QStringLiteral("insert into %1 (ID_Firmy, Zmiany) select distinct s.f, 1 from %2 r cross join lateral "
+                              "(values %3) s (f) where s.f is not null on conflict (ID_Firmy) do update set Zmiany = "
+                              "%1.Zmiany + 1;")
+            .arg(counterTable, rows, values.join(QStringLiteral(", ")));
+    };
+    const QString rows = name + QStringLiteral("_f");
+    const QString updated = name + QStringLiteral("_fu");
+    const QString truncated = name + QStringLiteral("_ft");
+    return {function(rows, bump(QStringLiteral("changed"))),
+            function(updated, bump(QStringLiteral("(select * from changed_before union all select * from changed)"))),
+            function(truncated, QStringLiteral("update %1 set Zmiany = Zmiany + 1;").arg(counterTable)),
+            QStringLiteral("create trigger %1_ai after insert on %2 referencing new table as changed for each "
+                           "statement execute function %3()")
+                .arg(name, table, rows),
+            QStringLiteral("create trigger %1_ad after delete on %2 referencing old table as changed for each "
+                           "statement execute function %3()")
+                .arg(name, table, rows),
+            QStringLiteral("create trigger %1_au after update on %2 referencing old table as changed_before new "
+                           "table as changed for each statement execute function %3()")
+                .arg(name, table, updated),
+            QStringLiteral("create trigger %1_at after truncate on %2 for each statement execute function %3()")
+                .arg(name, table, truncated)};
+}
+
+QStringList PostgresDialect::ChangeCounterTriggers(const QString& name) const
+{
+    return {name + QStringLiteral("_ai"), name + QStringLiteral("_ad"), name + QStringLiteral("_au"),
+            name + QStringLiteral("_at")};
+}
+
+// The triggers of this schema's tables that fire in an ordinary session (not switched off, nor
+// kept for replicas alone).
+QString PostgresDialect::TriggersInForceSql() const
+{
+    return QStringLiteral("select t.tgname from pg_trigger t join pg_class c on c.oid = t.tgrelid where "
+                          "c.relnamespace = current_schema()::regnamespace and not t.tgisinternal and "
+                          "t.tgenabled in ('O', 'A')");
 }
 
 QString PostgresDialect::TrigramMatchSql(const QString&, const QString& column, const QString&,

@@ -34,6 +34,11 @@ public:
     QString TrigramBacklogSql(const QString&, int) const { return {}; }
     QString TrigramWholeBacklogSql(const QString&, const QString&) const { return {}; }
     QStringList RebuildTrigramIndexSql(const QString&) const { return {}; }
+    // The engine's spelling of a change counter (see platform/db/ChangeCounters.h).
+    QStringList CreateChangeCounterSql(const QString& name, const QString& table, const QString& counterTable,
+                                       const QStringList& companies) const;
+    QStringList ChangeCounterTriggers(const QString& name) const;
+    QString TriggersInForceSql() const;
     QString BeginTransactionSql() const override { return QStringLiteral("BEGIN"); }
     QString DescribeError(QSqlDatabase& db, const QSqlError& error, const ParsedSql& sql,
                           const QVariantList& values) const override;

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/db/ChangeCounters.h"
 #include "platform/db/EditLocks.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/vcl/Exception.h"
@@ -349,6 +350,44 @@ QString SqliteDialect::TrigramWholeBacklogSql(const QString& name, const QString
 QStringList SqliteDialect::RebuildTrigramIndexSql(const QString& name) const
 {
     return buildIndexSql(name) + QStringList{QStringLiteral("delete from %1").arg(changesTable(name))};
+}
+
+// A row trigger of each kind of write; an update counts the companies of the row before and after.
+// The writers of an SQLite file take turns, so a write made while no reader trusts a company's
+// count (its OdbudowaZmiany null, or no row) needs no counting: whoever notes the count next reads
+// the tables after it. So each company is one look-up of its row by key, and a rebuild's own
+// writes, made while its company's note is cleared, write nothing more.
+QStringList SqliteDialect::CreateChangeCounterSql(const QString& name, const QString& table,
+                                                  const QString& counterTable, const QStringList& companies) const
+{
+    const auto bump = [&](const QString& company, const QString& unless) {
+        return QStringLiteral("update %1 set Zmiany = Zmiany + 1 where ID_Firmy = %2 and OdbudowaZmiany is not null%3;")
+            .arg(counterTable, company, unless);
+    };
+    QString inserted;
+    QString deleted;
+    QString updated;
+    for (const QString& company : companies) {
+        const QString before = CompanyOfRow(company, QStringLiteral("old"));
+        const QString after = CompanyOfRow(company, QStringLiteral("new"));
+        inserted += bump(after, {});
+        deleted += bump(before, {});
+        updated += bump(before, {}) + bump(after, QStringLiteral(" and (%1) is not (%2)").arg(after, before));
+    }
+    return {QStringLiteral("create trigger %1_ai after insert on %2 begin %3 end").arg(name, table, inserted),
+            QStringLiteral("create trigger %1_ad after delete on %2 begin %3 end").arg(name, table, deleted),
+            QStringLiteral("create trigger %1_au after update on %2 begin %3 end").arg(name, table, updated)};
+}
+
+QStringList SqliteDialect::ChangeCounterTriggers(const QString& name) const
+{
+    return {name + QStringLiteral("_ai"), name + QStringLiteral("_ad"), name + QStringLiteral("_au")};
+}
+
+// SQLite has no switched-off triggers: a trigger in the schema fires.
+QString SqliteDialect::TriggersInForceSql() const
+{
+    return QStringLiteral("select name from sqlite_master where type = 'trigger'");
 }
 
 QString SqliteDialect::TrigramMatchSql(const QString& name, const QString& column, const QString& key,

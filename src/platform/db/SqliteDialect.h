@@ -33,6 +33,11 @@ public:
     QString TrigramBacklogSql(const QString& name, int rows) const;
     QString TrigramWholeBacklogSql(const QString& name, const QString& table) const;
     QStringList RebuildTrigramIndexSql(const QString& name) const;
+    // The engine's spelling of a change counter (see platform/db/ChangeCounters.h).
+    QStringList CreateChangeCounterSql(const QString& name, const QString& table, const QString& counterTable,
+                                       const QStringList& companies) const;
+    QStringList ChangeCounterTriggers(const QString& name) const;
+    QString TriggersInForceSql() const;
     QString BeginTransactionSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     // In WAL mode a commit under NORMAL is written to the log, which the next commit under FULL
     // brings to the disk together with everything written before it.

@@ -1,9 +1,7 @@
 #include "platform/db/TrigramIndex.h"
 
 #include "platform/db/ADOConnection.h"
-#include "platform/db/PostgresDialect.h"
-#include "platform/db/SqliteDialect.h"
-#include "platform/vcl/Exception.h"
+#include "platform/db/ByEngine.h"
 
 #include <algorithm>
 
@@ -13,9 +11,7 @@ namespace {
 
 template <class Result, class Call> Result byEngine(const Dialect& dialect, Call call)
 {
-    if (const auto* sqlite = dynamic_cast<const SqliteDialect*>(&dialect)) return call(*sqlite);
-    if (const auto* server = dynamic_cast<const PostgresDialect*>(&dialect)) return call(*server);
-    throw Exception(QStringLiteral("Silnik bazy danych nie zna indeksów trigramowych."));
+    return ByEngine<Result>(dialect, QStringLiteral("indeksów trigramowych"), call);
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 // named: "Velmo JPK" opens the window "JPK", which makes the file from the VAT registers and the
 // period's proper VAT-7 and checks it against its structure's schema; "Wyślij plik JPK" makes and
 // checks it and answers with the result code when it cannot go.
+#include <functional>
+
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QXmlStreamReader>
 
@@ -456,3 +459,185 @@ TEST_F(JpkFileTest, AFileOfManyRowsKeepsEveryTextAsWrittenAndItsFindingsNameThei
 }
 
 } // namespace
+
+// The file made again: with nothing changed since, the same file (but its creation time) from the
+// positions as they stand; after any write of what the positions are made from, by whatever
+// writer, the file shows it. Each step below changes one thing, makes the file twice, and finds the
+// positions the files left as a rebuild makes them.
+TEST_F(JpkFileTest, AFileMadeAgainShowsEveryChangeOfWhatItsPositionsAreMadeFromAndIsTheSameWithoutOne)
+{
+    Month(2026, 3);
+    Record(Current.Company, 8, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), 0, 3);
+    Sprzedaz(701, QDate(2026, 3, 10), 100.0, 0);
+    Sprzedaz(702, QDate(2026, 3, 12), 200.0, 0);
+    // A purchase deducted in the company's proportion of 2026, 60 %: 138 of its 230 złoty.
+    EntryBuilder::Main(703, Current.Company, QDate(2026, 3, 15))
+        .InRegister(Rejestr(2), 703, QDate(2026, 3, 15), QDate(2026, 3, 1))
+        .Set(QStringLiteral("KIERUNEK"), 2)
+        .Set(QStringLiteral("KONTRAHENT_NAZWA"), QStringLiteral("Dostawca"))
+        .Set(QStringLiteral("KONTRAHENT_NIP"), QStringLiteral("5261040828"))
+        .Set(QStringLiteral("KodOdliczeniaVAT"), 2)
+        .Set(QStringLiteral("N23"), 1000.0)
+        .Set(QStringLiteral("V23"), 230.0)
+        .Write(Db());
+    const QVariantMap firma{{QStringLiteral("f"), Current.Company}};
+    Db().Exec(QStringLiteral("insert into KP_WSPOLCZYNNIK_ODLICZENIA_VAT (ID_FIRMY, ROK, STAWKA_ST, STAWKA_POZ) values "
+                             "(:f, 2026, 60, 60)"),
+              firma);
+    const int rejestrPusty = Rejestr(3);
+    // A second company, whose entries may be parents of this company's VAT positions.
+    const int inna = Current.Company + 1;
+    Db().Exec(QStringLiteral("insert into FIRMA (ID_FIRMY, NAZWA, NAZWA_PELNA, NIP) values (:f, 'Inna', 'Inna', "
+                             "'7680002466')"),
+              {{QStringLiteral("f"), inna}});
+
+    const auto bezDaty = [](QByteArray xml) {
+        static const QRegularExpression data(QStringLiteral("<DataWytworzeniaJPK>[^<]*</DataWytworzeniaJPK>"));
+        return QString::fromUtf8(xml).replace(data, QString());
+    };
+    const auto zmien = [&](const QString& sql) { Db().Exec(sql, firma); };
+    // The company's positions as they stand, and as a rebuild of March makes them (a write that
+    // changes nothing makes the rebuild run).
+    const auto pozycje = [&] {
+        QStringList rows;
+        for (auto r = Db().Query(QStringLiteral("select ID_Rejestru, TrybRejestru, DataObowiazkuVAT, Nr_Zapisu_rejestru, "
+                                                "Nr_Zapisu_rejestru_TP, NR_DOKUMENTU, Kontrahent_nazwa, Wartosc_netto, "
+                                                "Wartosc_vat, RWartoscNetto, RWartoscVAT, IDZapisu from "
+                                                "KP_VAT_REJESTR_POZYCJE where ID_Firmy = :f order by TrybRejestru, "
+                                                "ID_Rejestru, Nr_Zapisu_rejestru, IDZapisu"),
+                                 firma);
+             r && !r->AtEnd(); r->Next()) {
+            QStringList values;
+            for (int i = 0; i < 12; ++i)
+                values << r->Value(i).toString();
+            rows << values.join(u'|');
+        }
+        return rows;
+    };
+    const auto odbudowane = [&] {
+        zmien(QStringLiteral("update KP_ZAPIS set KONTRAHENT_NAZWA = KONTRAHENT_NAZWA where ID = 703"));
+        Db().ExecProc(QStringLiteral("KP_AktualizujRejestry"),
+                      {Current.Company, QDate(2026, 3, 1), QDate(2026, 3, 31), 0, QVariant(), QVariant()});
+        return pozycje();
+    };
+
+    // With nothing changed the file is the same; a file made after a write that changes nothing
+    // (so the positions are rebuilt) is the same as well.
+    const QByteArray pierwszy = VelmoJpk().plik;
+    EXPECT_EQ(Teksty(pierwszy, QStringLiteral("DowodSprzedazy")),
+              QStringList({QStringLiteral("FV/701"), QStringLiteral("FV/702")}));
+    EXPECT_EQ(Teksty(pierwszy, QStringLiteral("K_43")), QStringList{QStringLiteral("138.00")});
+    const QByteArray drugi = VelmoJpk().plik;
+    EXPECT_EQ(bezDaty(drugi), bezDaty(pierwszy));
+    zmien(QStringLiteral("update KP_ZAPIS set KONTRAHENT_NAZWA = KONTRAHENT_NAZWA where ID = 701"));
+    const QByteArray odbudowany = VelmoJpk().plik;
+    EXPECT_EQ(bezDaty(odbudowany), bezDaty(pierwszy));
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        const char* element;
+        QStringList expected;
+    } steps[] = {
+        {"an entry edited",
+         [&] { zmien(QStringLiteral("update KP_ZAPIS set NR_DOKUMENTU = 'FV/701/K' where ID = 701")); },
+         "DowodSprzedazy",
+         {QStringLiteral("FV/701/K"), QStringLiteral("FV/702")}},
+        {"an entry added", [&] { Sprzedaz(704, QDate(2026, 3, 20), 50.0, 0); }, "DowodSprzedazy",
+         {QStringLiteral("FV/701/K"), QStringLiteral("FV/702"), QStringLiteral("FV/704")}},
+        {"an entry deleted", [&] { zmien(QStringLiteral("delete from KP_ZAPIS where ID = 702")); }, "DowodSprzedazy",
+         {QStringLiteral("FV/701/K"), QStringLiteral("FV/704")}},
+        {"an entry taken out of its register",
+         [&] { zmien(QStringLiteral("update KP_ZAPIS set ID_REJESTRU_VAT = 0 where ID = 704")); },
+         "DowodSprzedazy",
+         {QStringLiteral("FV/701/K")}},
+        {"the sales register made one of both sides",
+         [&] { zmien(QStringLiteral("update KP_REJESTR_VAT set WARIANT_VAT7 = 4 where ID_FIRMY = :f and WARIANT_VAT7 = 1")); },
+         "DowodZakupu",
+         {QStringLiteral("FV/703"), QStringLiteral("FV/701/K")}},
+        {"the register made a sales register again",
+         [&] { zmien(QStringLiteral("update KP_REJESTR_VAT set WARIANT_VAT7 = 1 where ID_FIRMY = :f and WARIANT_VAT7 = 4")); },
+         "DowodZakupu",
+         {QStringLiteral("FV/703")}},
+        {"the deduction proportion changed",
+         [&] { zmien(QStringLiteral("update KP_WSPOLCZYNNIK_ODLICZENIA_VAT set STAWKA_POZ = 40 where ID_FIRMY = :f")); },
+         "K_43",
+         {QStringLiteral("92.00")}},
+        {"the deduction kind changed for every company",
+         [&] { Db().Exec(QStringLiteral("update KP_TYPY_ODLICZEN set Odliczenie_VAT = 1 where KodOdlVAT = 2")); },
+         "K_43",
+         {QStringLiteral("230.00")}},
+        {"the positions deleted by another writer",
+         [&] { zmien(QStringLiteral("delete from KP_VAT_REJESTR_POZYCJE where ID_Firmy = :f")); },
+         "DowodSprzedazy",
+         {QStringLiteral("FV/701/K")}},
+        {"an entry edited, then another month rebuilt",
+         [&] {
+             zmien(QStringLiteral("update KP_ZAPIS set NR_DOKUMENTU = 'FV/701/K2' where ID = 701"));
+             Db().ExecProc(QStringLiteral("KP_AktualizujRejestry"),
+                           {Current.Company, QDate(2026, 4, 1), QDate(2026, 4, 30), 0, QVariant(), QVariant()});
+         },
+         "DowodSprzedazy",
+         {QStringLiteral("FV/701/K2")}},
+        {"an entry edited, then an empty register rebuilt alone",
+         [&] {
+             zmien(QStringLiteral("update KP_ZAPIS set NR_DOKUMENTU = 'FV/701/K3' where ID = 701"));
+             Db().ExecProc(QStringLiteral("KP_VAT_RejestrRaport"),
+                           {rejestrPusty, 0, QDate(2026, 3, 1), QDate(2026, 3, 31), 3, 0, QVariant()});
+         },
+         "DowodSprzedazy",
+         {QStringLiteral("FV/701/K3")}},
+        {"another company's VAT position under this company's invoice, the invoice untouched",
+         [&] {
+             Db().Exec(QStringLiteral("insert into KP_ZAPIS (ID, ID_FIRMY, id_firmy_abs, RodzajDzial, DATA_ZAPISU, "
+                                      "KIERUNEK, KOLUMNA, SYM_WALUTY, KWOTA_ZAPISU, STATUS, IDDokumentuNadrzednego, "
+                                      "n23, v23) values (803, :f, :f, 100, '2026-03-10', 1, 7, 'PLN', 1, 0, 701, 1, "
+                                      "0.23)"),
+                       {{QStringLiteral("f"), inna}});
+         },
+         "DowodSprzedazy",
+         {}},
+        {"VAT positions under another company's invoice",
+         [&] {
+             EntryBuilder::Main(801, inna, QDate(2026, 3, 5)).Write(Db());
+             EntryBuilder::Child(802, 801, Current.Company, QDate(2026, 3, 5))
+                 .InRegister(Rejestr(1), 801, QDate(2026, 3, 5))
+                 .Set(QStringLiteral("N23"), 10.0)
+                 .Set(QStringLiteral("V23"), 2.3)
+                 .Write(Db());
+         },
+         "DowodSprzedazy",
+         {QStringLiteral("FV/801")}},
+        {"that invoice renumbered in its own company",
+         [&] { Db().Exec(QStringLiteral("update KP_ZAPIS set NR_DOKUMENTU = 'FV/801/K' where ID = 801")); },
+         "DowodSprzedazy",
+         {QStringLiteral("FV/801/K")}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const QByteArray po = VelmoJpk().plik;
+        EXPECT_EQ(Teksty(po, QString::fromLatin1(step.element)), step.expected);
+        EXPECT_EQ(bezDaty(VelmoJpk().plik), bezDaty(po));
+        const QStringList stoja = pozycje();
+        EXPECT_EQ(stoja, odbudowane());
+    }
+}
+
+// A counter whose trigger is gone counts nothing: while any is missing, the positions are rebuilt
+// for every file, and a change it no longer counts still shows.
+TEST_F(JpkFileTest, AFileMadeAgainAfterACounterStoppedCountingShowsAChangeItMissed)
+{
+    Month(2026, 3);
+    Record(Current.Company, 8, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"), 0, 3);
+    Sprzedaz(701, QDate(2026, 3, 10), 100.0, 0);
+    EXPECT_EQ(Teksty(VelmoJpk().plik, QStringLiteral("DowodSprzedazy")), QStringList{QStringLiteral("FV/701")});
+    Db().Exec(Db().dialect().engine() == dormo::db::Engine::SQLite
+                  ? QStringLiteral("drop trigger KP_VAT_ZMIANY_ZAPIS_au")
+                  : QStringLiteral("drop trigger KP_VAT_ZMIANY_ZAPIS_au on KP_ZAPIS"));
+    Db().Exec(QStringLiteral("update KP_ZAPIS set NR_DOKUMENTU = 'FV/701/K' where ID = 701"));
+    EXPECT_EQ(Teksty(VelmoJpk().plik, QStringLiteral("DowodSprzedazy")), QStringList{QStringLiteral("FV/701/K")});
+    Db().Exec(QStringLiteral("update KP_ZAPIS set NR_DOKUMENTU = 'FV/701/K2' where ID = 701"));
+    EXPECT_EQ(Teksty(VelmoJpk().plik, QStringLiteral("DowodSprzedazy")), QStringList{QStringLiteral("FV/701/K2")});
+}
