@@ -289,9 +289,10 @@ PrzychodyPIT11 PrzychodyPracownika(TADOConnection& connection, int company, int 
     // An amount that depends on the exempt revenue is worked out in two branches: with the exempt
     // amount for an exempt position, with 0 in its place for any other (nearly every row), so the
     // others skip its reckoning. Each branch is the amount's expression with the exempt revenue's
-    // value in that branch written in, so each row's figure is the one expression's; the exempt
-    // revenue itself and its share of the contributions are 0 in the second branch (the share 0
-    // or, without contributions, null, which the sum passes over and which reads as 0).
+    // value in that branch written in, so each row's figure is the one expression's. The exempt
+    // revenue itself and its share of the contributions, 0 for any other row, are summed over the
+    // exempt rows alone; so are the contracts of mandate's amounts over their bills (a sum of no
+    // rows is null and reads as 0).
     static const place::Sumy sql([] {
         const auto wgZwolnienia = [](const QString& zwolnionej, const QString& pozostalej) {
             return QStringLiteral("case when ") + place::kZwolnienie + QStringLiteral(" then ") + zwolnionej +
@@ -304,23 +305,28 @@ PrzychodyPIT11 PrzychodyPracownika(TADOConnection& connection, int company, int 
             return QStringLiteral("case when (P.BRUTTO - ") + zwolniony + QStringLiteral(") > 0 then ") +
                    place::grosze(QStringLiteral("P.KOSZT_UZYSKANIA")) + QStringLiteral(" else 0 end");
         };
+        const auto suma = [](const QString& kwota, const QString& wiersze = QString()) {
+            return QStringLiteral("sum(") + kwota + QStringLiteral(")") +
+                   (wiersze.isEmpty() ? QString() : QStringLiteral(" filter (where ") + wiersze + QStringLiteral(")"));
+        };
         const QString& zwolniony = place::kZwolnionaKwota;
-        // Revenue, costs and advances first: the contracts of mandate sum these three again.
-        const QStringList kwoty{
-            wgZwolnienia(przychod(zwolniony), przychod(QStringLiteral("0"))),
-            wgZwolnienia(koszty(zwolniony), koszty(QStringLiteral("0"))),
-            place::grosze(QStringLiteral("P.ZALICZKA_NA_PODATEK")),
-            wgZwolnienia(place::grosze(zwolniony), QStringLiteral("0")),
-            wgZwolnienia(QStringLiteral("case when P.BRUTTO <> 0 then ") +
-                             place::grosze(QStringLiteral("P.ZUSU * 1.0 * ") + zwolniony + QStringLiteral(" / P.BRUTTO")) +
-                             QStringLiteral(" else 0 end"),
-                         QStringLiteral("0")),
-            place::grosze(QStringLiteral("P.ZUSU")),
-            place::grosze(QStringLiteral("P.UBEZPIECZENIE_ZDROWOTNE_POBRANE"))};
-        const QString sumy = QStringLiteral("sum(") + kwoty.join(QStringLiteral("), sum(")) + QStringLiteral(")");
-        QString zlecen;
-        for (int i = 0; i < 3; ++i)
-            zlecen += QStringLiteral(", sum(case when U.RODZAJ_UMOWY = 1 then ") + kwoty[i] + QStringLiteral(" else 0 end)");
+        const QString przychody = wgZwolnienia(przychod(zwolniony), przychod(QStringLiteral("0")));
+        const QString kosztyPrzychodow = wgZwolnienia(koszty(zwolniony), koszty(QStringLiteral("0")));
+        const QString zaliczki = place::grosze(QStringLiteral("P.ZALICZKA_NA_PODATEK"));
+        const QString sumy =
+            QStringList{suma(przychody), suma(kosztyPrzychodow), suma(zaliczki),
+                        suma(place::grosze(zwolniony), place::kZwolnienie),
+                        suma(QStringLiteral("case when P.BRUTTO <> 0 then ") +
+                                 place::grosze(QStringLiteral("P.ZUSU * 1.0 * ") + zwolniony + QStringLiteral(" / P.BRUTTO")) +
+                                 QStringLiteral(" else 0 end"),
+                             place::kZwolnienie),
+                        suma(place::grosze(QStringLiteral("P.ZUSU"))),
+                        suma(place::grosze(QStringLiteral("P.UBEZPIECZENIE_ZDROWOTNE_POBRANE")))}
+                .join(QStringLiteral(", "));
+        const QString zlecenia = QStringLiteral("U.RODZAJ_UMOWY = 1");
+        const QString zlecen = QStringLiteral(", ") + QStringList{suma(przychody, zlecenia), suma(kosztyPrzychodow, zlecenia),
+                                                                  suma(zaliczki, zlecenia)}
+                                                          .join(QStringLiteral(", "));
         const QString osoby = QStringLiteral(" and P.ID_PRACOWNIKA = :pracownik");
         return QStringLiteral("select 1, ") + sumy + QStringLiteral(", 0, 0, 0") + place::kPozycjeList + osoby +
                QStringLiteral(" union all select 2, ") + sumy + zlecen + place::kRachunki + osoby +
