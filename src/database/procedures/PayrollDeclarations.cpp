@@ -27,9 +27,9 @@ constexpr int kRachunekZryczaltowany = 3;
 // Amounts in grosze, each row rounded to the grosz before it is summed: exact on both engines.
 QString grosze(const QString& wyrazenie) { return QStringLiteral("cast(round((") + wyrazenie + QStringLiteral(") * 100) as bigint)"); }
 
-// The exempt revenue of the young in a position or bill: where the position is exempt
-// (kZwolnienie), the amount stored with it, never more than its gross; 0 elsewhere.
-// (A position without the mark, null, takes the branch of one not exempt, as a false test does.)
+// The exempt revenue of the young in a position or bill: in one marked exempt (kZwolnienie), the
+// amount stored with it (its gross without one), never more than its gross (kZwolnionaKwota); 0
+// in any other. (A position without the mark, null, is one not exempt, as a false test is.)
 const QString kZwolnienie = QStringLiteral("P.Oblicz_0PITDM = 1");
 const QString kZwolnionaKwota = QStringLiteral(
     "(case when coalesce(P.Wartosc_0PITDM, P.BRUTTO) > P.BRUTTO then P.BRUTTO else coalesce(P.Wartosc_0PITDM, "
