@@ -10,6 +10,7 @@
 
 #include "database/procedures/DeclarationCompute.h"
 #include "platform/db/ADOConnection.h"
+#include "platform/db/Session.h"
 #include "platform/vcl/Exception.h"
 
 namespace dormo::database {
@@ -26,11 +27,13 @@ constexpr int kRachunekZryczaltowany = 3;
 // Amounts in grosze, each row rounded to the grosz before it is summed: exact on both engines.
 QString grosze(const QString& wyrazenie) { return QStringLiteral("cast(round((") + wyrazenie + QStringLiteral(") * 100) as bigint)"); }
 
-// The exempt revenue of the young in a position or bill: the amount stored with it, never more
-// than its gross.
-const QString kZwolniony = QStringLiteral(
-    "case when coalesce(P.Oblicz_0PITDM, 0) = 1 then case when coalesce(P.Wartosc_0PITDM, P.BRUTTO) > P.BRUTTO then "
-    "P.BRUTTO else coalesce(P.Wartosc_0PITDM, P.BRUTTO) end else 0 end");
+// The exempt revenue of the young in a position or bill: in one marked exempt (kZwolnienie), the
+// amount stored with it (its gross without one), never more than its gross (kZwolnionaKwota); 0
+// in any other. (A position without the mark, null, is one not exempt, as a false test is.)
+const QString kZwolnienie = QStringLiteral("P.Oblicz_0PITDM = 1");
+const QString kZwolnionaKwota = QStringLiteral(
+    "(case when coalesce(P.Wartosc_0PITDM, P.BRUTTO) > P.BRUTTO then P.BRUTTO else coalesce(P.Wartosc_0PITDM, "
+    "P.BRUTTO) end)");
 
 // The kind of a bill (2, 3 or 4 above) by its contract: a non-resident's contract first, as such a
 // contract is always flat-rate.
@@ -48,12 +51,38 @@ const QString kRachunki = QStringLiteral(
     " from KP_UMOWA U join KP_POZYCJA_LISTY_PLAC P on P.ID_NAGLOWKA = U.ID and P.TYP_NAGLOWKA = 2 where U.ID_FIRMY = "
     ":firma and P.RACHUNEK_DATA between :od and :do");
 
-QVariantMap parametry(int company, const QDate& from, const QDate& to)
+// A statement of the sums run for every declaration: its text read once, and where each of its
+// parameters (":firma", ":od", ":do", ":pracownik") takes its value from, so a run binds them by
+// position, the dates formatted once for all their places.
+class Sumy
 {
-    return {{QStringLiteral("firma"), company},
-            {QStringLiteral("od"), from.toString(Qt::ISODate)},
-            {QStringLiteral("do"), to.toString(Qt::ISODate)}};
-}
+public:
+    explicit Sumy(const QString& sql) : m_sql(db::ParseSql(sql))
+    {
+        static const QStringList nazwy{QStringLiteral("firma"), QStringLiteral("od"), QStringLiteral("do"),
+                                       QStringLiteral("pracownik")};
+        for (const QString& nazwa : m_sql.parameters) {
+            const qsizetype i = nazwy.indexOf(nazwa);
+            if (i < 0)
+                throw EADOError(QStringLiteral("Parameter '%1' not found").arg(nazwa));
+            m_zrodla.push_back(int(i));
+        }
+    }
+    db::Recordset Run(TADOConnection& connection, int company, const QDate& from, const QDate& to,
+                      int employee = 0) const
+    {
+        const QVariant wartosci[] = {company, db::IsoDateText(from), db::IsoDateText(to), employee};
+        QVariantList values;
+        values.reserve(qsizetype(m_zrodla.size()));
+        for (const int i : m_zrodla)
+            values.append(wartosci[i]);
+        return connection.Run(m_sql, values);
+    }
+
+private:
+    db::ParsedSql m_sql;
+    std::vector<int> m_zrodla;
+};
 
 // art. 63 § 1 of the Tax Ordinance: whole złoty, below 50 grosze dropped, from 50 up.
 qint64 zlote(qint64 g)
@@ -215,7 +244,7 @@ QMap<int, PodatkiMiesiaca> PodatkiPlatnika(TADOConnection& connection, int compa
     // Kind, month, advances; the bills by the kind of their contract. The lists are grouped by their
     // date, which their index yields in order (a month's lists are added up here), rather than by
     // its month, which would sort every position first.
-    static const QString sql = [] {
+    static const place::Sumy sql([] {
         const QString miesiacListy = QStringLiteral("substr(LP.DATA_LISTY, 6, 2)");
         const QString miesiacRachunku = QStringLiteral("substr(P.RACHUNEK_DATA, 6, 2)");
         const QString zaliczki = QStringLiteral("sum(") + place::grosze(QStringLiteral("P.ZALICZKA_NA_PODATEK")) +
@@ -225,9 +254,9 @@ QMap<int, PodatkiMiesiaca> PodatkiPlatnika(TADOConnection& connection, int compa
                place::kRodzajRachunku + QStringLiteral(", ") + miesiacRachunku + QStringLiteral(", ") + zaliczki +
                place::kRachunki + QStringLiteral(" group by ") + place::kRodzajRachunku + QStringLiteral(", ") +
                miesiacRachunku;
-    }();
+    }());
     QMap<int, PodatkiMiesiaca> wynik;
-    for (auto r = connection.Query(sql, place::parametry(company, from, to)); r && !r->AtEnd(); r->Next()) {
+    for (auto r = sql.Run(connection, company, from, to); r && !r->AtEnd(); r->Next()) {
         PodatkiMiesiaca& m = wynik[r->Value(1).toString().toInt()];
         const qint64 kwota = r->Value(2).toLongLong();
         switch (r->Value(0).toInt()) {
@@ -251,49 +280,78 @@ QMap<int, PodatkiMiesiaca> PodatkiPlatnika(TADOConnection& connection, int compa
 PrzychodyPIT11 PrzychodyPracownika(TADOConnection& connection, int company, int employee, const QDate& from,
                                    const QDate& to)
 {
-    // Kind (1 the list positions, 2 the bills taxed by the scale), whether of contracts of mandate,
-    // and the sums. Flat-rate bills and those of non-residents have their own declarations: they
-    // stay out. The exempt share of the contributions is divided as a fraction: SQLite keeps whole
-    // amounts of a numeric column as integers and would divide them as integers (342 for 342.50).
-    static const QString sql = [] {
-        const QString zwolniony = QStringLiteral("(") + place::kZwolniony + QStringLiteral(")");
-        const QString opodatkowany = QStringLiteral("(P.BRUTTO - ") + zwolniony + QStringLiteral(")");
+    // Kind (1 the list positions, 2 the bills taxed by the scale) and the sums, the bills' with
+    // those of contracts of mandate apart after them. Flat-rate bills and those of non-residents
+    // have their own declarations: they stay out. The exempt share of the contributions is divided
+    // as a fraction: SQLite keeps whole amounts of a numeric column as integers and would divide
+    // them as integers (342 for 342.50).
+    //
+    // An amount that depends on the exempt revenue is worked out in two branches: with the exempt
+    // amount for an exempt position, with 0 in its place for any other (nearly every row), so the
+    // others skip its reckoning. Each branch is the amount's expression with the exempt revenue's
+    // value in that branch written in, so each row's figure is the one expression's. The exempt
+    // revenue itself and its share of the contributions, 0 for any other row, are summed over the
+    // exempt rows alone; so are the contracts of mandate's amounts over their bills (a sum of no
+    // rows is null and reads as 0).
+    static const place::Sumy sql([] {
+        const auto wgZwolnienia = [](const QString& zwolnionej, const QString& pozostalej) {
+            return QStringLiteral("case when ") + place::kZwolnienie + QStringLiteral(" then ") + zwolnionej +
+                   QStringLiteral(" else ") + pozostalej + QStringLiteral(" end");
+        };
+        const auto przychod = [](const QString& zwolniony) {
+            return place::grosze(QStringLiteral("P.BRUTTO - ") + zwolniony);
+        };
+        const auto koszty = [](const QString& zwolniony) {
+            return QStringLiteral("case when (P.BRUTTO - ") + zwolniony + QStringLiteral(") > 0 then ") +
+                   place::grosze(QStringLiteral("P.KOSZT_UZYSKANIA")) + QStringLiteral(" else 0 end");
+        };
+        const auto suma = [](const QString& kwota, const QString& wiersze = QString()) {
+            return QStringLiteral("sum(") + kwota + QStringLiteral(")") +
+                   (wiersze.isEmpty() ? QString() : QStringLiteral(" filter (where ") + wiersze + QStringLiteral(")"));
+        };
+        const QString& zwolniony = place::kZwolnionaKwota;
+        const QString przychody = wgZwolnienia(przychod(zwolniony), przychod(QStringLiteral("0")));
+        const QString kosztyPrzychodow = wgZwolnienia(koszty(zwolniony), koszty(QStringLiteral("0")));
+        const QString zaliczki = place::grosze(QStringLiteral("P.ZALICZKA_NA_PODATEK"));
         const QString sumy =
-            QStringLiteral("sum(") + place::grosze(opodatkowany) + QStringLiteral("), sum(case when ") + opodatkowany +
-            QStringLiteral(" > 0 then ") + place::grosze(QStringLiteral("P.KOSZT_UZYSKANIA")) +
-            QStringLiteral(" else 0 end), sum(") + place::grosze(QStringLiteral("P.ZALICZKA_NA_PODATEK")) +
-            QStringLiteral("), sum(") + place::grosze(zwolniony) + QStringLiteral("), sum(case when P.BRUTTO <> 0 then ") +
-            place::grosze(QStringLiteral("P.ZUSU * 1.0 * ") + zwolniony + QStringLiteral(" / P.BRUTTO")) +
-            QStringLiteral(" else 0 end), sum(") + place::grosze(QStringLiteral("P.ZUSU")) + QStringLiteral("), sum(") +
-            place::grosze(QStringLiteral("P.UBEZPIECZENIE_ZDROWOTNE_POBRANE")) + QStringLiteral(")");
+            QStringList{suma(przychody), suma(kosztyPrzychodow), suma(zaliczki),
+                        suma(place::grosze(zwolniony), place::kZwolnienie),
+                        suma(QStringLiteral("case when P.BRUTTO <> 0 then ") +
+                                 place::grosze(QStringLiteral("P.ZUSU * 1.0 * ") + zwolniony + QStringLiteral(" / P.BRUTTO")) +
+                                 QStringLiteral(" else 0 end"),
+                             place::kZwolnienie),
+                        suma(place::grosze(QStringLiteral("P.ZUSU"))),
+                        suma(place::grosze(QStringLiteral("P.UBEZPIECZENIE_ZDROWOTNE_POBRANE")))}
+                .join(QStringLiteral(", "));
+        const QString zlecenia = QStringLiteral("U.RODZAJ_UMOWY = 1");
+        const QString zlecen = QStringLiteral(", ") + QStringList{suma(przychody, zlecenia), suma(kosztyPrzychodow, zlecenia),
+                                                                  suma(zaliczki, zlecenia)}
+                                                          .join(QStringLiteral(", "));
         const QString osoby = QStringLiteral(" and P.ID_PRACOWNIKA = :pracownik");
-        const QString zlecenie = QStringLiteral("case when U.RODZAJ_UMOWY = 1 then 1 else 0 end");
-        return QStringLiteral("select 1, 0, ") + sumy + place::kPozycjeList + osoby + QStringLiteral(" union all select 2, ") +
-               zlecenie + QStringLiteral(", ") + sumy + place::kRachunki + osoby + QStringLiteral(" and ") +
-               place::kRodzajRachunku + QStringLiteral(" = ") + QString::number(place::kRachunekSkali) +
-               QStringLiteral(" group by ") + zlecenie;
-    }();
-    QVariantMap p = place::parametry(company, from, to);
-    p.insert(QStringLiteral("pracownik"), employee);
+        return QStringLiteral("select 1, ") + sumy + QStringLiteral(", 0, 0, 0") + place::kPozycjeList + osoby +
+               QStringLiteral(" union all select 2, ") + sumy + zlecen + place::kRachunki + osoby +
+               QStringLiteral(" and ") + place::kRodzajRachunku + QStringLiteral(" = ") +
+               QString::number(place::kRachunekSkali);
+    }());
     PrzychodyPIT11 w;
-    for (auto r = connection.Query(sql, p); r && !r->AtEnd(); r->Next()) {
+    for (auto r = sql.Run(connection, company, from, to, employee); r && !r->AtEnd(); r->Next()) {
         const bool praca = r->Value(0).toInt() == place::kPozycjaListy;
-        const qint64 przychod = r->Value(2).toLongLong(), koszty = r->Value(3).toLongLong(),
-                     zaliczka = r->Value(4).toLongLong(), zwolniony = r->Value(5).toLongLong();
+        const qint64 przychod = r->Value(1).toLongLong(), koszty = r->Value(2).toLongLong(),
+                     zaliczka = r->Value(3).toLongLong(), zwolniony = r->Value(4).toLongLong(),
+                     zwolnioneSpoleczne = r->Value(5).toLongLong();
         (praca ? w.pracaPrzychod : w.umowyPrzychod) += przychod;
         (praca ? w.pracaKoszty : w.umowyKoszty) += koszty;
         (praca ? w.pracaZaliczka : w.umowyZaliczka) += zaliczka;
-        if (!praca && r->Value(1).toInt() == 1) {
-            w.zleceniaPrzychod += przychod;
-            w.zleceniaKoszty += koszty;
-            w.zleceniaZaliczka += zaliczka;
-        }
-        if (!praca)
+        if (!praca) {
+            w.zleceniaPrzychod += r->Value(8).toLongLong();
+            w.zleceniaKoszty += r->Value(9).toLongLong();
+            w.zleceniaZaliczka += r->Value(10).toLongLong();
             w.zwolnionyUmowy += zwolniony;
+        }
         w.zwolnionyPrzychod += zwolniony;
-        w.zwolnioneSpoleczne += r->Value(6).toLongLong();
-        w.spoleczne += r->Value(7).toLongLong() - r->Value(6).toLongLong();
-        w.zdrowotne += r->Value(8).toLongLong();
+        w.zwolnioneSpoleczne += zwolnioneSpoleczne;
+        w.spoleczne += r->Value(6).toLongLong() - zwolnioneSpoleczne;
+        w.zdrowotne += r->Value(7).toLongLong();
     }
     return w;
 }
@@ -301,18 +359,15 @@ PrzychodyPIT11 PrzychodyPracownika(TADOConnection& connection, int company, int 
 QList<WierszIFT> PrzychodyNierezydenta(TADOConnection& connection, int company, int employee, const QDate& from,
                                        const QDate& to)
 {
-    QVariantMap p = place::parametry(company, from, to);
-    p.insert(QStringLiteral("pracownik"), employee);
+    static const place::Sumy sql(
+        QStringLiteral("select U.KOD_IFT, U.STAWKA_PODATKOWA, sum(") + place::grosze(QStringLiteral("P.BRUTTO")) +
+        QStringLiteral("), sum(") + place::grosze(QStringLiteral("P.ZALICZKA_NA_PODATEK")) +
+        QStringLiteral(") from KP_UMOWA U join KP_POZYCJA_LISTY_PLAC P on P.ID_NAGLOWKA = U.ID and "
+                       "P.TYP_NAGLOWKA = 2 where U.ID_FIRMY = :firma and U.KOD_IFT <> 0 and P.ID_PRACOWNIKA = "
+                       ":pracownik and P.RACHUNEK_DATA between :od and :do group by U.KOD_IFT, "
+                       "U.STAWKA_PODATKOWA order by U.KOD_IFT, U.STAWKA_PODATKOWA"));
     QList<WierszIFT> wiersze;
-    for (auto r = connection.Query(
-             QStringLiteral("select U.KOD_IFT, U.STAWKA_PODATKOWA, sum(") + place::grosze(QStringLiteral("P.BRUTTO")) +
-                 QStringLiteral("), sum(") + place::grosze(QStringLiteral("P.ZALICZKA_NA_PODATEK")) +
-                 QStringLiteral(") from KP_UMOWA U join KP_POZYCJA_LISTY_PLAC P on P.ID_NAGLOWKA = U.ID and "
-                                "P.TYP_NAGLOWKA = 2 where U.ID_FIRMY = :firma and U.KOD_IFT <> 0 and P.ID_PRACOWNIKA = "
-                                ":pracownik and P.RACHUNEK_DATA between :od and :do group by U.KOD_IFT, "
-                                "U.STAWKA_PODATKOWA order by U.KOD_IFT, U.STAWKA_PODATKOWA"),
-             p);
-         r && !r->AtEnd(); r->Next()) {
+    for (auto r = sql.Run(connection, company, from, to, employee); r && !r->AtEnd(); r->Next()) {
         WierszIFT w;
         w.kod = r->Value(0).toInt();
         w.stawka = QString::number(r->Value(1).toDouble(), 'g', 8);

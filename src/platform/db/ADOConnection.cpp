@@ -145,8 +145,12 @@ std::shared_ptr<const ResultColumns> resultColumns(const Session& session, const
 
 Recordset TADOConnection::Run(const QString& sql, const QVariantList& values, int* rowsAffected)
 {
+    return Run(ParseSql(sql), values, rowsAffected);
+}
+
+Recordset TADOConnection::Run(const ParsedSql& parsed, const QVariantList& values, int* rowsAffected)
+{
     Open();
-    const ParsedSql parsed = ParseSql(sql);
     const QVariantList bound = values;
     std::shared_ptr<Session> session = activeSession();
     auto query = session->Run(parsed, bound);

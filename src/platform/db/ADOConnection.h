@@ -12,6 +12,7 @@
 
 #include "platform/db/Cursor.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/SqlText.h"
 
 namespace dormo::db {
 class Session;
@@ -114,6 +115,10 @@ public:
     // Runs a statement with its values in the order of its parameters: the one path every
     // component executes through.
     dormo::db::Recordset Run(const QString& sql, const QVariantList& values, int* rowsAffected = nullptr);
+    // The same with the text read already (ParseSql), for a statement run again and again: its
+    // text is not looked up again at each run.
+    dormo::db::Recordset Run(const dormo::db::ParsedSql& parsed, const QVariantList& values,
+                             int* rowsAffected = nullptr);
 
 private:
     dormo::db::Session& requireSession() const;

@@ -128,6 +128,12 @@ void ReturnStatement::operator()(QSqlQuery* query) const
     kept->Put(text, {std::move(owned), columns});
 }
 
+QString IsoDateText(const QDate& date)
+{
+    // Qt's general date formatting costs several times the binding of the value itself.
+    return date.isValid() ? TDateTime(date).ToIsoText() : QString();
+}
+
 QVariant ToEngineValue(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
@@ -136,7 +142,7 @@ QVariant ToEngineValue(const QVariant& value)
         return value.value<TDateTime>().ToIsoText();
     switch (value.typeId()) {
     case QMetaType::QDate:
-        return value.toDate().toString(Qt::ISODate);
+        return IsoDateText(value.toDate());
     case QMetaType::QDateTime:
         return TDateTime(value.toDateTime()).ToIsoText();
     case QMetaType::Bool:

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <vector>
 
+#include <QDate>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -180,5 +181,8 @@ private:
 
 // Binds a program value for the engine: dates as ISO text, booleans as 0/1.
 QVariant ToEngineValue(const QVariant& value);
+// A date as the engine's columns hold it, "yyyy-MM-dd" (the text ToEngineValue binds); an
+// invalid date gives an empty text.
+QString IsoDateText(const QDate& date);
 
 } // namespace dormo::db

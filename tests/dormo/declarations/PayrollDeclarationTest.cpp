@@ -523,6 +523,54 @@ TEST_F(PayrollDeclaration, APersonsListAndBillsOfEachKindGoToTheirOwnRowsOfEachD
     EXPECT_EQ(Sprawdz(id11, QStringLiteral("crd.gov.pl/wzor/2024/10/15/13535/schemat.xsd")), QStringList());
 }
 
+// One person's year with each way a position meets the exemption of the young: a list wholly exempt
+// without an amount stored (its gross is), one whose stored amount exceeds its gross (the gross is),
+// one partly exempt, one with an amount stored but not marked exempt (nothing is), one marked exempt
+// with no gross (nothing is, and its contributions are not divided by 0), an exempt bill of a
+// contract of mandate and a bill for specific work. A taxable revenue of 0 brings no costs; the
+// contributions are split in each position's proportion. Two lists of half a grosz each count a
+// grosz each, as each row is rounded to the grosz first: the figure PostgreSQL gives, which stores
+// the grosz itself.
+TEST_F(PayrollDeclaration, APersonsPit11SplitsEachPositionsExemptAndTaxableRevenueByItsOwnMark)
+{
+    constexpr int Mazur = 807;
+    Pracownik(Mazur, QStringLiteral("Mazur"), QStringLiteral("Ola"), QStringLiteral("2003-04-04"),
+              QStringLiteral("03240412341"));
+    for (const char* typ : {"7", "44", "51"})
+        Db().Exec(QStringLiteral("insert into KP_USTAWIENIA_SYSTEMOWE (NazwaOpcji, Wartosc, IDFirmyUdzialowca, "
+                                 "UdzialowiecProgramFirma) values ('UzywajEDeklaracji', :t, :p, 2)"),
+                  {{QStringLiteral("t"), QString::fromLatin1(typ)}, {QStringLiteral("p"), Mazur}});
+    Pozycja(1301, Mazur, 101, 3000.00, 250.00, 100, 411.30, 232.94, 1);
+    Pozycja(1302, Mazur, 102, 2000.00, 250.00, 80, 274.20, 155.29, 2500.00);
+    Pozycja(1303, Mazur, 103, 4000.00, 250.00, 200, 548.40, 310.71, 1000.00);
+    Pozycja(1304, Mazur, 104, 0.005, 0, 0, 0.005, 0.005);
+    Pozycja(1305, Mazur, 105, 0.005, 0, 0, 0.005, 0.005);
+    Pozycja(1306, Mazur, 106, 1000.00, 250.00, 50, 137.10, 77.68);
+    Pozycja(1307, Mazur, 107, 0, 0, 0, 10.00, 0, 1);
+    Db().Exec(QStringLiteral("update KP_POZYCJA_LISTY_PLAC set Wartosc_0PITDM = null where ID in (1301, 1307)"));
+    Db().Exec(QStringLiteral("update KP_POZYCJA_LISTY_PLAC set Wartosc_0PITDM = 500 where ID = 1306"));
+    Umowa(301, Mazur, false, 0, 12);
+    Wiersz(2301, Mazur, 301, 2, QStringLiteral("2025-04-15"), 800.00, 160.00, 61, 109.68, 62.12, 300.00);
+    Umowa(302, Mazur, false, 0, 12);
+    Db().Exec(QStringLiteral("update KP_UMOWA set RODZAJ_UMOWY = 2 where ID = 302"));
+    Rachunek(2302, 302, Mazur, QDate(2025, 6, 20), 500.00, 100.00, 48, 0, 0);
+    Month(2025, 12);
+
+    const Wartosci pit11 = Nowa(QStringLiteral(" PIT-11"), Mazur);
+    const int id = Ostatnia();
+    ASSERT_GT(id, 0);
+    for (const auto& [pole, oczekiwana] :
+         {std::pair{"P_PracaPrzychod", 4000.02}, std::pair{"P_PracaKoszty", 500.0}, std::pair{"P_PracaDochod", 3500.02},
+          std::pair{"P_PracaZaliczka", 430.0}, std::pair{"P_ZwolnionyPrzychod", 6300.0},
+          std::pair{"P_ZwolnionyPraca", 6000.0}, std::pair{"P_ZwolnionyUmowy", 300.0},
+          std::pair{"P_SpoleczneZwolnione", 863.73}, std::pair{"P_UmowyPrzychod", 500.0},
+          std::pair{"P_UmowyKoszty", 160.0}, std::pair{"P_UmowyDochod", 340.0}, std::pair{"P_UmowyZaliczka", 61.0},
+          std::pair{"P_DzieloPrzychod", 500.0}, std::pair{"P_DzieloKoszty", 100.0}, std::pair{"P_DzieloDochod", 400.0},
+          std::pair{"P_DzieloZaliczka", 48.0}, std::pair{"P_Spoleczne", 626.97}, std::pair{"P_Zdrowotne", 838.76}})
+        EXPECT_DOUBLE_EQ(kwota(pit11, pole), oczekiwana) << pole;
+    EXPECT_EQ(Komunikaty(id, QStringLiteral("EWV")), QString());
+}
+
 // Each declaration asks for its own right: the month's command for the payroll's PIT right, the
 // registers for the right to compute the type, the employees' forms too.
 TEST_F(PayrollDeclaration, EachWayInAsksForTheRightOfItsDeclaration)
