@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include <QHash>
@@ -173,6 +174,8 @@ private:
     std::shared_ptr<Session> m_companion;
     // Statements prepared on this connection and not in use, by their text.
     std::shared_ptr<StatementPool> m_statements;
+    // The transactions' own statements kept prepared, by their text (see execControl).
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_controls;
     // SelectListOf's lists by table name (as given), dropped with the kept statements.
     QHash<QString, QString> m_selectLists;
     std::shared_ptr<SessionInterrupt> m_interrupt;
