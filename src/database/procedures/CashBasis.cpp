@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include "platform/db/ADOConnection.h"
+#include "platform/vcl/DateTime.h"
 
 namespace dormo::database {
 
@@ -10,7 +11,7 @@ namespace {
 
 QString iso(const QDate& date)
 {
-    return date.toString(Qt::ISODate);
+    return TDateTime::IsoDateText(date);
 }
 
 // The shape of one cash-basis table: its name, key and the date column positions are kept by.

@@ -11,6 +11,7 @@
 #include "database/procedures/CashBasis.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
 
 namespace dormo::database {
@@ -25,7 +26,7 @@ struct NumberingRange
 
 QString numberingIso(const QDate& date)
 {
-    return date.toString(Qt::ISODate);
+    return TDateTime::IsoDateText(date);
 }
 
 NumberingRange numberingMonth(const QDate& d)
@@ -48,7 +49,10 @@ NumberingRange numberingYear(const QDate& d)
 // A date argument; an empty one, day 0 (1899-12-30) or any other day before 1901 is no date.
 QDate numberingDateArg(const db::ProcedureCall& call, const QString& name)
 {
-    if (call.Arg(name).isNull() || call.Arg(name).toString().isEmpty())
+    const QVariant value = call.Arg(name);
+    // A date passed is empty when its text would be (without writing the text out).
+    if (value.isNull() ||
+        (value.typeId() == QMetaType::QDate ? TDateTime::IsoDateText(value.toDate()) : value.toString()).isEmpty())
         return {};
     const QDate date = call.DateArg(name).Date();
     return date.isValid() && date.year() > 1900 ? date : QDate();

@@ -11,6 +11,7 @@
 #include "database/procedures/DeclarationCompute.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Session.h"
+#include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
 
 namespace dormo::database {
@@ -71,7 +72,7 @@ public:
     db::Recordset Run(TADOConnection& connection, int company, const QDate& from, const QDate& to,
                       int employee = 0) const
     {
-        const QVariant wartosci[] = {company, db::IsoDateText(from), db::IsoDateText(to), employee};
+        const QVariant wartosci[] = {company, TDateTime::IsoDateText(from), TDateTime::IsoDateText(to), employee};
         QVariantList values;
         values.reserve(qsizetype(m_zrodla.size()));
         for (const int i : m_zrodla)

@@ -6,6 +6,7 @@
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
 
 namespace dormo::database {
@@ -16,7 +17,7 @@ const QString kOpenEnd = QStringLiteral("2200-01-01");
 
 QString iso(const QDate& date)
 {
-    return date.isValid() ? date.toString(Qt::ISODate) : kOpenEnd;
+    return date.isValid() ? TDateTime::IsoDateText(date) : kOpenEnd;
 }
 
 QString letter(QChar type)

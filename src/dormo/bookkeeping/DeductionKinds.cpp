@@ -11,6 +11,7 @@
 #include "dormo/core/Globals.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
+#include "platform/vcl/DateTime.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ QString PobierzObjasnienieOdliczeniaVAT(const QComboBox* combo)
 
 bool CzyKodOdliczeniaVATWazny(TADOConnection& connection, int kod, const QDate& date)
 {
-    const QString day = date.toString(Qt::ISODate);
+    const QString day = TDateTime::IsoDateText(date);
     return !connection
                 .Scalar(QStringLiteral("select 1 from KP_TYPY_ODLICZEN where DataOd <= :od and DataDo >= :do and "
                                        "KodOdlVAT = :kod"),

@@ -2,6 +2,7 @@
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Cursor.h"
+#include "platform/vcl/DateTime.h"
 
 namespace Dormos {
 
@@ -10,7 +11,7 @@ TOkresVAT OkresVAT(TADOConnection& connection, int companyId, const QDate& date)
     const auto row = connection.Query(
         QStringLiteral("select mp, kwartalny_vat from HistoriaMP where id_firmy = :id and kp_data_od <= :d "
                        "order by kp_data_od desc limit 1"),
-        {{QStringLiteral("id"), companyId}, {QStringLiteral("d"), date.toString(Qt::ISODate)}});
+        {{QStringLiteral("id"), companyId}, {QStringLiteral("d"), TDateTime::IsoDateText(date)}});
     TOkresVAT okres;
     if (row->AtEnd())
         return okres;

@@ -304,7 +304,11 @@ namespace {
 void saveGridLayoutsUnder(QObject* owner)
 {
     for (QObject* child : owner->children()) {
-        // Only a view has a layout to keep: any other object is looked into at once.
+        // A view is a widget, and so is everything a widget holds: an object that is none (a
+        // layout, an action, a model) has no view under it.
+        if (!child->isWidgetType())
+            continue;
+        // Only a view has a layout to keep: any other widget is looked into at once.
         if (!qobject_cast<QAbstractItemView*>(child)) {
             saveGridLayoutsUnder(child);
         } else if (auto* grid = qobject_cast<TWFDBGrid*>(child)) {
@@ -330,6 +334,8 @@ void SaveGridLayouts(QObject* owner)
 void LoadGridLayouts(QObject* owner)
 {
     for (QObject* child : owner->children()) {
+        if (!child->isWidgetType())
+            continue; // no view under it, as above
         if (!qobject_cast<QAbstractItemView*>(child)) {
             LoadGridLayouts(child);
             continue;

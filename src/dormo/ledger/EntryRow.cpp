@@ -73,7 +73,7 @@ QVariant entryBound(const TKolumnaZapisu& column, const QVariant& value)
     }
     case TRodzajKolumny::Date: {
         const auto date = entryDateOf(value);
-        return date && date->isValid() ? QVariant(date->toString(Qt::ISODate)) : QVariant();
+        return date && date->isValid() ? QVariant(TDateTime::IsoDateText(*date)) : QVariant();
     }
     case TRodzajKolumny::DateTime: {
         if (value.metaType() == QMetaType::fromType<TDateTime>()) {

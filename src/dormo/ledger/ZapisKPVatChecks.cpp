@@ -47,6 +47,7 @@
 #include "platform/tools/AlgoTools.h"
 #include "platform/tools/DataCzas.h"
 #include "dormo/vatentry/KSeFEdycja.h"
+#include "platform/vcl/DateTime.h"
 
 namespace {
 
@@ -793,8 +794,8 @@ bool InSuspension(TADOConnection& db, int company, const QDate& day)
                       QStringLiteral("select 1 from KP_ZAWIESZ where ID_FIRMY = :firma and DataOd < :nastepny and "
                                      "coalesce(DataDo, '9999-12-31') >= :dzien"),
                       {{QStringLiteral("firma"), company},
-                       {QStringLiteral("nastepny"), day.addDays(1).toString(Qt::ISODate)},
-                       {QStringLiteral("dzien"), day.toString(Qt::ISODate)}});
+                       {QStringLiteral("nastepny"), TDateTime::IsoDateText(day.addDays(1))},
+                       {QStringLiteral("dzien"), TDateTime::IsoDateText(day)}});
     });
 }
 

@@ -20,6 +20,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/quenta/EQuenta.h"
 #include "platform/tools/AlgoTools.h"
+#include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -237,8 +238,8 @@ bool SprawdzPowtorzonyNumerDokumentu(int mode, int entryId, int companyId, TDate
     const QVariantMap values{{QStringLiteral("id"), entryId},
                              {QStringLiteral("firma"), companyId},
                              {QStringLiteral("numer"), number},
-                             {QStringLiteral("od"), QDate(year, 1, 1).toString(Qt::ISODate)},
-                             {QStringLiteral("do"), QDate(year + 1, 1, 1).toString(Qt::ISODate)}};
+                             {QStringLiteral("od"), TDateTime::IsoDateText(QDate(year, 1, 1))},
+                             {QStringLiteral("do"), TDateTime::IsoDateText(QDate(year + 1, 1, 1))}};
     QString sql;
     if (mode == 0) {
         sql = QStringLiteral(
@@ -270,8 +271,8 @@ TPowtorzonyNumer ZnajdzPowtorzonyNumerDokumentu(TADOConnection& connection, int 
     QVariantMap values{{QStringLiteral("id"), entryId},
                        {QStringLiteral("firma"), companyId},
                        {QStringLiteral("numer"), number},
-                       {QStringLiteral("od"), QDate(date.year(), 1, 1).toString(Qt::ISODate)},
-                       {QStringLiteral("do"), QDate(date.year() + 1, 1, 1).toString(Qt::ISODate)}};
+                       {QStringLiteral("od"), TDateTime::IsoDateText(QDate(date.year(), 1, 1))},
+                       {QStringLiteral("do"), TDateTime::IsoDateText(QDate(date.year() + 1, 1, 1))}};
     // Neither the entry's parent nor its own child positions.
     const QString family = QStringLiteral(
         " and ID <> :id and ID not in (select ID from kp_zapis where IDDokumentuNadrzednego = :id and "

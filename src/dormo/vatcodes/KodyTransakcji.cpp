@@ -1,6 +1,7 @@
 #include "dormo/vatcodes/KodyTransakcji.h"
 
 #include "platform/db/ADOConnection.h"
+#include "platform/vcl/DateTime.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ QString PobierzKodyObceRTH(TADOConnection& db, int side, const QString& codes, c
                                         "where KONTRAHENT = 1 or (KIERUNEK_TRANSAKCJI = :side and "
                                         "DATA_OD <= :date and DATA_DO >= :date)"),
                          {{QStringLiteral("side"), side == 1 ? QStringLiteral("s") : QStringLiteral("z")},
-                          {QStringLiteral("date"), date.toString(Qt::ISODate)}});
+                          {QStringLiteral("date"), TDateTime::IsoDateText(date)}});
     QStringList suiting;
     for (; rows && !rows->AtEnd(); rows->Next())
         suiting << rows->Value(0).toString().trimmed();

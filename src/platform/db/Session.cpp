@@ -128,12 +128,6 @@ void ReturnStatement::operator()(QSqlQuery* query) const
     kept->Put(text, {std::move(owned), columns});
 }
 
-QString IsoDateText(const QDate& date)
-{
-    // Qt's general date formatting costs several times the binding of the value itself.
-    return date.isValid() ? TDateTime(date).ToIsoText() : QString();
-}
-
 QVariant ToEngineValue(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
@@ -142,7 +136,7 @@ QVariant ToEngineValue(const QVariant& value)
         return value.value<TDateTime>().ToIsoText();
     switch (value.typeId()) {
     case QMetaType::QDate:
-        return IsoDateText(value.toDate());
+        return TDateTime::IsoDateText(value.toDate());
     case QMetaType::QDateTime:
         return TDateTime(value.toDateTime()).ToIsoText();
     case QMetaType::Bool:
@@ -194,6 +188,7 @@ Session::~Session()
     }
     m_companion.reset();
     m_statements.reset(); // the kept statements end before their connection does
+    m_controls.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen()) {
@@ -543,11 +538,31 @@ void Session::Rollback(const void* owner)
 void Session::execControl(const QString& sql)
 {
     QSqlDatabase db = database();
-    QSqlQuery q(db);
-    if (!q.exec(sql)) {
+    const auto fail = [&](const QSqlQuery& q) {
         ParsedSql parsed;
         parsed.text = sql;
-        throw EADOError(m_dialect->DescribeError(db, q.lastError(), parsed, {}));
+        return EADOError(m_dialect->DescribeError(db, q.lastError(), parsed, {}));
+    };
+    if (!m_dialect->PreparesEveryStatement()) {
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            throw fail(q);
+        return;
+    }
+    // Where every statement is prepared anyway, the few a transaction is run with (its begin and
+    // commit, the savepoints of its levels) are prepared once and run again: a save runs half a
+    // dozen. One that failed is prepared afresh the next time.
+    std::unique_ptr<QSqlQuery>& kept = m_controls[sql];
+    if (!kept) {
+        auto q = std::make_unique<QSqlQuery>(db);
+        if (!q->prepare(sql))
+            throw fail(*q);
+        kept = std::move(q);
+    }
+    if (!kept->exec()) {
+        const EADOError error = fail(*kept);
+        m_controls.erase(sql);
+        throw error;
     }
 }
 

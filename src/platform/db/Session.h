@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include <QDate>
@@ -174,6 +175,8 @@ private:
     std::shared_ptr<Session> m_companion;
     // Statements prepared on this connection and not in use, by their text.
     std::shared_ptr<StatementPool> m_statements;
+    // The transactions' own statements kept prepared, by their text (see execControl).
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_controls;
     // SelectListOf's lists by table name (as given), dropped with the kept statements.
     QHash<QString, QString> m_selectLists;
     std::shared_ptr<SessionInterrupt> m_interrupt;
@@ -181,8 +184,5 @@ private:
 
 // Binds a program value for the engine: dates as ISO text, booleans as 0/1.
 QVariant ToEngineValue(const QVariant& value);
-// A date as the engine's columns hold it, "yyyy-MM-dd" (the text ToEngineValue binds); an
-// invalid date gives an empty text.
-QString IsoDateText(const QDate& date);
 
 } // namespace dormo::db

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,23 @@ std::vector<QPointer<TPBNumEdit>>& heldEdits()
     return edits;
 }
 
+// Every edit alive, so that the check of a form's values need not walk the form's every object to
+// find that none of its edits has anything to take or refuse. Never freed: an edit may go after
+// the program's statics.
+std::unordered_set<const TPBNumEdit*>& liveEdits()
+{
+    static auto* edits = new std::unordered_set<const TPBNumEdit*>();
+    return *edits;
+}
+
+bool isUnder(const QObject* object, const QObject* root)
+{
+    for (const QObject* up = object->parent(); up; up = up->parent())
+        if (up == root)
+            return true;
+    return false;
+}
+
 } // namespace
 
 TPBNumEdit::TextHold::TextHold()
@@ -51,6 +69,12 @@ TPBNumEdit::TPBNumEdit(QWidget* parent) : QLineEdit(parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::editingFinished, this, &TPBNumEdit::takeTypedText);
     showValue();
+    liveEdits().insert(this);
+}
+
+TPBNumEdit::~TPBNumEdit()
+{
+    liveEdits().erase(this);
 }
 
 void TPBNumEdit::SetValue(double value)
@@ -227,14 +251,20 @@ QString TPBNumEdit::FieldName() const
     return objectName();
 }
 
+bool TPBNumEdit::hasProblem() const
+{
+    return !m_refusedText.isEmpty() || m_refusedTooLarge || !std::isfinite(m_value) ||
+           !(std::fabs(m_value) < std::pow(10.0, MaxIntegerDigits()));
+}
+
 QString TPBNumEdit::Problem() const
 {
     if (!m_refusedText.isEmpty() && !m_refusedTooLarge)
         return QStringLiteral("W polu \"%1\" wpisano \"%2\", a to nie jest liczba.\nPopraw wartość tego pola.")
             .arg(FieldName(), m_refusedText);
-    const int digits = MaxIntegerDigits();
-    if (!m_refusedTooLarge && std::isfinite(m_value) && std::fabs(m_value) < std::pow(10.0, digits))
+    if (!hasProblem())
         return {};
+    const int digits = MaxIntegerDigits();
     return QStringLiteral("Wartość w polu \"%1\" jest za duża: może mieć najwyżej %2 cyfr przed przecinkiem.")
         .arg(FieldName())
         .arg(digits);
@@ -249,6 +279,17 @@ bool TPBNumEdit::holdsUntakenText() const
 void TPBNumEdit::CheckValues(QWidget* root)
 {
     if (!root)
+        return;
+    // Mostly no edit of the form holds a typed text or a value it cannot give, and then there is
+    // nothing to take and nothing to refuse: the form's objects are walked, in their order, only
+    // when one does.
+    bool anything = false;
+    for (const TPBNumEdit* edit : liveEdits())
+        if ((edit->holdsUntakenText() || edit->hasProblem()) && isUnder(edit, root)) {
+            anything = true;
+            break;
+        }
+    if (!anything)
         return;
     const QList<TPBNumEdit*> edits = root->findChildren<TPBNumEdit*>();
     for (TPBNumEdit* edit : edits)

@@ -11,6 +11,7 @@ class TPBNumEdit : public QLineEdit
     Q_OBJECT
 public:
     explicit TPBNumEdit(QWidget* parent = nullptr);
+    ~TPBNumEdit() override;
 
     double Value() const { return m_value; }
     void SetValue(double value);
@@ -73,6 +74,8 @@ private:
     void takeTypedText();
     // The text typed and not taken yet (the focus is still in the edit).
     bool holdsUntakenText() const;
+    // Whether Problem() has something to say.
+    bool hasProblem() const;
 
     double m_value = 0.0;
     int m_decimals = 2;

@@ -82,7 +82,6 @@ QString Padded(qint64 value, qsizetype width)
 double TAlgoTools::Round(double value, double step)
 {
     if (!std::isfinite(value) || !std::isfinite(step) || step <= 0) return value;
-    const Decimal v = ToDecimal(value);
     // Callers round many values to one step (0.01 mostly): its decimal form is kept.
     thread_local double lastStep = 0;
     thread_local Decimal lastStepDecimal;
@@ -91,6 +90,13 @@ double TAlgoTools::Round(double value, double step)
         lastStep = step;
     }
     const Decimal s = lastStepDecimal;
+    // Most amounts rounded are none (an entry's columns of rates it does not use): a zero gives
+    // what the division below gives it, without being written out in decimal first.
+    if (value == 0) {
+        static const int zeroExponent = ToDecimal(0.0).exponent;
+        return zeroExponent - s.exponent > 20 ? value : 0.0;
+    }
+    const Decimal v = ToDecimal(value);
     // value / step = v.mantissa × 10^shift / s.mantissa, computed exactly in integers.
     const int shift = v.exponent - s.exponent;
     // Past 20 digits the quotient is beyond what a double resolves: already a multiple, or 0.

@@ -13,6 +13,23 @@ double Compose(const QDate& date, double timeOfDay)
     const double days = double(kEpoch.daysTo(date));
     return days >= 0 ? days + timeOfDay : days - timeOfDay;
 }
+
+// Writes value as digits decimal digits, zeros first, at text[at].
+void putDigits(char16_t* text, int at, int value, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i, value /= 10)
+        text[at + i] = char16_t(u'0' + value % 10);
+}
+
+// "yyyy-MM-dd" into text[0..9], for a year of four digits.
+void putIsoDate(char16_t* text, int year, int month, int day)
+{
+    putDigits(text, 0, year, 4);
+    text[4] = u'-';
+    putDigits(text, 5, month, 2);
+    text[7] = u'-';
+    putDigits(text, 8, day, 2);
+}
 } // namespace
 
 TDateTime::TDateTime(const QDate& date) : Val(date.isValid() ? double(kEpoch.daysTo(date)) : 0.0) {}
@@ -82,6 +99,17 @@ TDateTime TDateTime::WithDate(const QDate& date) const
     return TDateTime(Compose(date, TimeOfDay()));
 }
 
+QString TDateTime::IsoDateText(const QDate& date)
+{
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 1 || year > 9999)
+        return date.toString(Qt::ISODate);
+    char16_t text[10];
+    putIsoDate(text, year, month, day);
+    return QString(reinterpret_cast<const QChar*>(text), 10);
+}
+
 QString TDateTime::ToIsoText() const
 {
     // Every date bound to a statement passes here: the digits are written directly, without
@@ -101,22 +129,14 @@ QString TDateTime::ToIsoText() const
         return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
     char16_t text[19];
-    const auto put = [&text](int at, int value, int digits) {
-        for (int i = digits - 1; i >= 0; --i, value /= 10)
-            text[at + i] = char16_t(u'0' + value % 10);
-    };
-    put(0, year, 4);
-    text[4] = u'-';
-    put(5, month, 2);
-    text[7] = u'-';
-    put(8, day, 2);
+    putIsoDate(text, year, month, day);
     const int seconds = ms / 1000;
     if (ms == 0) return QString(reinterpret_cast<const QChar*>(text), 10);
     text[10] = u' ';
-    put(11, seconds / 3600, 2);
+    putDigits(text, 11, seconds / 3600, 2);
     text[13] = u':';
-    put(14, seconds / 60 % 60, 2);
+    putDigits(text, 14, seconds / 60 % 60, 2);
     text[16] = u':';
-    put(17, seconds % 60, 2);
+    putDigits(text, 17, seconds % 60, 2);
     return QString(reinterpret_cast<const QChar*>(text), 19);
 }

@@ -33,6 +33,10 @@ public:
     TDateTime WithDate(const QDate& date) const;
     // "yyyy-MM-dd" when the time of day is 0, "yyyy-MM-dd HH:mm:ss" otherwise.
     QString ToIsoText() const;
+    // What date.toString(Qt::ISODate) gives ("yyyy-MM-dd", empty for an invalid date), with the
+    // digits written directly: Qt formats through a general printf, several times the cost of
+    // binding the text to a statement.
+    static QString IsoDateText(const QDate& date);
     bool IsEmpty() const { return Val == 0.0; }
 
     constexpr bool operator==(const TDateTime&) const = default;

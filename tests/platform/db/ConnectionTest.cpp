@@ -190,6 +190,46 @@ TEST_F(ConnectionTest, InnerTransactionsAreSavepointsOfTheOuterOne)
     EXPECT_EQ(count(), 0);
 }
 
+// A transaction whose begin another program's write lock refuses fails with the engine's cause
+// and leaves nothing open; once the lock is gone transactions begin, nest, roll back and commit
+// again, round after round, with the same statements.
+TEST_F(ConnectionTest, ABeginRefusedWhileAnotherProgramWritesFailsAndTheNextTransactionsRun)
+{
+    a.Open();
+    a.Exec(QStringLiteral("pragma busy_timeout = 20"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    a.BeginTrans();
+    EXPECT_THROW(a.Exec(QStringLiteral("insert into T values (1, 'a')")), EADOError);
+    a.RollbackTrans();
+    EXPECT_FALSE(a.InTransaction());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        a.BeginTrans();
+        a.Exec(QStringLiteral("insert into T values (:id, 'outer')"), {{QStringLiteral("id"), 10 + round}});
+        b.BeginTrans();
+        b.Exec(QStringLiteral("insert into T values (:id, 'undone')"), {{QStringLiteral("id"), 20 + round}});
+        b.RollbackTrans();
+        b.BeginTrans();
+        b.Exec(QStringLiteral("insert into T values (:id, 'inner')"), {{QStringLiteral("id"), 30 + round}});
+        b.CommitTrans();
+        EXPECT_FALSE(fileIsWritableByAnotherProcess());
+        a.CommitTrans();
+        EXPECT_TRUE(fileIsWritableByAnotherProcess());
+        EXPECT_EQ(count(), 2 * (round + 1));
+    }
+    a.BeginTrans();
+    a.Exec(QStringLiteral("insert into T values (40, 'gone')"));
+    a.RollbackTrans();
+    EXPECT_EQ(count(), 6);
+    EXPECT_EQ(b.Scalar(QStringLiteral("select group_concat(ID) from (select ID from T order by ID)")).toString(),
+              QStringLiteral("10,11,12,30,31,32"));
+}
+
 TEST_F(ConnectionTest, ClosingAConnectionRollsBackWhatItLeftOpen)
 {
     {

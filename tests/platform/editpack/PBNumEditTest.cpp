@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "platform/editpack/PBNumEdit.h"
+#include "platform/quenta/EQuenta.h"
 
 namespace {
 
@@ -257,6 +258,54 @@ TEST(PBNumEdit, HeldTextsGoInWhenTheLastHoldEndsOrWhenPainted)
     EXPECT_EQ(painted.text(), QStringLiteral("3,00"));
     outer.reset();
     EXPECT_EQ(kept.text(), QStringLiteral("1,00"));
+}
+
+// The check of a form's values before a save takes the text typed into any edit under the form and
+// refuses the first edit in the form's order (not the order the edits were made in) that, shown
+// and enabled, cannot give its value; the edits of another window, hidden ones and gone ones
+// take no part.
+TEST(PBNumEdit, CheckValuesTakesAndRefusesTheEditsUnderTheFormInItsOrder)
+{
+    QWidget form;
+    auto* first = new QWidget(&form);
+    auto* second = new QWidget(&form);
+    auto* madeFirst = new TPBNumEdit(second);
+    auto* madeLast = new TPBNumEdit(new QWidget(first));
+    QWidget other;
+    auto* elsewhere = new TPBNumEdit(&other);
+    form.show();
+    other.show();
+    const auto refused = [](QWidget& root) -> QWidget* {
+        try {
+            TPBNumEdit::CheckValues(&root);
+        } catch (const EQuenta& refusal) {
+            EXPECT_TRUE(refusal.Message.contains(QStringLiteral("jest za duża"))) << refusal.Message.toStdString();
+            return refusal.Control();
+        }
+        return nullptr;
+    };
+
+    EXPECT_EQ(refused(form), nullptr);
+
+    madeLast->selectAll();
+    madeLast->insert(QStringLiteral("12,5"));
+    ASSERT_TRUE(madeLast->isModified());
+    EXPECT_EQ(refused(form), nullptr);
+    EXPECT_EQ(madeLast->Value(), 12.5) << "the text typed deep in the form was not taken";
+    EXPECT_FALSE(madeLast->isModified());
+
+    elsewhere->SetValue(1e14);
+    EXPECT_EQ(refused(form), nullptr) << "another window's edit stopped the form";
+    EXPECT_EQ(refused(other), elsewhere);
+
+    madeFirst->SetValue(1e14);
+    EXPECT_EQ(refused(form), madeFirst);
+    madeLast->SetValue(1e14);
+    EXPECT_EQ(refused(form), madeLast) << "the form's first edit in its order is the one named";
+    madeLast->hide();
+    EXPECT_EQ(refused(form), madeFirst);
+    delete madeFirst;
+    EXPECT_EQ(refused(form), nullptr);
 }
 
 } // namespace

@@ -75,6 +75,11 @@ TEST(AlgoToolsRoundTest, ZeroIsNeverNegativeAndNonsenseIsLeftAlone)
 {
     EXPECT_FALSE(std::signbit(TAlgoTools::Round(-0.004, 0.01)));
     EXPECT_FALSE(std::signbit(TAlgoTools::Round(-0.0, 0.01)));
+    EXPECT_FALSE(std::signbit(TAlgoTools::Round(-0.0, 0.000001)));
+    EXPECT_FALSE(std::signbit(TAlgoTools::Round(-0.0, 1e-30)));
+    // A step too fine for any double to be between its multiples gives every value back as it is.
+    EXPECT_TRUE(std::signbit(TAlgoTools::Round(-0.0, 1.23456789012345e-30)));
+    EXPECT_EQ(TAlgoTools::Round(0.0, 0.01), 0.0);
     EXPECT_EQ(TAlgoTools::Round(1.234, 0), 1.234);
     EXPECT_EQ(TAlgoTools::Round(1.234, -0.01), 1.234);
     EXPECT_TRUE(std::isnan(TAlgoTools::Round(std::numeric_limits<double>::quiet_NaN(), 0.01)));

@@ -120,4 +120,17 @@ TEST(DateTimeTest, IsoTextIsTheDateAloneAtMidnightAndTheSecondsOtherwise)
     }
 }
 
+// A date bound to a statement is the text Qt's ISO form gives it, at the edges of four-digit
+// years too.
+TEST(DateTimeTest, IsoDateTextIsQtsIsoDate)
+{
+    const QDate dates[] = {QDate(2026, 3, 10), QDate(1899, 12, 30), QDate(1, 1, 1),   QDate(9999, 12, 31),
+                           QDate(10000, 1, 1), QDate(-5, 6, 7),     QDate(2024, 2, 29), QDate()};
+    for (const QDate& date : dates) {
+        SCOPED_TRACE(date.toString().toStdString());
+        EXPECT_EQ(TDateTime::IsoDateText(date), date.toString(Qt::ISODate));
+        EXPECT_EQ(TDateTime::IsoDateText(date).isNull(), date.toString(Qt::ISODate).isNull());
+    }
+}
+
 } // namespace
