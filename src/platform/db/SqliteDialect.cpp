@@ -294,8 +294,10 @@ QStringList dropTriggers(const QString& name)
 QStringList SqliteDialect::CreateTrigramIndexSql(const QString& name, const QString& table, const QString& column,
                                                  const QString& key) const
 {
+    // No table of the rows' token counts (columnsize=0): only ranking reads them, and the index
+    // answers LIKE alone; every row the index takes would otherwise write one more B-tree row.
     return QStringList{QStringLiteral("create virtual table %1 using fts5(%2, content='%3', content_rowid='%4', "
-                                      "tokenize='trigram')")
+                                      "tokenize='trigram', columnsize=0)")
                            .arg(name, column, table, key)}
            + noteTriggers(name, table, column, key)
            + buildIndexSql(name);
