@@ -313,9 +313,13 @@ QString innerRows(const Source& s, const QString& condition, bool boundSaver)
                       "where N.IDTypu in (%1) and N.IDOryginalu = %2))")
                       .arg(types.join(u','), s.id);
     }
-    QString metric = s.words.first();
-    for (qsizetype i = 1; i < s.words.size(); ++i)
-        metric = QStringLiteral("%1 || ' ' || %2").arg(metric, s.words[i]);
+    // The pieces joined by blanks in one format() call (every piece is text, none null): a chain of
+    // "||" made and copied a longer text at each piece, about a third of a rebuilt row's work.
+    QStringList placeholders;
+    for (qsizetype i = 0; i < s.words.size(); ++i)
+        placeholders << QStringLiteral("%s");
+    const QString metric =
+        QStringLiteral("format('%1', %2)").arg(placeholders.join(u' '), s.words.join(QStringLiteral(", ")));
     return QStringLiteral(
                "select %1 as IDOryginalu, %2 as IDTypu, %3 as Dotyczy, %4 as Numer, %5 as DataOd, "
                "%6 as DataDo, %7 as IDUzytkownika, "

@@ -25,6 +25,9 @@
 
 namespace dormo::db {
 
+// The search base's statements join a metric's pieces with format() (SQLite 3.38 on).
+static_assert(SQLITE_VERSION_NUMBER >= 3038000, "SQLite 3.38 or later is needed");
+
 namespace {
 
 QVariant sqliteScalar(QSqlDatabase& db, const QString& sql, bool* ok = nullptr)
