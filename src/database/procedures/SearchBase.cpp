@@ -306,14 +306,20 @@ QString innerRows(const Source& s, const QString& condition, bool boundSaver)
         QStringList types;
         for (int t : s.historyTypes)
             types << QString::number(t);
+        // The newest row by its key, found as the greatest key: "order by ... limit 1" over the
+        // rows of two types sorted them at every document.
         saverId = QStringLiteral(
-                      "(select H.IDUzytkownika from KP_HISTORIA H where H.IDTypu in (%1) and H.IDOryginalu = "
-                      "%2 order by H.ID desc limit 1)")
+                      "(select H.IDUzytkownika from KP_HISTORIA H where H.ID = (select max(N.ID) from KP_HISTORIA N "
+                      "where N.IDTypu in (%1) and N.IDOryginalu = %2))")
                       .arg(types.join(u','), s.id);
     }
-    QString metric = s.words.first();
-    for (qsizetype i = 1; i < s.words.size(); ++i)
-        metric = QStringLiteral("%1 || ' ' || %2").arg(metric, s.words[i]);
+    // The pieces joined by blanks in one format() call (every piece is text, none null): a chain of
+    // "||" made and copied a longer text at each piece, about a third of a rebuilt row's work.
+    QStringList placeholders;
+    for (qsizetype i = 0; i < s.words.size(); ++i)
+        placeholders << QStringLiteral("%s");
+    const QString metric =
+        QStringLiteral("format('%1', %2)").arg(placeholders.join(u' '), s.words.join(QStringLiteral(", ")));
     return QStringLiteral(
                "select %1 as IDOryginalu, %2 as IDTypu, %3 as Dotyczy, %4 as Numer, %5 as DataOd, "
                "%6 as DataDo, %7 as IDUzytkownika, "
@@ -420,12 +426,31 @@ const QList<int>& MetricKinds()
 QString NormalizeMetric(const QString& text)
 {
     static const QString from = QStringLiteral("ąćęłńóśźż");
+    static const QString fromUpper = QStringLiteral("ĄĆĘŁŃÓŚŹŻ");
     static const QString to = QStringLiteral("acelnoszz");
-    QString result = text.toLower();
-    for (QChar& c : result) {
-        if (c.unicode() < 0x80) continue; // most of a metric
-        const qsizetype at = from.indexOf(c);
-        if (at >= 0) c = to[at];
+    // A metric is ASCII and Polish letters, nearly always: lowered and stripped here letter by
+    // letter (a rebuild normalises every row's metric; the lowering of the whole text through
+    // Unicode's tables cost ten times as much). Any other letter takes the general way.
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+            continue;
+        }
+        qsizetype at = from.indexOf(c);
+        if (at < 0) at = fromUpper.indexOf(c);
+        if (at < 0) {
+            result = text.toLower();
+            for (QChar& lowered : result) {
+                if (lowered.unicode() < 0x80) continue;
+                const qsizetype polish = from.indexOf(lowered);
+                if (polish >= 0) lowered = to[polish];
+            }
+            return result;
+        }
+        *out++ = to[at];
     }
     return result;
 }
@@ -498,12 +523,19 @@ int CreateKindMetrics(TADOConnection& connection, int type, const QDate& start)
     return connection.Exec(KindInsertSql(type), params);
 }
 
+// The B-tree indexes of the base that the rebuild makes again after its rows rather than keeping
+// them current row by row: its removal of a kind's rows costs about a quarter less without the
+// index of the change dates, and making it again costs less than that. The unique index of the
+// documents stays: the saves' upsert needs it.
+constexpr const char* kRebuiltIndexes[] = {"IX_TypDataOdDataDoMetryka", "IX_KP_HISTORIA_2_DATA_ID"};
+
 void DropSearchIndexes(TADOConnection& connection)
 {
     for (const QString& sql : db::DropTrigramIndexSql(connection.dialect(), QStringLiteral("IX_Metryka"),
                                                          QStringLiteral("KP_HISTORIA_2")))
         connection.Exec(sql);
-    connection.Exec(QStringLiteral("drop index if exists IX_TypDataOdDataDoMetryka"));
+    for (const char* index : kRebuiltIndexes)
+        connection.Exec(QStringLiteral("drop index if exists %1").arg(QLatin1String(index)));
 }
 
 void CreateSearchIndexes(TADOConnection& connection)
@@ -511,6 +543,7 @@ void CreateSearchIndexes(TADOConnection& connection)
     // Dropped first: a run that failed before may have left either one in place.
     DropSearchIndexes(connection);
     connection.Exec(QStringLiteral("create index IX_TypDataOdDataDoMetryka on KP_HISTORIA_2 (IDTypu, DataOd, DataDo)"));
+    connection.Exec(QStringLiteral("create index IX_KP_HISTORIA_2_DATA_ID on KP_HISTORIA_2 (DataModyfikacji, ID)"));
     for (const QString& sql : db::CreateTrigramIndexSql(
              connection.dialect(), QStringLiteral("IX_Metryka"), QStringLiteral("KP_HISTORIA_2"), QStringLiteral("MetrykaNorm"), QStringLiteral("ID")))
         connection.Exec(sql);

@@ -41,7 +41,8 @@ int CreateKindMetrics(TADOConnection& connection, int type, const QDate& start);
 // time of the change (:teraz) and, for the two kinds of entries, the kind (:typ).
 QString KindInsertSql(int type);
 
-// The two indexes the rebuild drops before its work and makes again after it.
+// The indexes the rebuild drops before its work and makes again after it: the substring index
+// and the B-tree indexes the saves' upsert does not need.
 void DropSearchIndexes(TADOConnection& connection);
 void CreateSearchIndexes(TADOConnection& connection);
 // Brings the metric's substring index up to the rows saved since it last took them (see

@@ -26,6 +26,9 @@
 
 namespace dormo::db {
 
+// The search base's statements join a metric's pieces with format() (SQLite 3.38 on).
+static_assert(SQLITE_VERSION_NUMBER >= 3038000, "SQLite 3.38 or later is needed");
+
 namespace {
 
 QVariant sqliteScalar(QSqlDatabase& db, const QString& sql, bool* ok = nullptr)
@@ -295,8 +298,10 @@ QStringList dropTriggers(const QString& name)
 QStringList SqliteDialect::CreateTrigramIndexSql(const QString& name, const QString& table, const QString& column,
                                                  const QString& key) const
 {
+    // No table of the rows' token counts (columnsize=0): only ranking reads them, and the index
+    // answers LIKE alone; every row the index takes would otherwise write one more B-tree row.
     return QStringList{QStringLiteral("create virtual table %1 using fts5(%2, content='%3', content_rowid='%4', "
-                                      "tokenize='trigram')")
+                                      "tokenize='trigram', columnsize=0)")
                            .arg(name, column, table, key)}
            + noteTriggers(name, table, column, key)
            + buildIndexSql(name);

@@ -70,18 +70,17 @@ protected:
             .toInt();
     }
 
-    // Whether the engine holds the search index (a table of its own on SQLite, an index on the server).
+    // Whether the engine holds the search index (a table of its own on SQLite, an index on the
+    // server) and the base's other indexes the rebuild drops and makes again.
     bool SearchIndexPresent()
     {
         const bool sqlite = Db().dialect().engine() == dormo::db::Engine::SQLite;
-        return Db()
-                   .Scalar(sqlite ? QStringLiteral("select count(*) from sqlite_master where name = 'IX_Metryka'")
-                                  : QStringLiteral("select count(*) from pg_indexes where indexname = 'IX_Metryka'"))
-                   .toInt() == 1 &&
-               Db()
-                   .Scalar(sqlite ? QStringLiteral("select count(*) from sqlite_master where name = 'IX_TypDataOdDataDoMetryka'")
-                                  : QStringLiteral("select count(*) from pg_indexes where indexname = 'IX_TypDataOdDataDoMetryka'"))
-                   .toInt() == 1;
+        for (const char* name : {"IX_Metryka", "IX_TypDataOdDataDoMetryka", "IX_KP_HISTORIA_2_DATA_ID"}) {
+            const QString sql = sqlite ? QStringLiteral("select count(*) from sqlite_master where name = :n")
+                                       : QStringLiteral("select count(*) from pg_indexes where lower(indexname) = lower(:n)");
+            if (Db().Scalar(sql, {{QStringLiteral("n"), QString::fromLatin1(name)}}).toInt() != 1) return false;
+        }
+        return true;
     }
     // The rows the search index finds for a lower-case word (through the index's own operator on
     // SQLite; the server picks its index for LIKE by itself).
@@ -175,6 +174,9 @@ TEST(SearchBaseTexts, AmountsAndMetricsAreWrittenAsTheSearchMatchesThem)
         {"Zakup TOWARÓW", "zakup towarow"},
         {"ŻÓŁĆ gęślą jaźń", "zolc gesla jazn"},
         {"Café 12,50 zł", "café 12,50 zl"},
+        {"CAFÉ ŁÓDŹ", "café lodz"},
+        {"ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż AZ@[`az{", "acelnoszz acelnoszz az@[`az{"},
+        {"Straße ÉTÉ Ñ Żółw", "straße été ñ zolw"},
         {"", ""},
     };
     for (const auto& [metric, normal] : metrics)
@@ -318,6 +320,49 @@ TEST_F(SearchBaseTest, TheMainMenuRebuildsAllNineKindsFromTheStart)
     }
     // Polish letters are found without their marks, in any case.
     EXPECT_EQ(FoundByIndex(QStringLiteral("zwirownia laki")), QList<int>{9023});
+}
+
+// A rebuild names as the saver the user of the entry's newest history row of either type its
+// saves record (8 for the ledger, 102 for its VAT register), whatever the other kinds' rows or
+// the order of the types say.
+TEST_F(SearchBaseTest, ARebuildNamesTheUserOfTheEntrysNewestHistoryRow)
+{
+    OneDocumentOfEachKind();
+    for (const auto& [id, name] : {std::pair{71, "jkowal"}, std::pair{72, "anowak"}, std::pair{73, "pzielin"}})
+        Sql(QStringLiteral("insert into KP_UZYTKOWNIK (ID, NAZWA, HASLOS, AKTYWNY) values (:u, :n, '', 1)"),
+            {{QStringLiteral("u"), id}, {QStringLiteral("n"), QString::fromLatin1(name)}});
+    const struct
+    {
+        int id;
+        int type;
+        int entry;
+        int user;
+    } history[] = {
+        {5001, 102, 9001, 71}, // older, of the register
+        {5003, 8, 9001, 72},   // the newest of the entry's own types
+        {5002, 102, 9001, 71},
+        {5004, 23, 9001, 73},  // another kind under the same number
+        {5005, 8, 9002, 73},   // another entry
+    };
+    for (const auto& h : history)
+        Sql(QStringLiteral("insert into KP_HISTORIA (ID, IDTypu, TypOperacji, IDOryginalu, IDUzytkownika, DataModyfikacji) "
+                           "values (:i, :t, 2, :o, :u, '2024-02-05 10:00:00')"),
+            {{QStringLiteral("i"), h.id}, {QStringLiteral("t"), h.type}, {QStringLiteral("o"), h.entry},
+             {QStringLiteral("u"), h.user}});
+    RunUpdate([&](TFAktualizacjaBazyWyszukiwania& form) {
+        for (int tag : {8, 6, 23}) {
+            TAktualizacjaBazyWyszukiwaniaFr* frame = Frame(form, tag);
+            ASSERT_NE(frame, nullptr);
+            frame->cbObiekt->click();
+        }
+        Ui->ExpectMessage(kUpdateDone);
+        form.Button1->click();
+        EXPECT_EQ(FrameStatus(form, 23), QStringLiteral("wykonano"));
+    });
+    EXPECT_EQ(Metric(8, 9001)[QStringLiteral("Uzytkownik")].toString(), QStringLiteral("anowak"));
+    EXPECT_EQ(Metric(6, 9002)[QStringLiteral("Uzytkownik")].toString(), QStringLiteral("pzielin"));
+    // A document without history rows has no saver.
+    EXPECT_TRUE(Metric(23, 9023)[QStringLiteral("Uzytkownik")].isNull());
 }
 
 TEST_F(SearchBaseTest, TheMenuCommandOpensNothingWithoutEntriesAndIsRefusedWithoutTheRight)
