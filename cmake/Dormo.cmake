@@ -114,6 +114,11 @@ function(dormo_apply_conventions target)
     else()
         target_precompile_headers(${target} REUSE_FROM ${owner})
     endif()
+    # The header declares the shared container specializations (pch-templates.h): their code is
+    # in dormo_pch_templates.
+    if(NOT target MATCHES "^dormo_pch(_tests|_templates)?$")
+        target_link_libraries(${target} PRIVATE dormo_pch_templates)
+    endif()
     # The meta-object code is compiled in the sources' own batches (see above), so what AUTOMOC
     # still compiles on its own is next to empty and would only pay for loading the header.
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
@@ -128,6 +133,23 @@ function(dormo_add_pch_target name)
     endif()
     add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql)
+    dormo_apply_conventions(${name})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+endfunction()
+
+# The library of the container specializations that the precompiled header declares extern
+# (pch-templates.h), compiled once at the build type's level and linked by every target that is
+# compiled with either header.
+function(dormo_add_pch_templates_target name)
+    if(NOT DORMO_PCH)
+        return()
+    endif()
+    add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch-templates.cpp)
+    # Its code needs only Qt Core; the other modules' headers are there for the precompiled header.
+    target_link_libraries(${name} PUBLIC Qt6::Core)
+    foreach(module IN ITEMS Gui Widgets Sql)
+        target_include_directories(${name} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
     dormo_apply_conventions(${name})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
 endfunction()

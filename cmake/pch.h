@@ -1,6 +1,7 @@
 // Precompiled for every target of the program: the parts of the standard library and the Qt
 // classes that most sources include. Sources still include what they use themselves; this only
-// spares parsing them once per batch.
+// spares parsing them once per batch, and declares the container specializations that one
+// library compiles for all (pch-templates.h).
 #pragma once
 #ifdef __cplusplus
 #include <algorithm>
@@ -37,4 +38,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include "pch-templates.h"
 #endif

@@ -11,16 +11,8 @@
 
 namespace dormo::database {
 
-inline QString BoundIntList(const QString& prefix, const QList<int>& values, QVariantMap& params)
-{
-    QStringList names;
-    for (int value : values) {
-        const QString name = prefix + QString::number(names.size());
-        names << u':' + name;
-        params.insert(name, value);
-    }
-    return QStringLiteral(" in (") + names.join(QStringLiteral(", ")) + u')';
-}
+// " in (:prefix0, :prefix1, …)", each value bound under its name in params.
+QString BoundIntList(const QString& prefix, const QList<int>& values, QVariantMap& params);
 
 // The keys as one bound value: a PostgreSQL integer array "{1,2}" or a JSON array "[1,2]" that
 // SQLite reads with json_each. Returns the value's text for the engine.

@@ -9,6 +9,36 @@
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/FormatSettings.h"
 
+// Defined here rather than inline in the header, where every unit that included it compiled the
+// registration of their destructors.
+QString TAktualnaFirma::Nazwa;
+QString TAktualnaFirma::NazwaPelna;
+QString TAktualnaFirma::Adres;
+QString TAktualnaFirma::Miejscowosc;
+QString TAktualnaFirma::Ulica;
+QString TAktualnaFirma::KodPocztowy;
+QString TAktualnaFirma::NazwaBanku;
+QString TAktualnaFirma::NumerRachunku;
+QString TAktualnaFirma::EMail;
+QString TAktualnaFirma::NIP;
+QString TAktualnaFirma::KduPath;
+QString TAktualnaFirma::KodProceduryMarzy;
+QString TAktualnyUdzialowiec::Nazwisko;
+QString TAktualnyUdzialowiec::Imie1;
+QString TAktualnyUdzialowiec::Imie2;
+QString TAktualnyUdzialowiec::NIP;
+QString TAktualnyUdzialowiec::KduPath;
+QString TAktualnyUdzialowiec::EMail;
+QString TAktualnyUzytkownik::Nazwa;
+QString TAktualnyUzytkownik::Imie;
+QString TAktualnyUzytkownik::Nazwisko;
+QString TAktualnyUzytkownik::Telefon;
+QString TAktualnyUzytkownik::Stanowisko;
+QString TAktualnePolaczenie::HostProcess;
+QString TAktualnePolaczenie::Serwer;
+QString TAktualnePolaczenie::Host;
+std::array<Stawka, 9> TStawkiRyczaltu::Stawki{};
+
 TStawkiZUS StawkiZUS;
 TMiesiacAktualny MiesiacAktualny;
 TDateTime DataMiesiacaAktualnego;

@@ -17,25 +17,25 @@
 struct TAktualnaFirma
 {
     static inline int ID = 0;
-    static inline QString Nazwa;
-    static inline QString NazwaPelna;
-    static inline QString Adres;
-    static inline QString Miejscowosc;
-    static inline QString Ulica;
-    static inline QString KodPocztowy;
-    static inline QString NazwaBanku;
-    static inline QString NumerRachunku;
-    static inline QString EMail;
+    static QString Nazwa;
+    static QString NazwaPelna;
+    static QString Adres;
+    static QString Miejscowosc;
+    static QString Ulica;
+    static QString KodPocztowy;
+    static QString NazwaBanku;
+    static QString NumerRachunku;
+    static QString EMail;
     static inline bool PlatnikVAT = false;
     static inline int IdRodzaju = 0;
     static inline int IdRachunku = 0;
-    static inline QString NIP;
+    static QString NIP;
     static inline int MP = 0;
     static inline int KwartalnyVAT = 0;
     static inline int VATUEKwartalny = 0;
     static inline int Rozliczanie = 0;
     static inline int OsobaFizyczna = 0;
-    static inline QString KduPath;
+    static QString KduPath;
     static inline int Ksiega2007 = 0;
     static inline int Ksiega2016 = 0;
     static inline TDateTime DataZakonczenia;
@@ -47,7 +47,7 @@ struct TAktualnaFirma
     static inline TDateTime Miesiac24dPDOF;
     static inline int Auto24D = 0;
     static inline int Wczytana = 0;
-    static inline QString KodProceduryMarzy;
+    static QString KodProceduryMarzy;
 
     static QString IdText() { return QString::number(ID); }
     // The margin procedure code for the stored default ("MR_UZ", "MR_T", "----").
@@ -65,12 +65,12 @@ struct TAktualnaFirma
 struct TAktualnyUdzialowiec
 {
     static inline int ID = 0;
-    static inline QString Nazwisko;
-    static inline QString Imie1;
-    static inline QString Imie2;
-    static inline QString NIP;
-    static inline QString KduPath;
-    static inline QString EMail;
+    static QString Nazwisko;
+    static QString Imie1;
+    static QString Imie2;
+    static QString NIP;
+    static QString KduPath;
+    static QString EMail;
 
     static QString IdText() { return QString::number(ID); }
     static void Reset();
@@ -79,11 +79,11 @@ struct TAktualnyUdzialowiec
 struct TAktualnyUzytkownik
 {
     static inline int ID = 0;
-    static inline QString Nazwa;
-    static inline QString Imie;
-    static inline QString Nazwisko;
-    static inline QString Telefon;
-    static inline QString Stanowisko;
+    static QString Nazwa;
+    static QString Imie;
+    static QString Nazwisko;
+    static QString Telefon;
+    static QString Stanowisko;
     static inline bool Grupa1 = false;
     static inline bool GrupaInna = false;
     static inline bool OperacjeBezposrednie = false;
@@ -97,9 +97,9 @@ struct TAktualnyUzytkownik
 
 struct TAktualnePolaczenie
 {
-    static inline QString HostProcess;
-    static inline QString Serwer;
-    static inline QString Host;
+    static QString HostProcess;
+    static QString Serwer;
+    static QString Host;
     static inline bool Szyfrowane = false;
 
     static void Reset();
@@ -118,7 +118,7 @@ struct TStawkiRyczaltu
 {
     static inline int Rok = 0;
     static inline int Liczba = 0;
-    static inline std::array<Stawka, 9> Stawki{};
+    static std::array<Stawka, 9> Stawki;
 
     static void Reset();
 };

@@ -10,6 +10,11 @@
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/FormatSettings.h"
 
+template struct QArrayDataPointer<TFilterComponent*>;
+template struct QtPrivate::QPodArrayOps<TFilterComponent*>;
+template void QtPrivate::QPodArrayOps<TFilterComponent*>::emplace<TFilterComponent*&>(qsizetype, TFilterComponent*&);
+template class QList<TFilterComponent*>;
+
 // ---- SQLInfo ----
 
 QString SQLInfo::Bind(const QVariant& value)

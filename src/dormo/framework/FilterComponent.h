@@ -20,6 +20,12 @@ class QAction;
 class QTreeWidget;
 class TFFilter;
 class TFilterComponent;
+// The list of a browser's filter components is compiled once, in FilterComponent.cpp, instead of in
+// every browser's batch.
+extern template struct QArrayDataPointer<TFilterComponent*>;
+extern template struct QtPrivate::QPodArrayOps<TFilterComponent*>;
+extern template void QtPrivate::QPodArrayOps<TFilterComponent*>::emplace<TFilterComponent*&>(qsizetype, TFilterComponent*&);
+extern template class QList<TFilterComponent*>;
 class TFilterTree;
 
 // The names of the parameters that filter conditions bind begin with this.

@@ -37,6 +37,8 @@
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
 
+template struct QArrayDataPointer<TWFColumn>;
+
 namespace {
 
 QString KeyText(const QVariant& key) { return dormo::db::VariantToString(key).trimmed(); }

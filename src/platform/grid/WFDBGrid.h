@@ -40,6 +40,9 @@ struct TWFColumn
     // The header's hint (tool tip) over the column; empty: none.
     QString Hint;
 };
+// The growing of the grids' column lists is compiled once, in WFDBGrid.cpp, instead of in every
+// list's batch (the list itself cannot be instantiated whole: a column has no ==).
+extern template struct QArrayDataPointer<TWFColumn>;
 
 // The rows read so far; more come in pages as the view asks for them.
 class TWFGridModel : public QAbstractTableModel

@@ -30,6 +30,8 @@ EQuenta::EQuenta(QWidget* control, QWidget* page, QString message, QString detai
 {
 }
 
+EQuenta::~EQuenta() = default;
+
 void EQuenta::Show() const
 {
     QStringList lines{Message, m_detail};

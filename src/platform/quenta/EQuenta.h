@@ -18,6 +18,8 @@ public:
     // detail, when given, is shown on the lines below the message.
     EQuenta(QWidget* control, QWidget* page, QString message, QString detail = {},
             std::source_location where = std::source_location::current());
+    // Out of line: the exception is thrown from most windows' sources, and each compiled it.
+    ~EQuenta() override;
 
     QWidget* Control() const { return m_control; }
     QWidget* Page() const { return m_page; }

@@ -15,33 +15,23 @@ class TPictureList
 public:
     using Maker = std::function<QList<QPixmap>()>;
 
-    TPictureList() : m_state(std::make_shared<State>()) {}
-    TPictureList(QList<QPixmap> pictures) : m_state(std::make_shared<State>())
-    {
-        m_state->pictures = std::move(pictures);
-    }
+    TPictureList();
+    TPictureList(QList<QPixmap> pictures);
     TPictureList(std::initializer_list<QPixmap> pictures) : TPictureList(QList<QPixmap>(pictures)) {}
+    // Defined in PictureList.cpp with the rest: the list is held in nearly every window's source,
+    // and each of them compiled the shared state's handling anew.
+    TPictureList(const TPictureList& other);
+    TPictureList(TPictureList&& other) noexcept;
+    TPictureList& operator=(const TPictureList& other);
+    TPictureList& operator=(TPictureList&& other) noexcept;
+    ~TPictureList();
     // The list that make gives, made when it is first read.
-    static TPictureList Later(Maker make)
-    {
-        TPictureList list;
-        list.m_state->make = std::move(make);
-        return list;
-    }
+    static TPictureList Later(Maker make);
 
-    const QList<QPixmap>& List() const
-    {
-        if (m_state->make)
-            m_state->pictures = std::exchange(m_state->make, {})() + m_state->pictures;
-        return m_state->pictures;
-    }
+    const QList<QPixmap>& List() const;
     operator const QList<QPixmap>&() const { return List(); }
     // Adds a picture after the made ones.
-    void Append(const QPixmap& picture)
-    {
-        List();
-        m_state->pictures.append(picture);
-    }
+    void Append(const QPixmap& picture);
 
     qsizetype size() const { return List().size(); }
     bool isEmpty() const { return List().isEmpty(); }
