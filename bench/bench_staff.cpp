@@ -3,6 +3,7 @@
 // after a text, and the first page under "Pracujący w okresie" › "Aktualny miesiąc", against the
 // same SELECT in a plain QSqlQuery on the same indexes. Goal: 1.5× each.
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTreeWidget>
 #include <QVariant>
 
@@ -64,14 +65,26 @@ QString plainPage(const QString& order, const QString& condition = {})
            QStringLiteral(" order by ") + order + QStringLiteral(" limit ") + QString::number(kPage);
 }
 
-void FirstPage_Plain(benchmark::State& state)
+// The plain side of a pair: sql, prepared and run once before the timed loop (the plain
+// connection opened, its schema and the statement's pages read, as the program's connection has
+// them from the set-up on), then run with its values bound, a full page each time.
+void PlainPages(benchmark::State& state, const QString& sql, const QVariantList& values)
 {
     QSqlDatabase db = PlainDatabase(program());
-    const QString sql = plainPage(QStringLiteral("P.NAZWISKO, P.ID_PRACOWNIKA"));
+    QSqlQuery& q = PlainStatement(db, sql);
+    if (PlainRows(q, values) != kPage) {
+        state.SkipWithError("no page");
+        return;
+    }
     const CountedLoop counted;
     for (auto _ : state)
-        if (PlainRows(db, sql, {kCompany}) != kPage)
+        if (PlainRows(q, values) != kPage)
             state.SkipWithError("no page");
+}
+
+void FirstPage_Plain(benchmark::State& state)
+{
+    PlainPages(state, plainPage(QStringLiteral("P.NAZWISKO, P.ID_PRACOWNIKA")), {kCompany});
 }
 
 void FirstPage_Program(benchmark::State& state)
@@ -87,12 +100,7 @@ void FirstPage_Program(benchmark::State& state)
 
 void SortBySurname_Plain(benchmark::State& state)
 {
-    QSqlDatabase db = PlainDatabase(program());
-    const QString sql = plainPage(QStringLiteral("P.NAZWISKO desc, P.ID_PRACOWNIKA desc"));
-    const CountedLoop counted;
-    for (auto _ : state)
-        if (PlainRows(db, sql, {kCompany}) != kPage)
-            state.SkipWithError("no page");
+    PlainPages(state, plainPage(QStringLiteral("P.NAZWISKO desc, P.ID_PRACOWNIKA desc")), {kCompany});
 }
 
 void SortBySurname_Program(benchmark::State& state)
@@ -111,12 +119,8 @@ void SortBySurname_Program(benchmark::State& state)
 
 void Search_Plain(benchmark::State& state)
 {
-    QSqlDatabase db = PlainDatabase(program());
-    const QString sql = plainPage(QStringLiteral("P.NAZWISKO, P.ID_PRACOWNIKA"), QStringLiteral(" and P.NAZWISKO >= ?"));
-    const CountedLoop counted;
-    for (auto _ : state)
-        if (PlainRows(db, sql, {kCompany, QStringLiteral("Sowal")}) != kPage)
-            state.SkipWithError("no page");
+    PlainPages(state, plainPage(QStringLiteral("P.NAZWISKO, P.ID_PRACOWNIKA"), QStringLiteral(" and P.NAZWISKO >= ?")),
+               {kCompany, QStringLiteral("Sowal")});
 }
 
 void Search_Program(benchmark::State& state)
@@ -149,13 +153,10 @@ TFPracownikB& shownList()
 
 void WorkingThisMonth_Plain(benchmark::State& state)
 {
-    QSqlDatabase db = PlainDatabase(program());
-    const QString sql = plainPage(QStringLiteral("P.NAZWISKO, P.ID_PRACOWNIKA"),
-                                  QStringLiteral(" and ZATRUDNIENIE_DATA <= ? and coalesce(ZWOLNIENIE_DATA,'2200-01-01') >= ?"));
-    const CountedLoop counted;
-    for (auto _ : state)
-        if (PlainRows(db, sql, {kCompany, QStringLiteral("2026-03-31"), QStringLiteral("2026-03-01")}) != kPage)
-            state.SkipWithError("no page");
+    PlainPages(state,
+               plainPage(QStringLiteral("P.NAZWISKO, P.ID_PRACOWNIKA"),
+                         QStringLiteral(" and ZATRUDNIENIE_DATA <= ? and coalesce(ZWOLNIENIE_DATA,'2200-01-01') >= ?")),
+               {kCompany, QStringLiteral("2026-03-31"), QStringLiteral("2026-03-01")});
 }
 
 void WorkingThisMonth_Program(benchmark::State& state)
