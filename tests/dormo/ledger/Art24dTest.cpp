@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -606,6 +607,79 @@ TEST_F(Art24d, TheCheckShowsItsRowsOpenColouredAndFittedAgainAfterARepair)
         QStringList{company, unbound, QStringLiteral("2 DW 2 2015-04-30 #000000 [ ]"), longer} + buffered;
     const QStringList after = QStringList{QStringLiteral("--"), company, unbound, longer} + buffered;
     EXPECT_EQ(shown, before + after);
+}
+
+// Run again after a repair, the check keeps the rows of the companies it finds unchanged, yet
+// shows exactly what the window opened anew shows: every row open again (one the user closed
+// too), no box ticked, nothing chosen, from the first row, and the columns fitted to the rows
+// left (the repaired company's longest number gone).
+TEST_F(Art24d, TheCheckRunAgainShowsWhatTheWindowOpenedAnewShows)
+{
+    const TestCompany alfa = MakeCompany(QStringLiteral("Alfa"));
+    Prepare(alfa.Company);
+    const TestCompany zorza = MakeCompany(QStringLiteral("Zorza"));
+    Prepare(zorza.Company);
+    const QDate april(2015, 4, 30);
+    WriteOffWithoutDocument(11, alfa.Company, QStringLiteral("A 1"), april);
+    WriteOffWithoutDocument(12, alfa.Company, QStringLiteral("A 2"), april, true);
+    WriteOffWithoutDocument(21, Current.Company, QStringLiteral("P 1"), april);
+    WriteOffWithoutDocument(22, Current.Company, QStringLiteral("P 2 numer dłuższy niż wszystkie inne"), april);
+    WriteOffWithoutDocument(31, zorza.Company, QStringLiteral("Z 1"), april);
+
+    const auto describe = [](TFBledy24PDOF& window) {
+        QTreeWidget* tree = window.FT2;
+        QStringList lines;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QTreeWidgetItem* row = *it;
+            QString line = (row->text(0) + row->text(1).section(u';', 0, 0) + row->text(2) + u' ' + row->text(3) +
+                            u' ' + row->text(kAcceptColumn))
+                               .trimmed();
+            if (row->data(kAcceptColumn, Qt::CheckStateRole).isValid())
+                line += row->checkState(kAcceptColumn) == Qt::Unchecked ? QStringLiteral(" [ ]") : QStringLiteral(" [x]");
+            if (row->childCount() > 0)
+                line += row->isExpanded() ? QStringLiteral(" open") : QStringLiteral(" closed");
+            if (row->isSelected())
+                line += QStringLiteral(" chosen");
+            lines << line;
+        }
+        QStringList widths;
+        for (int c = 0; c < tree->columnCount() - 1; ++c)
+            widths << QString::number(tree->columnWidth(c));
+        lines << QStringLiteral("widths ") + widths.join(u' ');
+        lines << QStringLiteral("current ") + (tree->currentItem() ? tree->currentItem()->text(2) : QString()) +
+                     QStringLiteral(" from ") + QString::number(tree->verticalScrollBar()->value());
+        return lines;
+    };
+    QStringList again, opened;
+    Ui->QueueForm<TFBledy24PDOF>([&](TFBledy24PDOF& window) {
+        window.resize(400, 120);
+        window.show();
+        QTreeWidget* tree = window.FT2;
+        const QList<QTreeWidgetItem*> first = tree->findItems(QStringLiteral("Alfa"), Qt::MatchExactly, 0);
+        ASSERT_EQ(first.size(), 1);
+        first.front()->setExpanded(false);
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if ((*it)->text(2) == QStringLiteral("Z 1"))
+                tree->setCurrentItem(*it);
+            if ((*it)->text(2).startsWith(QStringLiteral("P 2")))
+                (*it)->setCheckState(kAcceptColumn, Qt::Checked);
+        }
+        tree->scrollToBottom();
+        window.btUruchom->click();
+        again = describe(window);
+        window.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mKontrola24dPDOF"));
+    Ui->QueueForm<TFBledy24PDOF>([&](TFBledy24PDOF& window) {
+        window.resize(400, 120);
+        window.show();
+        opened = describe(window);
+        window.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mKontrola24dPDOF"));
+    EXPECT_FALSE(again.join(u'\n').contains(QStringLiteral("P 2"))) << again.join(u'\n').toStdString();
+    EXPECT_EQ(again, opened);
+    EXPECT_EQ(opened.first(), QStringLiteral("Alfa open"));
 }
 
 // A company's row shows its name in bold: the name's column is as wide as the bold name, which
