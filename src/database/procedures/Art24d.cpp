@@ -792,52 +792,54 @@ namespace {
 // id, day and number, the kinds in order, each kind's rows by company, day, number and id.
 QString discrepanciesStatement(bool oneCompany)
 {
-    // Each kind of discrepancy is one set statement over all the companies, so the check reads
-    // each kind once however many companies the office keeps.
+    // Each kind of discrepancy is one set over all the companies, so the check reads each kind
+    // once however many companies the office keeps. The companies' write-off entries (w) and
+    // their art. 24d internal documents (dd) are each read once, with the columns the kinds
+    // test, and every kind is taken from those two sets instead of reading the entries and the
+    // documents again: a stored entry is wide, and reading it again for each kind was most of
+    // the statement's work.
     QString companies = QStringLiteral(
         " join FIRMA c on c.ID_FIRMY = %1 where c.ID_FIRMY <> 0 and c.DORMO = 1 and c.ID_FIRMY in (select IDObiektu "
         "from KP_TB_DOSTEPU where TypObiektu = 3 and IDUzytkownika = :u)");
     if (oneCompany)
         companies += QStringLiteral(" and c.ID_FIRMY = :f");
-    // The write-off entries up to the date (posted or in the buffer), and the art. 24d internal
-    // documents.
-    const QString entries = QStringLiteral(" from KP_ZAPIS z") + companies.arg(QStringLiteral("z.id_firmy_abs")) +
-                            QStringLiteral(" and z.IDDokumentuNadrzednego = 0 and (z.STATUS & 16) <> 0 and "
-                                           "z.DATA_ZAPISU <= :d");
-    const QString documentsFrom =
-        QStringLiteral(" from KP_DOWOD_WEWNETRZNY d join KP_ZRODLO_DW s on s.ID = d.ID_Zrodla");
-    const QString documentsWhere =
-        companies.arg(QStringLiteral("d.ID_Firmy")) + QStringLiteral(" and s.TYP in (10, 11) and d.Data <= :d");
-    const QString entryColumns = QStringLiteral("c.ID_FIRMY, c.NAZWA, z.ID, z.DATA_ZAPISU, z.NR_DOKUMENTU");
-    const QString missingEntry = QStringLiteral(
-        "exists (select 1 from KP_POZYCJA_DOWODU_WEWNETRZNEGO p where p.ID_Dowodu_Wewnetrznego = %1 and p.ID_ZAPISU <> 0 "
-        "and not exists (select 1 from KP_ZAPIS x where x.ID = p.ID_ZAPISU))");
+    // w: every write-off entry of the companies (posted or in the buffer, whatever its day: a
+    // document's amount is compared with each entry that names it); e: the main ones up to the
+    // date; dd: the art. 24d internal documents up to the date.
+    const QString sets =
+        QStringLiteral("with w as (select c.ID_FIRMY as f, c.NAZWA as n, z.ID as id, z.DATA_ZAPISU as dt, z.NR_DOKUMENTU "
+                       "as nr, z.ID_FIRMY as zf, z.IDDWRozliczajacego as dw, z.IDDokumentuNadrzednego as nd, "
+                       "z.KWOTA_ZAPISU as k from KP_ZAPIS z") +
+        companies.arg(QStringLiteral("z.id_firmy_abs")) +
+        QStringLiteral(" and (z.STATUS & 16) <> 0), e as (select f, n, id, dt, nr, zf, dw from w where nd = 0 and dt "
+                       "<= :d), dd as (select c.ID_FIRMY as f, c.NAZWA as n, d.ID as id, d.Data as dt, d.Numer as nr, "
+                       "d.Zaksiegowany as zk, d.Kwota as k from KP_DOWOD_WEWNETRZNY d join KP_ZRODLO_DW s on s.ID = "
+                       "d.ID_Zrodla") +
+        companies.arg(QStringLiteral("d.ID_Firmy")) + QStringLiteral(" and s.TYP in (10, 11) and d.Data <= :d) ");
+    const QString entries = QStringLiteral("f, n, id, dt, nr from e where ");
     const std::pair<int, QString> kinds[] = {
-        {1, entryColumns + entries + QStringLiteral(" and z.ID_FIRMY > 0 and z.IDDWRozliczajacego <> 0 and not exists "
-                                                    "(select 1 from KP_DOWOD_WEWNETRZNY d where d.ID = z.IDDWRozliczajacego)")},
-        {2, entryColumns + entries + QStringLiteral(" and z.ID_FIRMY > 0 and exists (select 1 from KP_DOWOD_WEWNETRZNY "
-                                                    "d where d.ID = z.IDDWRozliczajacego and d.Zaksiegowany = 0)")},
-        {3, entryColumns + entries + QStringLiteral(" and z.ID_FIRMY > 0 and z.IDDWRozliczajacego = 0")},
-        {4, entryColumns + entries + QStringLiteral(" and z.ID_FIRMY > 0 and ") +
-                missingEntry.arg(QStringLiteral("z.IDDWRozliczajacego"))},
-        {5, entryColumns + entries + QStringLiteral(" and z.ID_FIRMY < 0")},
-        {6, QStringLiteral("c.ID_FIRMY, c.NAZWA, d.ID, d.Data, d.Numer") + documentsFrom + documentsWhere +
-                QStringLiteral(" and d.Zaksiegowany = 0 and exists (select 1 from KP_POZYCJA_DOWODU_WEWNETRZNEGO p join "
-                               "KP_ZAPIS x on x.ID = p.ID_ZAPISU where p.ID_Dowodu_Wewnetrznego = d.ID)")},
-        {7, QStringLiteral("c.ID_FIRMY, c.NAZWA, p.ID, d.Data, d.Numer") + documentsFrom +
-                QStringLiteral(" join KP_POZYCJA_DOWODU_WEWNETRZNEGO p on p.ID_Dowodu_Wewnetrznego = d.ID") +
-                documentsWhere +
-                QStringLiteral(" and d.Zaksiegowany = 1 and p.ID_ZAPISU <> 0 and not exists (select 1 from KP_ZAPIS x "
-                               "where x.ID = p.ID_ZAPISU)")},
-        {9, QStringLiteral("c.ID_FIRMY, c.NAZWA, w.ID, w.DATA_ZAPISU, w.NR_DOKUMENTU") + documentsFrom +
-                QStringLiteral(" join KP_ZAPIS w on w.IDDWRozliczajacego = d.ID") + documentsWhere +
-                QStringLiteral(" and w.id_firmy_abs = d.ID_Firmy and w.ID_FIRMY > 0 and (w.STATUS & 16) <> 0 and "
-                               "coalesce(w.KWOTA_ZAPISU, 0) <> d.Kwota")},
+        {1, entries + QStringLiteral("zf > 0 and dw <> 0 and not exists (select 1 from KP_DOWOD_WEWNETRZNY d where d.ID "
+                                     "= dw)")},
+        {2, entries + QStringLiteral("zf > 0 and exists (select 1 from KP_DOWOD_WEWNETRZNY d where d.ID = dw and "
+                                     "d.Zaksiegowany = 0)")},
+        {3, entries + QStringLiteral("zf > 0 and dw = 0")},
+        {4, entries + QStringLiteral("zf > 0 and exists (select 1 from KP_POZYCJA_DOWODU_WEWNETRZNEGO p where "
+                                     "p.ID_Dowodu_Wewnetrznego = dw and p.ID_ZAPISU <> 0 and not exists (select 1 from "
+                                     "KP_ZAPIS x where x.ID = p.ID_ZAPISU))")},
+        {5, entries + QStringLiteral("zf < 0")},
+        {6, QStringLiteral("f, n, id, dt, nr from dd where zk = 0 and exists (select 1 from "
+                           "KP_POZYCJA_DOWODU_WEWNETRZNEGO p join KP_ZAPIS x on x.ID = p.ID_ZAPISU where "
+                           "p.ID_Dowodu_Wewnetrznego = dd.id)")},
+        {7, QStringLiteral("dd.f, dd.n, p.ID, dd.dt, dd.nr from dd join KP_POZYCJA_DOWODU_WEWNETRZNEGO p on "
+                           "p.ID_Dowodu_Wewnetrznego = dd.id where dd.zk = 1 and p.ID_ZAPISU <> 0 and not exists "
+                           "(select 1 from KP_ZAPIS x where x.ID = p.ID_ZAPISU)")},
+        {9, QStringLiteral("w.f, w.n, w.id, w.dt, w.nr from dd join w on w.dw = dd.id and w.f = dd.f where w.zf > 0 "
+                           "and coalesce(w.k, 0) <> dd.k")},
     };
     QStringList all;
     for (const auto& [kind, sql] : kinds)
         all << QStringLiteral("select ") + QString::number(kind) + QStringLiteral(", ") + sql;
-    return all.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2, 5, 6, 4");
+    return sets + all.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2, 5, 6, 4");
 }
 
 // The row a kind's repair works on: an internal document (6), its item (7) or an entry.

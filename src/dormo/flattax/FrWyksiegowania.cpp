@@ -117,6 +117,7 @@ TFrWyksiegowania::TFrWyksiegowania(QWidget* parent, TFBrowser* owner) : TPanelWy
     FTV->setSelectionBehavior(QAbstractItemView::SelectRows);
     FTV->setWordWrap(true);
     FTV->setUniformRowHeights(false);
+    FTV->setItemDelegate(THT::DelegatZPamieciaRozmiarow(FTV));
     FTV->setContextMenuPolicy(Qt::CustomContextMenu);
     FTV->header()->setSectionsClickable(false);
     layout->addWidget(FTV, 1);
@@ -218,7 +219,10 @@ void TFrWyksiegowania::tmWyksiegowaniaTimer()
 {
     tmWyksiegowania->stop();
     m_pending = false;
-    FTV->clear();
+    // The rows go without resetting the model: a reset makes the header measure every caption
+    // again when the tree shows (each in a font of its own), and the captions stay.
+    FTV->selectionModel()->clear();
+    qDeleteAll(FTV->invisibleRootItem()->takeChildren());
     FTV->repaint();
     LoadOperations();
 }
@@ -541,6 +545,7 @@ void TFrWyksiegowania::fillTree(int id)
             last90->setText(17, QString());
         }
     }
+    THT::ZapamietajRozmiaryNaglowka(FTV);
     FTV->addTopLevelItems(nodes);
     THT::FitColumnsToTexts(FTV, {1});
     m_message.clear();

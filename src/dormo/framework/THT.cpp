@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
@@ -11,6 +13,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -343,6 +346,72 @@ struct Measured
     QHash<QString, int> own, data;
 };
 
+// A header's size hint of each section, kept on the header while what it is measured from (the
+// caption, the header's font and style, the sort indicator, the section's limits) stays the same:
+// the header measures a caption in a font of its own, made and shaped again at every call (some
+// 0.1M instructions a section), and a tree fitted again and again keeps its captions.
+class HeaderHints : public QObject
+{
+public:
+    using QObject::QObject;
+
+    int Hint(QHeaderView* header, QTreeWidgetItem* captions, int section)
+    {
+        if (header->isSectionHidden(section))
+            return header->sectionSizeHint(section);
+        // A caption with a font, an icon or a size of its own is measured by the header each time.
+        if (!captions || captions->data(section, Qt::FontRole).isValid() ||
+            captions->data(section, Qt::DecorationRole).isValid() || captions->data(section, Qt::SizeHintRole).isValid())
+            return header->sectionSizeHint(section);
+        Key key{captions->text(section),
+                header->font(),
+                header->style(),
+                header->isSortIndicatorShown(),
+                header->sortIndicatorSection(),
+                header->sortIndicatorOrder(),
+                header->minimumSectionSize(),
+                header->maximumSectionSize()};
+        if (section >= int(m_sections.size()))
+            m_sections.resize(size_t(section) + 1);
+        auto& [known, hint] = m_sections[size_t(section)];
+        if (!known || !(*known == key)) {
+            hint = header->sectionSizeHint(section);
+            known = std::move(key);
+        }
+        return hint;
+    }
+
+private:
+    struct Key
+    {
+        QString text;
+        QFont font;
+        const QStyle* style;
+        bool sortShown;
+        int sortSection;
+        Qt::SortOrder sortOrder;
+        int minimum, maximum;
+        bool operator==(const Key& o) const
+        {
+            return text == o.text && style == o.style && sortShown == o.sortShown && sortSection == o.sortSection &&
+                   sortOrder == o.sortOrder && minimum == o.minimum && maximum == o.maximum && font == o.font;
+        }
+    };
+    std::vector<std::pair<std::optional<Key>, int>> m_sections;
+};
+
+int headerHint(QTreeWidget* tree, int section)
+{
+    QHeaderView* header = tree->header();
+    const QString name = QStringLiteral("dormoHeaderHints");
+    auto* hints = dynamic_cast<HeaderHints*>(header->findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
+    if (!hints) {
+        hints = new HeaderHints(header);
+        hints->setObjectName(name);
+    }
+    return hints->Hint(header, tree->headerItem(), section);
+}
+
 } // namespace
 
 struct TDopasowanieKolumn::Dane
@@ -416,7 +485,7 @@ TDopasowanieKolumn::TDopasowanieKolumn(QTreeWidget* tree, std::initializer_list<
             d->own[size_t(c)] = true;
     QHeaderView* header = tree->header();
     for (int c = 0; c < columns; ++c)
-        d->widths << (header->isHidden() ? 0 : header->sectionSizeHint(c));
+        d->widths << (header->isHidden() ? 0 : headerHint(tree, c));
     const QScreen* screen = QGuiApplication::primaryScreen();
     d->dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 0;
     d->treeTexts = &d->textsOf(d->font);
@@ -489,6 +558,156 @@ void FitColumnsToTexts(QTreeWidget* tree, std::initializer_list<int> ownTextColu
         }
     }
     fit.Ustaw();
+}
+
+namespace {
+
+class SizeHintDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        constexpr auto measuredEachTime = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
+        if ((cell.features & measuredEachTime) || index.data(Qt::SizeHintRole).isValid())
+            return QStyledItemDelegate::sizeHint(option, index);
+        const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+        auto font = std::find_if(m_known.begin(), m_known.end(), [&](const Known& k) {
+            return k.style == style && k.font == cell.font;
+        });
+        if (font == m_known.end()) {
+            m_known.push_back({style, cell.font, {}});
+            font = std::prev(m_known.end());
+        }
+        if (font->sizes.size() > kDataTexts)
+            font->sizes.clear();
+        const Key key{cell.text, cell.rect.width(), int(cell.displayAlignment), int(cell.features),
+                      int(cell.textElideMode)};
+        auto found = font->sizes.constFind(key);
+        if (found == font->sizes.constEnd())
+            found = font->sizes.insert(key, QStyledItemDelegate::sizeHint(option, index));
+        return *found;
+    }
+
+private:
+    struct Key
+    {
+        QString text;
+        int width, alignment, features, elide;
+        friend bool operator==(const Key& a, const Key& b)
+        {
+            return a.width == b.width && a.alignment == b.alignment && a.features == b.features && a.elide == b.elide &&
+                   a.text == b.text;
+        }
+        friend size_t qHash(const Key& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.text, k.width, k.alignment, k.features, k.elide);
+        }
+    };
+    struct Known
+    {
+        const QStyle* style;
+        QFont font;
+        QHash<Key, QSize> sizes;
+    };
+    mutable std::vector<Known> m_known;
+};
+
+} // namespace
+
+namespace {
+
+// The header's own measure of a caption (a protected member, named through a class of ours).
+struct HeaderMeasure : QHeaderView
+{
+    static QSize Of(const QHeaderView* header, int section)
+    {
+        return (header->*(&HeaderMeasure::sectionSizeFromContents))(section);
+    }
+};
+
+class CaptionSizes : public QObject
+{
+public:
+    CaptionSizes(QTreeWidget* tree) : QObject(tree->header()), m_tree(tree) { tree->header()->installEventFilter(this); }
+
+    void Keep()
+    {
+        QHeaderView* header = m_tree->header();
+        QTreeWidgetItem* captions = m_tree->headerItem();
+        const int count = m_tree->columnCount();
+        QStringList texts;
+        for (int c = 0; c < count; ++c)
+            texts << captions->text(c);
+        const QString sheet = m_tree->styleSheet() + u'\n' + header->styleSheet();
+        if (m_kept && texts == m_captions && header->font() == m_font && header->style() == m_style && sheet == m_sheet &&
+            header->isSortIndicatorShown() == m_sortShown && header->sortIndicatorSection() == m_sortSection &&
+            header->sortIndicatorOrder() == m_sortOrder)
+            return;
+        forget();
+        QList<QSize> sizes;
+        for (int c = 0; c < count; ++c)
+            sizes << HeaderMeasure::Of(header, c);
+        for (int c = 0; c < count; ++c)
+            captions->setData(c, Qt::SizeHintRole, sizes[c]);
+        m_captions = texts;
+        m_font = header->font();
+        m_style = header->style();
+        m_sheet = sheet;
+        m_sortShown = header->isSortIndicatorShown();
+        m_sortSection = header->sortIndicatorSection();
+        m_sortOrder = header->sortIndicatorOrder();
+        m_kept = true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_kept && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+            forget();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void forget()
+    {
+        QTreeWidgetItem* captions = m_tree->headerItem();
+        for (int c = 0; c < m_tree->columnCount(); ++c)
+            if (captions->data(c, Qt::SizeHintRole).isValid())
+                captions->setData(c, Qt::SizeHintRole, QVariant());
+        m_kept = false;
+    }
+
+    QTreeWidget* m_tree;
+    bool m_kept = false;
+    QStringList m_captions;
+    QFont m_font;
+    const QStyle* m_style = nullptr;
+    QString m_sheet;
+    bool m_sortShown = false;
+    int m_sortSection = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};
+
+} // namespace
+
+void ZapamietajRozmiaryNaglowka(QTreeWidget* tree)
+{
+    const QString name = QStringLiteral("dormoCaptionSizes");
+    auto* sizes = dynamic_cast<CaptionSizes*>(tree->header()->findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
+    if (!sizes) {
+        sizes = new CaptionSizes(tree);
+        sizes->setObjectName(name);
+    }
+    sizes->Keep();
+}
+
+QAbstractItemDelegate* DelegatZPamieciaRozmiarow(QObject* parent)
+{
+    return new SizeHintDelegate(parent);
 }
 
 int UstalIloscZnakow(const QTreeWidget* tree, int column)

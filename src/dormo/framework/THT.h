@@ -16,7 +16,9 @@
 
 #include "platform/db/Cursor.h"
 
+class QAbstractItemDelegate;
 class QFont;
+class QObject;
 class QTextEdit;
 class QTreeWidget;
 
@@ -171,6 +173,20 @@ private:
     struct Dane;
     std::unique_ptr<Dane> d;
 };
+
+// Keeps on each caption of the tree's header (its size hint role) the size the header measures
+// it in, while the captions, the header's font, style, style sheet and sort indicator stay the
+// same: the header measures every caption again, each in a font it makes for it, whenever its
+// own size is asked after a change of the view, several times each time a tree is shown. A
+// change of font or style forgets the sizes kept; the next call measures them again.
+void ZapamietajRozmiaryNaglowka(QTreeWidget* tree);
+
+// A tree's delegate that keeps the size hint of each cell of text it measured (its text, the
+// width it wraps in, its font, alignment and features): a tree with wrapped rows asks for the
+// height of every row it shows each time it lays them out, and laying a text out to wrap it is
+// dearer than the rest of drawing the row. A cell with an icon, a check box or a size of its
+// own is measured each time. The sizes are those the plain delegate gives.
+QAbstractItemDelegate* DelegatZPamieciaRozmiarow(QObject* parent);
 
 // How many characters of the font fit in the pixels (of a tree column: its width).
 int UstalIloscZnakow(const QFont& font, int pixels);

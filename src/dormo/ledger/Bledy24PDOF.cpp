@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QHash>
+#include <QSet>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,6 +68,9 @@ public:
     QString texts[4];
     bool document = false;
     int id = 0, action = 0, company = 0;
+
+    // Whether the user ticked (or ticked and unticked) the row's box.
+    bool Ticked() const { return QTreeWidgetItem::data(kColumnAccept, Qt::CheckStateRole).isValid(); }
 
     QVariant data(int column, int role) const override
     {
@@ -174,15 +178,40 @@ int TFBledy24PDOF::RepairAction(int punkt)
     }
 }
 
+namespace {
+
+bool sameRow(const dormo::database::TBlad24d& a, const dormo::database::TBlad24d& b)
+{
+    return a.Id == b.Id && a.Punkt == b.Punkt && a.TypPozycji == b.TypPozycji && a.Data == b.Data &&
+           a.Numer == b.Numer && a.Nazwa == b.Nazwa;
+}
+
+// Whether the user ticked (or ticked and unticked) the box of the row or of a row under it.
+bool ticked(const QTreeWidgetItem* row)
+{
+    if (static_cast<const CheckRow*>(row)->Ticked())
+        return true;
+    for (int c = 0; c < row->childCount(); ++c)
+        if (ticked(row->child(c)))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void TFBledy24PDOF::RunCheck()
 {
-    // The rows go without resetting the model, so the header keeps the size it measured.
-    qDeleteAll(FT2->invisibleRootItem()->takeChildren());
-    // The legend shows beside a list only; it stays from the last list found.
-    auto noLegend = qScopeGuard([this] { reLegenda->clear(); });
+    // A failed check leaves the tree empty, and the legend shows beside a list only.
+    auto emptied = qScopeGuard([this] {
+        qDeleteAll(FT2->invisibleRootItem()->takeChildren());
+        m_shown.clear();
+        reLegenda->clear();
+    });
     const std::vector<dormo::database::TBlad24d> rows =
         dormo::database::Bledy24d(*DataM->EditConnection, CompanyId, Date, TAktualnyUzytkownik::ID);
     if (rows.empty()) {
+        qDeleteAll(FT2->invisibleRootItem()->takeChildren());
+        m_shown.clear();
         MsgBox(QStringLiteral("Nie znaleziono żadnych zapisów ani dowodów wewnętrznych wymagających skorygowania na "
                               "dzień ") +
                    QLocale(QLocale::Polish).toString(Date, QStringLiteral("dd MMMM yyyy")),
@@ -193,10 +222,56 @@ void TFBledy24PDOF::RunCheck()
             reject();
         return;
     }
-    // The rows are made outside the tree and given to it at once: a row made in the tree makes
-    // the view lay out and repaint at every change of it. The columns' widths are gathered as
-    // the rows are made.
+    // Each company's rows: its own and its documents'. Rows before a first company's (none
+    // are: every document comes after its company's row) make a part of their own.
+    struct Part
+    {
+        size_t begin, end;
+    };
+    std::vector<Part> parts;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (i == 0 || rows[i].Punkt == 0)
+            parts.push_back({i, i + 1});
+        else
+            parts.back().end = i + 1;
+    // A company whose rows are the same as the tree shows keeps its row of the tree (the check
+    // run again after repairs: the companies not repaired stay as they were), unless the user
+    // ticked a box under it; the companies stay in the order of their names, so the rows kept
+    // are found in the tree's order. The others' rows go and new ones are made.
     const QSignalBlocker block(FT2);
+    std::vector<QTreeWidgetItem*> kept(parts.size(), nullptr);
+    bool anyKept = false;
+    if (rows.front().Punkt == 0 && size_t(FT2->topLevelItemCount()) == m_shown.size()) {
+        size_t old = 0;
+        for (size_t p = 0; p < parts.size(); ++p) {
+            size_t k = old;
+            while (k < m_shown.size() && m_shown[k].front().Id != rows[parts[p].begin].Id)
+                ++k;
+            if (k == m_shown.size())
+                continue;
+            old = k + 1;
+            const std::vector<dormo::database::TBlad24d>& shown = m_shown[k];
+            QTreeWidgetItem* item = FT2->topLevelItem(int(k));
+            if (shown.size() == parts[p].end - parts[p].begin &&
+                std::equal(shown.begin(), shown.end(), rows.begin() + qsizetype(parts[p].begin), sameRow) &&
+                !ticked(item)) {
+                kept[p] = item;
+                anyKept = true;
+            }
+        }
+    }
+    if (anyKept) {
+        QSet<QTreeWidgetItem*> keep(kept.begin(), kept.end());
+        for (int k = FT2->topLevelItemCount() - 1; k >= 0; --k)
+            if (!keep.contains(FT2->topLevelItem(k)))
+                delete FT2->topLevelItem(k);
+    } else {
+        // The rows go without resetting the model, so the header keeps the size it measured.
+        qDeleteAll(FT2->invisibleRootItem()->takeChildren());
+    }
+    // The new rows are made outside the tree and given to it at once: a row made in the tree
+    // makes the view lay out and repaint at every change of it. The columns' widths are
+    // gathered from every row, kept or made.
     const int columns = FT2->columnCount();
     THT::TDopasowanieKolumn fit(FT2, {1});
     // Rows of a kind share their look; a company's name is bold.
@@ -220,62 +295,102 @@ void TFBledy24PDOF::RunCheck()
     QHash<int, Text> descriptions;
     QHash<qint64, Text> days;
     QList<QTreeWidgetItem*> topLevel;
-    CheckRow* company = nullptr;
-    CheckRow* kind = nullptr;
-    int companyId = 0;
-    int previous = 0;
-    for (const dormo::database::TBlad24d& row : rows) {
-        if (row.Punkt == 0) {
-            company = new CheckRow(companyLook);
-            company->texts[0] = row.Nazwa;
-            fit.Wiersz(0);
-            fit.Komorka(0, 0, fit.Szerokosc(0, row.Nazwa, companyLook->font));
-            topLevel.append(company);
-            companyId = row.Id;
-            kind = nullptr;
-            previous = 0;
+    std::vector<std::vector<dormo::database::TBlad24d>> shown;
+    shown.reserve(parts.size());
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const bool make = !kept[p];
+        QList<QTreeWidgetItem*> made;
+        CheckRow* company = nullptr;
+        CheckRow* kind = nullptr;
+        int companyId = 0;
+        int previous = 0;
+        bool inCompany = false;
+        for (size_t i = parts[p].begin; i < parts[p].end; ++i) {
+            const dormo::database::TBlad24d& row = rows[i];
+            if (row.Punkt == 0) {
+                if (make) {
+                    company = new CheckRow(companyLook);
+                    company->texts[0] = row.Nazwa;
+                    made.append(company);
+                }
+                fit.Wiersz(0);
+                fit.Komorka(0, 0, fit.Szerokosc(0, row.Nazwa, companyLook->font));
+                inCompany = true;
+                companyId = row.Id;
+                previous = 0;
+                continue;
+            }
+            const int kindDepth = inCompany ? 1 : 0;
+            if (row.Punkt != previous) {
+                if (make) {
+                    kind = new CheckRow(kindLook);
+                    if (company)
+                        company->addChild(kind);
+                    else
+                        made.append(kind);
+                }
+                auto description = descriptions.constFind(row.Punkt);
+                if (description == descriptions.constEnd()) {
+                    const QString text = KindDescription(row.Punkt);
+                    description = descriptions.insert(row.Punkt, {text, fit.Szerokosc(1, text)});
+                }
+                if (make)
+                    kind->texts[1] = description->text;
+                fit.Wiersz(kindDepth);
+                fit.Komorka(1, kindDepth, description->width);
+            }
+            auto day = days.constFind(row.Data.toJulianDay());
+            if (day == days.constEnd()) {
+                const QString text = row.Data.toString(QStringLiteral("yyyy-MM-dd"));
+                day = days.insert(row.Data.toJulianDay(), {text, fit.Szerokosc(3, text)});
+            }
+            if (make) {
+                auto* document = new CheckRow;
+                kind->addChild(document);
+                document->texts[2] = row.Numer;
+                document->texts[3] = day->text;
+                document->document = true;
+                document->id = row.Id;
+                document->action = RepairAction(row.Punkt);
+                document->company = companyId;
+            }
+            const int depth = kindDepth + 1;
+            fit.Wiersz(depth);
+            fit.Komorka(2, depth, fit.Szerokosc(2, row.Numer));
+            fit.Komorka(3, depth, day->width);
+            fit.Komorka(kColumnAccept, depth, 0, true);
+            previous = row.Punkt;
+        }
+        shown.emplace_back(rows.begin() + qsizetype(parts[p].begin), rows.begin() + qsizetype(parts[p].end));
+        if (!anyKept) {
+            topLevel.append(made);
             continue;
         }
-        const int kindDepth = company ? 1 : 0;
-        if (row.Punkt != previous || !kind) {
-            kind = new CheckRow(kindLook);
-            if (company)
-                company->addChild(kind);
-            else
-                topLevel.append(kind);
-            auto description = descriptions.constFind(row.Punkt);
-            if (description == descriptions.constEnd()) {
-                const QString text = KindDescription(row.Punkt);
-                description = descriptions.insert(row.Punkt, {text, fit.Szerokosc(1, text)});
-            }
-            kind->texts[1] = description->text;
-            fit.Wiersz(kindDepth);
-            fit.Komorka(1, kindDepth, description->width);
+        // Among rows kept, each company's goes to its place and is opened there; a kept one is
+        // opened again where the user closed it.
+        if (make) {
+            for (int m = 0; m < made.size(); ++m)
+                FT2->insertTopLevelItem(int(p) + m, made[m]);
         }
-        auto* document = new CheckRow;
-        kind->addChild(document);
-        document->texts[2] = row.Numer;
-        auto day = days.constFind(row.Data.toJulianDay());
-        if (day == days.constEnd()) {
-            const QString text = row.Data.toString(QStringLiteral("yyyy-MM-dd"));
-            day = days.insert(row.Data.toJulianDay(), {text, fit.Szerokosc(3, text)});
+        for (QTreeWidgetItem* top : make ? made : QList<QTreeWidgetItem*>{kept[p]}) {
+            if (top->childCount() > 0 && !top->isExpanded())
+                top->setExpanded(true);
+            for (int c = 0; c < top->childCount(); ++c)
+                if (!top->child(c)->isExpanded())
+                    top->child(c)->setExpanded(true);
         }
-        document->texts[3] = day->text;
-        document->document = true;
-        document->id = row.Id;
-        document->action = RepairAction(row.Punkt);
-        document->company = companyId;
-        const int depth = kindDepth + 1;
-        fit.Wiersz(depth);
-        fit.Komorka(2, depth, fit.Szerokosc(2, row.Numer));
-        fit.Komorka(3, depth, day->width);
-        fit.Komorka(kColumnAccept, depth, 0, true);
-        previous = row.Punkt;
     }
-    FT2->addTopLevelItems(topLevel);
-    FT2->expandAll();
+    if (anyKept) {
+        // As the tree made again shows them: nothing chosen, from its first row.
+        FT2->selectionModel()->clear();
+        FT2->scrollToTop();
+    } else {
+        FT2->addTopLevelItems(topLevel);
+        FT2->expandAll();
+    }
+    m_shown = std::move(shown);
     fit.Ustaw();
-    noLegend.dismiss();
+    emptied.dismiss();
     if (reLegenda->document()->isEmpty())
         reLegenda->setHtml(QStringLiteral("<ul><li><b><font color=\"red\">Oznaczenie skrótów</font></b></li></ul>"
                                           "<p>DW - dowód wewnętrzny</p>"));

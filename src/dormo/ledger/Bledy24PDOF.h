@@ -5,7 +5,11 @@
 // accept. The accepted repairs run in one transaction, each after the right and the period lock
 // of its company, with the history of what they delete or change.
 
+#include <vector>
+
 #include <QDate>
+
+#include "database/procedures/Art24d.h"
 
 #include "dormo/framework/Formatka.h"
 
@@ -41,6 +45,10 @@ protected:
 
 private:
     void repair(int id, int action, int company);
+
+    // The rows each company's row of the tree shows (its own first), in the tree's order: a
+    // company whose rows a new run finds the same keeps its row of the tree.
+    std::vector<std::vector<dormo::database::TBlad24d>> m_shown;
 };
 
 namespace Dormos {

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -144,6 +145,19 @@ protected:
         EXPECT_TRUE(list->DBGrid->LocateKey(id));
         return list;
     }
+    // The April purchase in the ledger's pane, loaded (nullptr, with the failure said, when the
+    // ledger or its pane is missing).
+    TFrWyksiegowania* AprilPaneLoaded()
+    {
+        AprilCase();
+        TFZapisKPVatB* list = LedgerWithPane(1);
+        EXPECT_NE(list, nullptr);
+        TFrWyksiegowania* pane = list ? Pane(*list->Wyksiegowania) : nullptr;
+        EXPECT_NE(pane, nullptr);
+        if (pane)
+            pane->tmWyksiegowaniaTimer();
+        return pane;
+    }
 };
 
 TEST_F(Art24dPane, TheLedgerPaneShowsTheAprilPurchaseReversedPaidAndBookedBack)
@@ -183,6 +197,88 @@ TEST_F(Art24dPane, TheLedgerPaneShowsTheAprilPurchaseReversedPaidAndBookedBack)
     EXPECT_EQ(colours(1), std::make_pair(QColor(Qt::red), QColor(223, 228, 253)));
     EXPECT_EQ(colours(2), std::make_pair(QColor(Qt::red), QColor(255, 255, 198)));
     EXPECT_TRUE(pane->lbDataAktualizacji->text().contains(QStringLiteral(" dzisiaj o ")));
+}
+
+// The pane's delegate keeps the sizes it measured, yet gives each cell the size the plain
+// delegate gives at the width it is wrapped in: narrowed, a remark wraps into more lines and
+// grows; widened again, it shrinks back; loaded again, the same.
+TEST_F(Art24dPane, TheRowsAreAsHighAsTheirWrappedTextsAtEachWidth)
+{
+    TFrWyksiegowania* pane = AprilPaneLoaded();
+    ASSERT_NE(pane, nullptr);
+    QTreeWidget* tree = pane->FTV;
+    ASSERT_GE(tree->topLevelItemCount(), 5);
+    QStyledItemDelegate plain;
+    const auto sizes = [&](const QAbstractItemDelegate& delegate, int width) {
+        QList<QSize> cells;
+        for (int r = 0; r < tree->topLevelItemCount(); ++r)
+            for (int c = 0; c < tree->columnCount(); ++c) {
+                QStyleOptionViewItem option;
+                option.initFrom(tree);
+                option.widget = tree;
+                option.features = QStyleOptionViewItem::WrapText;
+                option.rect = QRect(0, 0, width, 1 << 20);
+                cells << delegate.sizeHint(option, tree->model()->index(r, c));
+            }
+        return cells;
+    };
+    const QAbstractItemDelegate& shown = *tree->itemDelegate();
+    const QList<QList<QSize>> kept{sizes(shown, 300), sizes(shown, 60), sizes(shown, 300)};
+    pane->ShowOperations(QStringLiteral("1"), false, false, true);
+    pane->tmWyksiegowaniaTimer();
+    const QList<QList<QSize>> reloaded{sizes(*tree->itemDelegate(), 300), sizes(*tree->itemDelegate(), 60)};
+    const QList<QSize> wide = sizes(plain, 300), narrow = sizes(plain, 60);
+    EXPECT_EQ(kept, (QList<QList<QSize>>{wide, narrow, wide}));
+    EXPECT_EQ(reloaded, (QList<QList<QSize>>{wide, narrow}));
+    // The remark of the payment's row wraps at 60 pixels.
+    const int payment = 4 * tree->columnCount() + 17;
+    EXPECT_GT(narrow[payment].height(), wide[payment].height());
+}
+
+// The pane keeps its captions' sizes, which are the sizes the header itself measures: its
+// sections' hints and its height are the same with the sizes kept as without them, after
+// reloads, and after a change of the header's font (a larger font, a taller header).
+TEST_F(Art24dPane, TheHeaderIsAsWideAndAsHighAsItsCaptionsMeasureInItsFont)
+{
+    TFrWyksiegowania* pane = AprilPaneLoaded();
+    ASSERT_NE(pane, nullptr);
+    QTreeWidget* tree = pane->FTV;
+    QHeaderView* header = tree->header();
+    const auto measure = [&] {
+        QList<int> hints{header->sizeHint().height()};
+        for (int c = 0; c < tree->columnCount(); ++c)
+            hints << header->sectionSizeHint(c);
+        return hints;
+    };
+    // What the header measures from its captions alone, without any size kept on them.
+    const auto own = [&] {
+        QTreeWidget fresh;
+        fresh.setColumnCount(tree->columnCount());
+        for (int c = 0; c < tree->columnCount(); ++c) {
+            fresh.headerItem()->setText(c, tree->headerItem()->text(c));
+            fresh.setColumnHidden(c, tree->isColumnHidden(c));
+        }
+        fresh.header()->setFont(header->font());
+        fresh.header()->setSortIndicatorShown(header->isSortIndicatorShown());
+        fresh.header()->setSortIndicator(header->sortIndicatorSection(), header->sortIndicatorOrder());
+        QList<int> hints{fresh.header()->sizeHint().height()};
+        for (int c = 0; c < tree->columnCount(); ++c)
+            hints << fresh.header()->sectionSizeHint(c);
+        return hints;
+    };
+    EXPECT_EQ(measure(), own());
+    pane->ShowOperations(QStringLiteral("1"), false, false, true);
+    pane->tmWyksiegowaniaTimer();
+    EXPECT_EQ(measure(), own());
+    const int before = measure().first();
+    QFont larger = header->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    header->setFont(larger);
+    EXPECT_EQ(measure(), own());
+    EXPECT_GT(measure().first(), before);
+    pane->ShowOperations(QStringLiteral("1"), false, false, true);
+    pane->tmWyksiegowaniaTimer();
+    EXPECT_EQ(measure(), own());
 }
 
 TEST_F(Art24dPane, ObjectsTheRuleDoesNotReachShowWhyInsteadOfTheTree)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -454,6 +455,101 @@ TEST_F(Art24d, TheCheckListsTheDiscrepanciesOfTheUsersCompaniesAndRepairsTheAcce
     EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_ZAPIS where ID = 12")).toInt(), 0);
 }
 
+// Every kind the check tells apart, each row with the id its repair works on (the entry, the
+// document or the document's item) and the repair it recommends: an entry naming a document that
+// is gone (1), one naming an unposted document (2), one whose document has an item naming an
+// entry that is gone (4, the item itself listed as 7), and one booking another amount than its
+// posted document (9). What is dated after the day of the check is not listed.
+TEST_F(Art24d, TheCheckTellsEveryKindApartWithTheRowItsRepairWorksOn)
+{
+    const int costs = Db().Scalar(QStringLiteral("select ID from KP_ZRODLO_DW where TYP = 10 and ID_FIRMY = 0")).toInt();
+    const QDate april(2015, 4, 30);
+    const QDate later = QDate::currentDate().addYears(1);
+    struct Document
+    {
+        int id;
+        QString number;
+        QDate day;
+        double amount;
+        bool posted;
+        int itemId, itemEntry; // an item naming an entry (0: no item)
+    };
+    const Document documents[] = {
+        {602, QStringLiteral("D2"), april, -100.00, false, 0, 0},
+        {604, QStringLiteral("D4"), april, -100.00, true, 704, 998},
+        {609, QStringLiteral("D9"), april, -100.00, true, 0, 0},
+        // Dated after the check: neither its unposted state (6) nor its item (7) is listed.
+        {610, QStringLiteral("D10"), later, -100.00, false, 710, 1},
+        {611, QStringLiteral("D11"), later, -100.00, true, 711, 997},
+    };
+    Purchase(1, QStringLiteral("FZ 1/2015"), QDate(2015, 3, 10), QDate(2015, 3, 24), 12300.00, 10000.00);
+    for (const Document& d : documents) {
+        Db().Exec(QStringLiteral("insert into KP_DOWOD_WEWNETRZNY (ID, ID_Firmy, Numer, Data, Kwota, ID_Zrodla, "
+                                 "Zaksiegowany) values (:id, :f, :n, :d, :k, :z, :p)"),
+                  {{QStringLiteral("id"), d.id}, {QStringLiteral("f"), Current.Company}, {QStringLiteral("n"), d.number},
+                   {QStringLiteral("d"), d.day.toString(Qt::ISODate)}, {QStringLiteral("k"), d.amount},
+                   {QStringLiteral("z"), costs}, {QStringLiteral("p"), d.posted ? 1 : 0}});
+        if (d.itemId != 0)
+            Db().Exec(QStringLiteral("insert into KP_POZYCJA_DOWODU_WEWNETRZNEGO (ID, ID_Dowodu_Wewnetrznego, Tekst, "
+                                     "Kwota, ID_ZAPISU) values (:id, :d, 'dok', :k, :z)"),
+                      {{QStringLiteral("id"), d.itemId}, {QStringLiteral("d"), d.id}, {QStringLiteral("k"), d.amount},
+                       {QStringLiteral("z"), d.itemEntry}});
+    }
+    struct WriteOff
+    {
+        int id;
+        QString number;
+        QDate day;
+        double amount;
+        int document;
+    };
+    const WriteOff writeOffs[] = {
+        {31, QStringLiteral("K1"), april, -100.00, 777},
+        {32, QStringLiteral("K2"), april, -100.00, 602},
+        {34, QStringLiteral("K4"), april, -100.00, 604},
+        {39, QStringLiteral("K9"), april, -90.00, 609},
+        // Dated after the check: not listed as an entry without its document (3).
+        {40, QStringLiteral("K3 później"), later, -100.00, 0},
+    };
+    for (const WriteOff& w : writeOffs)
+        EntryBuilder::Main(w.id, Current.Company, w.day)
+            .Set(QStringLiteral("NR_DOKUMENTU"), w.number)
+            .Set(QStringLiteral("KIERUNEK"), 2)
+            .Set(QStringLiteral("KOLUMNA"), 10)
+            .Set(QStringLiteral("KWOTA_ZAPISU"), w.amount)
+            .Set(QStringLiteral("STATUS"), 16)
+            .Set(QStringLiteral("IDDWRozliczajacego"), w.document)
+            .Write(Db());
+
+    QStringList shown;
+    Ui->QueueForm<TFBledy24PDOF>([&](TFBledy24PDOF& window) {
+        for (QTreeWidgetItemIterator it(window.FT2); *it; ++it) {
+            const QTreeWidgetItem* row = *it;
+            QString line = (row->text(0) + row->text(1).section(u';', 0, 0) + row->text(2) + u' ' + row->text(3)).trimmed();
+            if (row->data(0, Qt::UserRole + 1).isValid())
+                line += QStringLiteral(" id %1 repair %2")
+                            .arg(row->data(0, Qt::UserRole).toInt())
+                            .arg(row->data(0, Qt::UserRole + 1).toInt());
+            shown << line;
+        }
+        window.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mKontrola24dPDOF"));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Pierwsza"),
+                                  QStringLiteral("zapisy wyksięgowujące powiązane z nieistniejącymi DW"),
+                                  QStringLiteral("K1 2015-04-30 id 31 repair 1"),
+                                  QStringLiteral("zapisy wyksięgowujące powiązane z niezaksięgowanymi DW"),
+                                  QStringLiteral("K2 2015-04-30 id 32 repair 1"),
+                                  QStringLiteral("zapisy wyksięgowujące powiązane z DW zawierającym kwoty \ndotyczące "
+                                                 "nieistniejących zapisów wyksięgowywanych"),
+                                  QStringLiteral("K4 2015-04-30 id 34 repair 1"),
+                                  QStringLiteral("DW zaksięgowane zawierające pozycje dotyczące nieistniejących zapisów "
+                                                 "wyksięgowywanych"),
+                                  QStringLiteral("D4 2015-04-30 id 704 repair 2"),
+                                  QStringLiteral("Kwota DW niezgodna z kwotą zaksięgowanego zapisu wyksięgowującego"),
+                                  QStringLiteral("K9 2015-04-30 id 39 repair 4")}));
+}
+
 // How the check shows what it found: each company's row bold over its kinds, every row open, the
 // documents' acceptance boxes empty, each text within its column and the legend beside; the list
 // made again after a repair shows the same way.
@@ -511,6 +607,79 @@ TEST_F(Art24d, TheCheckShowsItsRowsOpenColouredAndFittedAgainAfterARepair)
         QStringList{company, unbound, QStringLiteral("2 DW 2 2015-04-30 #000000 [ ]"), longer} + buffered;
     const QStringList after = QStringList{QStringLiteral("--"), company, unbound, longer} + buffered;
     EXPECT_EQ(shown, before + after);
+}
+
+// Run again after a repair, the check keeps the rows of the companies it finds unchanged, yet
+// shows exactly what the window opened anew shows: every row open again (one the user closed
+// too), no box ticked, nothing chosen, from the first row, and the columns fitted to the rows
+// left (the repaired company's longest number gone).
+TEST_F(Art24d, TheCheckRunAgainShowsWhatTheWindowOpenedAnewShows)
+{
+    const TestCompany alfa = MakeCompany(QStringLiteral("Alfa"));
+    Prepare(alfa.Company);
+    const TestCompany zorza = MakeCompany(QStringLiteral("Zorza"));
+    Prepare(zorza.Company);
+    const QDate april(2015, 4, 30);
+    WriteOffWithoutDocument(11, alfa.Company, QStringLiteral("A 1"), april);
+    WriteOffWithoutDocument(12, alfa.Company, QStringLiteral("A 2"), april, true);
+    WriteOffWithoutDocument(21, Current.Company, QStringLiteral("P 1"), april);
+    WriteOffWithoutDocument(22, Current.Company, QStringLiteral("P 2 numer dłuższy niż wszystkie inne"), april);
+    WriteOffWithoutDocument(31, zorza.Company, QStringLiteral("Z 1"), april);
+
+    const auto describe = [](TFBledy24PDOF& window) {
+        QTreeWidget* tree = window.FT2;
+        QStringList lines;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QTreeWidgetItem* row = *it;
+            QString line = (row->text(0) + row->text(1).section(u';', 0, 0) + row->text(2) + u' ' + row->text(3) +
+                            u' ' + row->text(kAcceptColumn))
+                               .trimmed();
+            if (row->data(kAcceptColumn, Qt::CheckStateRole).isValid())
+                line += row->checkState(kAcceptColumn) == Qt::Unchecked ? QStringLiteral(" [ ]") : QStringLiteral(" [x]");
+            if (row->childCount() > 0)
+                line += row->isExpanded() ? QStringLiteral(" open") : QStringLiteral(" closed");
+            if (row->isSelected())
+                line += QStringLiteral(" chosen");
+            lines << line;
+        }
+        QStringList widths;
+        for (int c = 0; c < tree->columnCount() - 1; ++c)
+            widths << QString::number(tree->columnWidth(c));
+        lines << QStringLiteral("widths ") + widths.join(u' ');
+        lines << QStringLiteral("current ") + (tree->currentItem() ? tree->currentItem()->text(2) : QString()) +
+                     QStringLiteral(" from ") + QString::number(tree->verticalScrollBar()->value());
+        return lines;
+    };
+    QStringList again, opened;
+    Ui->QueueForm<TFBledy24PDOF>([&](TFBledy24PDOF& window) {
+        window.resize(400, 120);
+        window.show();
+        QTreeWidget* tree = window.FT2;
+        const QList<QTreeWidgetItem*> first = tree->findItems(QStringLiteral("Alfa"), Qt::MatchExactly, 0);
+        ASSERT_EQ(first.size(), 1);
+        first.front()->setExpanded(false);
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if ((*it)->text(2) == QStringLiteral("Z 1"))
+                tree->setCurrentItem(*it);
+            if ((*it)->text(2).startsWith(QStringLiteral("P 2")))
+                (*it)->setCheckState(kAcceptColumn, Qt::Checked);
+        }
+        tree->scrollToBottom();
+        window.btUruchom->click();
+        again = describe(window);
+        window.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mKontrola24dPDOF"));
+    Ui->QueueForm<TFBledy24PDOF>([&](TFBledy24PDOF& window) {
+        window.resize(400, 120);
+        window.show();
+        opened = describe(window);
+        window.BAnuluj->click();
+    });
+    RunCommand(QStringLiteral("mKontrola24dPDOF"));
+    EXPECT_FALSE(again.join(u'\n').contains(QStringLiteral("P 2"))) << again.join(u'\n').toStdString();
+    EXPECT_EQ(again, opened);
+    EXPECT_EQ(opened.first(), QStringLiteral("Alfa open"));
 }
 
 // A company's row shows its name in bold: the name's column is as wide as the bold name, which
