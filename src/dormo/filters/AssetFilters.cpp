@@ -94,6 +94,16 @@ TFCSTPrzyczynaWykreslenia::TFCSTPrzyczynaWykreslenia(TFilterHost* browser)
 
 // ---- classification ------------------------------------------------------------------------
 
+namespace {
+// Whether caption reads "code. name".
+bool isCaptionOf(const QString& caption, const QString& code, const QString& name)
+{
+    const QStringView text(caption);
+    return text.size() == code.size() + 2 + name.size() && text.startsWith(code) &&
+           text.mid(code.size(), 2) == u". " && text.endsWith(name);
+}
+} // namespace
+
 TFCSTKRST::TFCSTKRST(TFilterHost* browser) : TFilterComponent(browser)
 {
     Caption = QStringLiteral("Klasyfikacje ŚT");
@@ -116,8 +126,11 @@ void TFCSTKRST::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
             // Read as the engine's 64-bit integer, which needs no conversion.
             const int id = int(rows->Value(0).toLongLong());
             const QString code = rows->Value(1).toString();
-            record(id, code);
-            nodes.append(NewValueNode(code % u". " % rows->Value(2).toString(), id));
+            const QString name = rows->Value(2).toString();
+            // A classification unchanged since the last fill shares the caption made then.
+            TKRSTStruct& known = record(id, code);
+            if (!isCaptionOf(known.Caption, code, name)) known.Caption = code % u". " % name;
+            nodes.append(NewValueNode(known.Caption, id));
         }
     } catch (const Exception& e) {
         THandleException::SaveToEventLog(e, QStringLiteral("TFCSTKRST::FillTree"));
@@ -146,7 +159,7 @@ QTreeWidgetItem* TFCSTKRST::BuildCondition(QTreeWidgetItem* node, int value, SQL
     return NodeAboveComponent(node);
 }
 
-const TKRSTStruct& TFCSTKRST::record(int id, const QString& code)
+TKRSTStruct& TFCSTKRST::record(int id, const QString& code)
 {
     const auto at = m_positions.constFind(id);
     if (at != m_positions.constEnd()) {
