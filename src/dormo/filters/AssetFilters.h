@@ -76,8 +76,9 @@ public:
     const std::vector<TKRSTStruct>& Recorded() const { return m_recorded; }
 
 private:
-    // Records the id's code, or gives an id met before its new code.
-    TKRSTStruct& record(int id, const QString& code);
+    // Records the id's code, or gives an id met before its new code. hint: where the id is likely
+    // recorded (a fill meets the classifications in the order of the fill before).
+    TKRSTStruct& record(int id, const QString& code, size_t hint = size_t(-1));
     const TKRSTStruct* recorded(int id) const;
 
     std::vector<TKRSTStruct> m_recorded;
