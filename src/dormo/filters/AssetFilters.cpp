@@ -1,5 +1,6 @@
 #include "dormo/filters/AssetFilters.h"
 
+#include <cstring>
 #include <utility>
 
 #include <QStringBuilder>
@@ -94,6 +95,18 @@ TFCSTPrzyczynaWykreslenia::TFCSTPrzyczynaWykreslenia(TFilterHost* browser)
 
 // ---- classification ------------------------------------------------------------------------
 
+namespace {
+// Whether caption reads "code. name" (compared as they are stored: this runs once a row).
+bool isCaptionOf(const QString& caption, const QString& code, const QString& name)
+{
+    const qsizetype n = code.size();
+    if (caption.size() != n + 2 + name.size()) return false;
+    const QChar* text = caption.constData();
+    return std::memcmp(text, code.constData(), size_t(n) * sizeof(QChar)) == 0 && text[n] == u'.' &&
+           text[n + 1] == u' ' && std::memcmp(text + n + 2, name.constData(), size_t(name.size()) * sizeof(QChar)) == 0;
+}
+} // namespace
+
 TFCSTKRST::TFCSTKRST(TFilterHost* browser) : TFilterComponent(browser)
 {
     Caption = QStringLiteral("Klasyfikacje ŚT");
@@ -110,14 +123,19 @@ void TFCSTKRST::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
     // The nodes are made as the rows are read and put in the tree at once: a table of thousands of
     // classifications fills the node with no list of captions between.
     QList<QTreeWidgetItem*> nodes;
+    // As many as the classifications met so far, which a fill's list reaches at once.
+    nodes.reserve(qsizetype(m_recorded.size()));
     try {
         auto rows = connection->Query(QStringLiteral("select id, kod, nazwa_krst from KP_krst order by kod"));
-        for (; rows && !rows->AtEnd(); rows->Next()) {
+        for (size_t row = 0; rows && !rows->AtEnd(); rows->Next(), ++row) {
             // Read as the engine's 64-bit integer, which needs no conversion.
             const int id = int(rows->Value(0).toLongLong());
             const QString code = rows->Value(1).toString();
-            record(id, code);
-            nodes.append(NewValueNode(code % u". " % rows->Value(2).toString(), id));
+            const QString name = rows->Value(2).toString();
+            // A classification unchanged since the last fill shares the caption made then.
+            TKRSTStruct& known = record(id, code, row);
+            if (!isCaptionOf(known.Caption, code, name)) known.Caption = code % u". " % name;
+            nodes.append(NewValueNode(known.Caption, id));
         }
     } catch (const Exception& e) {
         THandleException::SaveToEventLog(e, QStringLiteral("TFCSTKRST::FillTree"));
@@ -146,8 +164,12 @@ QTreeWidgetItem* TFCSTKRST::BuildCondition(QTreeWidgetItem* node, int value, SQL
     return NodeAboveComponent(node);
 }
 
-const TKRSTStruct& TFCSTKRST::record(int id, const QString& code)
+TKRSTStruct& TFCSTKRST::record(int id, const QString& code, size_t hint)
 {
+    if (hint < m_recorded.size() && m_recorded[hint].Id == id) {
+        m_recorded[hint].Kod = code;
+        return m_recorded[hint];
+    }
     const auto at = m_positions.constFind(id);
     if (at != m_positions.constEnd()) {
         TKRSTStruct& known = m_recorded[*at];

@@ -51,11 +51,13 @@ public:
     explicit TFCSTPrzyczynaWykreslenia(TFilterHost* browser);
 };
 
-// A classification the component has shown or looked up: its id and its code.
+// A classification the component has shown or looked up: its id and its code, and the caption
+// its node was last made with ("kod. nazwa"; empty while none was).
 struct TKRSTStruct
 {
     int Id = 0;
     QString Kod;
+    QString Caption;
 };
 
 // "Klasyfikacje ŚT" (104): the classifications by code as text; the condition compares the
@@ -74,8 +76,9 @@ public:
     const std::vector<TKRSTStruct>& Recorded() const { return m_recorded; }
 
 private:
-    // Records the id's code, or gives an id met before its new code.
-    const TKRSTStruct& record(int id, const QString& code);
+    // Records the id's code, or gives an id met before its new code. hint: where the id is likely
+    // recorded (a fill meets the classifications in the order of the fill before).
+    TKRSTStruct& record(int id, const QString& code, size_t hint = size_t(-1));
     const TKRSTStruct* recorded(int id) const;
 
     std::vector<TKRSTStruct> m_recorded;

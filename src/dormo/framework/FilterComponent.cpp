@@ -1,5 +1,7 @@
 #include "dormo/framework/FilterComponent.h"
 
+#include <new>
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -115,6 +117,45 @@ void TFilterNode::setData(int column, int role, const QVariant& value)
         return;
     m_caption = value;
     emitDataChanged();
+}
+
+namespace {
+// The memory of freed nodes, each block holding the next; kept up to a bound, beyond which blocks
+// go back to the general allocator. Trivially destructible, so a node freed as the thread ends
+// finds it still in place.
+struct FreeNodeBlock
+{
+    FreeNodeBlock* next;
+};
+struct FreeNodeBlocks
+{
+    FreeNodeBlock* first = nullptr;
+    std::size_t count = 0;
+};
+thread_local FreeNodeBlocks freeNodeBlocks;
+constexpr std::size_t keptNodeBlocks = 32768;
+} // namespace
+
+void* TFilterNode::operator new(std::size_t size)
+{
+    FreeNodeBlocks& blocks = freeNodeBlocks;
+    if (size != sizeof(TFilterNode) || !blocks.first)
+        return ::operator new(size);
+    FreeNodeBlock* block = blocks.first;
+    blocks.first = block->next;
+    --blocks.count;
+    return block;
+}
+
+void TFilterNode::operator delete(void* memory, std::size_t size) noexcept
+{
+    FreeNodeBlocks& blocks = freeNodeBlocks;
+    if (!memory || size != sizeof(TFilterNode) || blocks.count >= keptNodeBlocks) {
+        ::operator delete(memory, size);
+        return;
+    }
+    blocks.first = new (memory) FreeNodeBlock{blocks.first};
+    ++blocks.count;
 }
 
 TFilterNodeData* NodeData(const QTreeWidgetItem* node)

@@ -7,6 +7,7 @@
 // stored filters is bound through SQLInfo::Bind and travels in SQLInfo::Params, never pasted
 // into the text.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,11 @@ public:
     // other column and role is the item's as usual.
     QVariant data(int column, int role) const override;
     void setData(int column, int role, const QVariant& value) override;
+
+    // Nodes come and go by the thousand (a node per classification or contractor, the whole lot
+    // freed at the node's next fill): a freed node's memory is kept for the thread's next node.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
 private:
     // Kept inside the node rather than apart from it: a tree of one node per contractor or

@@ -327,12 +327,17 @@ bool namesItsColumns(const QString& text)
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression wrapper(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s*\\("),
                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression afterWrapper(QStringLiteral("^\\s*q(\\s+(where|order|limit)\\b|\\s*$)"),
-                                                 QRegularExpression::CaseInsensitiveOption);
+    // The derived table's name, then nothing that adds columns: its condition, order or limit,
+    // the end, or the parenthesis closing the wrapper around it.
+    static const QRegularExpression afterWrapper(
+        QStringLiteral("^\\s*(as\\s+)?(?!(where|order|limit|join|on|union|group|having)\\b)[A-Za-z_][A-Za-z0-9_]*"
+                       "(\\s+(where|order|limit)\\b|\\s*$|\\s*\\))"),
+        QRegularExpression::CaseInsensitiveOption);
     QString rest = text;
     rest.remove(counts);
-    const QRegularExpressionMatch wrapped = wrapper.match(rest);
-    if (wrapped.hasMatch()) {
+    // "select * from (…) name" takes exactly the columns of the statement inside, however deep
+    // such wrappers nest: each is taken off, and what is left must name its columns.
+    for (QRegularExpressionMatch wrapped = wrapper.match(rest); wrapped.hasMatch(); wrapped = wrapper.match(rest)) {
         qsizetype i = wrapped.capturedEnd();
         int depth = 1;
         bool quoted = false;

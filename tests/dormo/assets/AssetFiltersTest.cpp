@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -221,6 +222,48 @@ TEST_F(AssetFiltersTest, ClassificationsFollowTheCodeAsTextAndALookedUpOneFilter
     ASSERT_GE(list->AllNode()->childCount(), 1);
     Select(*list, list->AllNode()->child(list->AllNode()->childCount() - 1));
     EXPECT_EQ(Sorted(ListedKeys(*list)), (QList<int>{1, 3})) << list->BrowseDataSet->WhereSql().toStdString();
+    Close(list);
+}
+
+TEST_F(AssetFiltersTest, EachFillOfTheClassificationsShowsTheirCodesAndNamesAsTheyAreThenAndEarlierNodesKeepTheirs)
+{
+    Db().Exec(QStringLiteral("insert into kp_krst (id, kod, nazwa_krst, stawka) values (900001, 'T1', 'PIERWSZA', 10)"));
+    Asset(1, 1, 1, QStringLiteral("F"), {}, QStringLiteral("T1"));
+    Asset(2, 1, 1, QStringLiteral("F"), {}, QStringLiteral("T2"));
+    TFSrodekTrwalyB* list = OpenAssets();
+    ASSERT_NE(list, nullptr);
+    struct Step
+    {
+        const char* change; // run before the node is added again; none for the first fill
+        const char* caption;
+        QList<int> keys;
+    };
+    const Step steps[] = {
+        {nullptr, "T1. PIERWSZA", {1}},
+        {"update kp_krst set nazwa_krst = 'DRUGA' where id = 900001", "T1. DRUGA", {1}},
+        {"update kp_krst set kod = 'T2' where id = 900001", "T2. DRUGA", {2}},
+        {"update kp_krst set nazwa_krst = null where id = 900001", "T2. ", {2}},
+        {"update kp_krst set kod = 'T1', nazwa_krst = 'PIERWSZA' where id = 900001", "T1. PIERWSZA", {1}},
+    };
+    QList<QTreeWidgetItem*> shown; // the node of the classification made by each fill
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.caption);
+        if (step.change) Db().Exec(QString::fromUtf8(step.change));
+        QTreeWidgetItem* head = AddAutoFilter(*list, QStringLiteral("Klasyfikacje ŚT"));
+        ASSERT_NE(head, nullptr);
+        const QStringList captions = Captions(head);
+        const qsizetype at = captions.indexOf(QString::fromUtf8(step.caption));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(captions.filter(QRegularExpression(QStringLiteral("^T[12]\\. "))).size(), 1) << captions.join(u'|').toStdString();
+        QTreeWidgetItem* node = head->child(int(at));
+        EXPECT_EQ(NodeData(node)->Text, QString::fromUtf8(step.caption));
+        shown << node;
+        Select(*list, node);
+        EXPECT_EQ(ListedKeys(*list), step.keys);
+    }
+    // The nodes of the earlier fills still read as they were made.
+    for (size_t i = 0; i < std::size(steps); ++i)
+        EXPECT_EQ(shown[qsizetype(i)]->text(0), QString::fromUtf8(steps[i].caption)) << i;
     Close(list);
 }
 

@@ -137,6 +137,42 @@ TEST(FilterComponentTest, ValueNodesAddedAtOnceShowTheirCaptionsInOrderWhereverT
     }
 }
 
+TEST(FilterComponentTest, NodesMadeAfterOthersWereFreedHoldOnlyTheirOwnData)
+{
+    // More nodes than the memory of freed ones is kept for, freed and made again twice, with
+    // nodes of the first fill still alive among them.
+    Host host;
+    auto* contractor = host.Add<Contractor>();
+    TFilterNode* kept = contractor->AddFlaggedValueNode(host.All, QStringLiteral("Zostaje"), 0);
+    contractor->AddValueNodes(kept, {{QStringLiteral("stały"), 7}});
+    for (const int round : {1, 2, 3}) {
+        SCOPED_TRACE(round);
+        constexpr int count = 40000;
+        TFilterNode* header = contractor->AddFlaggedValueNode(host.All, QStringLiteral("Kontrahenci"), 0);
+        std::vector<std::pair<QString, int>> values;
+        for (int i = 0; i < count; ++i)
+            values.emplace_back(QString::number(round) + u'/' + QString::number(i), round * count + i);
+        contractor->AddValueNodes(header, values);
+        ASSERT_EQ(header->childCount(), count);
+        for (int i = 0; i < count; ++i) {
+            const TFilterNodeData* data = NodeData(header->child(i));
+            ASSERT_NE(data, nullptr);
+            ASSERT_EQ(header->child(i)->text(0), values[size_t(i)].first);
+            ASSERT_EQ(data->Text, values[size_t(i)].first);
+            ASSERT_EQ(data->Value, round * count + i);
+            ASSERT_EQ(data->Component, contractor);
+            ASSERT_EQ(data->Kind, 0);
+            ASSERT_FALSE(data->HeadsFilter());
+        }
+        delete header;
+    }
+    ASSERT_EQ(kept->childCount(), 1);
+    EXPECT_EQ(kept->child(0)->text(0), QStringLiteral("stały"));
+    EXPECT_EQ(NodeData(kept->child(0))->Value, 7);
+    EXPECT_EQ(kept->text(0), QStringLiteral("Zostaje"));
+    EXPECT_TRUE(NodeData(kept)->HeadsFilter());
+}
+
 TEST(FilterComponentTest, OperatorTable)
 {
     EXPECT_EQ(TFFilter::OperatorLabels(0),
