@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 class TADOConnection;
 
@@ -78,5 +79,19 @@ int NoticeCompanyIcon();
 // The list the procedure writes as XML, in its order; the user's month (any day of it).
 std::vector<NoticePartner> ListLiabilities(TADOConnection& connection, const QDate& month, qint64 user,
                                            NoticeChannel channel);
+
+// The liability an e-mail of the outbox announced: the source's table and id, the field and its
+// amount (kept as a number).
+struct MailSource
+{
+    qint64 MailId = 0;
+    QVariant Table;
+    std::optional<qint64> SourceId;
+    QVariant Field;
+    QVariant Amount;
+};
+// Records the sources in their order, many rows a statement (KP_Mail_ZapiszZrodlo records one
+// for any other caller).
+void RecordMailSources(TADOConnection& connection, const std::vector<MailSource>& sources);
 
 } // namespace dormo::database

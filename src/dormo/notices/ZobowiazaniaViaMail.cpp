@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "database/procedures/Notices.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
@@ -23,7 +24,6 @@
 #include "dormo/sms/WysylanieMail.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOCommand.h"
-#include "platform/db/Parameters.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/Exception.h"
 
@@ -190,21 +190,18 @@ bool TZobowiazaniaViaMail::Wyslij()
             QObject owner;
             TADOCommand* command = DataM->CreateIndependentConnection(&owner, 0);
             command->Connection()->RunInTransaction([&](TADOConnection&) {
-                for (const TGotowa& g : gotowe) {
-                    const int id = dormo::mail::ZapiszWKolejce(*command->Connection(), *konto, TAktualnyUzytkownik::ID,
-                                                               g.Parametry, g.Zalaczniki);
-                    command->Parameters()->Clear();
-                    command->CommandType = cmdStoredProc;
-                    command->ExecuteOptions = eoExecuteNoRecords;
-                    command->SetCommandText(QStringLiteral("KP_Mail_ZapiszZrodlo"));
-                    TParameters& p = *command->Parameters();
-                    p.CreateParameter(QStringLiteral("@ID_eMail"), ftInteger, pdInput, 0, id);
-                    p.CreateParameter(QStringLiteral("@Zrodlo_Tabela"), ftString, pdInput, 50, g.Wiadomosc->Zrodlo_Tabela);
-                    p.CreateParameter(QStringLiteral("@Zrodlo_ID"), ftInteger, pdInput, 0, g.Wiadomosc->Zrodlo_ID);
-                    p.CreateParameter(QStringLiteral("@Zrodlo_Pole"), ftString, pdInput, 50, QStringLiteral("KWOTA"));
-                    p.CreateParameter(QStringLiteral("@Zrodlo_Wartosc"), ftVariant, pdInput, 0, g.Wiadomosc->Kwota);
-                    command->Execute();
+                QList<dormo::mail::TWiadomoscDoKolejki> doKolejki;
+                doKolejki.reserve(gotowe.size());
+                for (const TGotowa& g : gotowe) doKolejki.append({&g.Parametry, &g.Zalaczniki});
+                const QList<int> ids = dormo::mail::ZapiszWKolejce(*command->Connection(), *konto,
+                                                                   TAktualnyUzytkownik::ID, doKolejki);
+                std::vector<dormo::database::MailSource> zrodla;
+                zrodla.reserve(size_t(gotowe.size()));
+                for (qsizetype i = 0; i < gotowe.size(); ++i) {
+                    const TMailMessage& m = *gotowe[i].Wiadomosc;
+                    zrodla.push_back({ids[i], m.Zrodlo_Tabela, m.Zrodlo_ID, QStringLiteral("KWOTA"), m.Kwota});
                 }
+                dormo::database::RecordMailSources(*command->Connection(), zrodla);
                 // The outbox takes them in the same commit.
                 wziete = dormo::mail::TOutbox::Instance().Claim(*command->Connection());
                 return true;
