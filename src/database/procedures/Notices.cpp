@@ -1,6 +1,5 @@
 #include "database/procedures/Notices.h"
 
-#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -288,32 +287,22 @@ void listLiabilities(db::ProcedureCall& call, NoticeChannel channel)
 void recordMailSource(db::ProcedureCall& call)
 {
     const QVariant sourceId = call.Arg(QStringLiteral("@Zrodlo_ID"));
-    RecordMailSources(call.Connection,
-                      {{call.IntArg(QStringLiteral("@ID_eMail")), call.Arg(QStringLiteral("@Zrodlo_Tabela")),
-                        sourceId.isNull() ? std::nullopt : std::optional(call.IntArg(QStringLiteral("@Zrodlo_ID"))),
-                        call.Arg(QStringLiteral("@Zrodlo_Pole")), call.Arg(QStringLiteral("@Zrodlo_Wartosc"))}});
+    RecordMailSource(call.Connection, call.IntArg(QStringLiteral("@ID_eMail")), call.Arg(QStringLiteral("@Zrodlo_Tabela")),
+                     sourceId.isNull() ? std::nullopt : std::optional(call.IntArg(QStringLiteral("@Zrodlo_ID"))),
+                     call.Arg(QStringLiteral("@Zrodlo_Pole")), call.Arg(QStringLiteral("@Zrodlo_Wartosc")));
 }
 
 } // namespace
 
-void RecordMailSources(TADOConnection& connection, const std::vector<MailSource>& sources)
+void RecordMailSource(TADOConnection& connection, qint64 mailId, const QVariant& table,
+                      std::optional<qint64> sourceId, const QVariant& field, const QVariant& amount)
 {
-    // A statement for each mail of a sending cost more than the engine's writing of its row.
-    constexpr size_t kRows = 50;
-    for (size_t from = 0; from < sources.size(); from += kRows) {
-        const size_t rows = std::min(kRows, sources.size() - from);
-        QVariantList values;
-        values.reserve(qsizetype(rows * 5));
-        for (size_t i = from; i < from + rows; ++i) {
-            const MailSource& s = sources[i];
-            values << s.MailId << s.Table << (s.SourceId ? QVariant(*s.SourceId) : QVariant()) << s.Field
-                   << (s.Amount.isNull() ? QVariant() : QVariant(s.Amount.toDouble()));
-        }
-        connection.Run(db::RepeatedRowsSql(QStringLiteral("insert into KP_POWIADOMIENIE_ZRODLO (Kanal, ID_Wysylki, "
-                                                          "Zrodlo_Tabela, Zrodlo_ID, Zrodlo_Pole, Zrodlo_Wartosc) values "),
-                                           QStringLiteral("('MAIL', ?, ?, ?, ?, ?)"), int(rows)),
-                       values);
-    }
+    // Run once for each mail of a sending: its text is read once.
+    static const db::ParsedSql insert = db::ParseSql(
+        QStringLiteral("insert into KP_POWIADOMIENIE_ZRODLO (Kanal, ID_Wysylki, Zrodlo_Tabela, Zrodlo_ID, Zrodlo_Pole, "
+                       "Zrodlo_Wartosc) values ('MAIL', :id, :tabela, :zrodlo, :pole, :wartosc)"));
+    connection.Run(insert, {mailId, table, sourceId ? QVariant(*sourceId) : QVariant(), field,
+                            amount.isNull() ? QVariant() : QVariant(amount.toDouble())});
 }
 
 void RegisterNoticeProcedures()

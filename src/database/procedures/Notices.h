@@ -80,18 +80,9 @@ int NoticeCompanyIcon();
 std::vector<NoticePartner> ListLiabilities(TADOConnection& connection, const QDate& month, qint64 user,
                                            NoticeChannel channel);
 
-// The liability an e-mail of the outbox announced: the source's table and id, the field and its
-// amount (kept as a number).
-struct MailSource
-{
-    qint64 MailId = 0;
-    QVariant Table;
-    std::optional<qint64> SourceId;
-    QVariant Field;
-    QVariant Amount;
-};
-// Records the sources in their order, many rows a statement (KP_Mail_ZapiszZrodlo records one
-// for any other caller).
-void RecordMailSources(TADOConnection& connection, const std::vector<MailSource>& sources);
+// Records the liability an e-mail of the outbox announced (KP_Mail_ZapiszZrodlo does it for
+// any other caller): the source's table and id, the field and its amount, kept as a number.
+void RecordMailSource(TADOConnection& connection, qint64 mailId, const QVariant& table,
+                      std::optional<qint64> sourceId, const QVariant& field, const QVariant& amount);
 
 } // namespace dormo::database

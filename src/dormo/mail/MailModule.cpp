@@ -1,9 +1,6 @@
 #include "dormo/mail/MailModule.h"
 
-#include <algorithm>
-
 #include <QDateTime>
-#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
@@ -170,62 +167,22 @@ int PrzygotujDoKolejki(const TeKonto& konto, const TParametryWiadomosci& p,
 int ZapiszWKolejce(TADOConnection& c, const TeKonto& konto, int idUzytkownika, const TParametryWiadomosci& p,
                    const QList<std::pair<QString, QByteArray>>& files)
 {
-    return ZapiszWKolejce(c, konto, idUzytkownika, {TWiadomoscDoKolejki{&p, &files}}).value(0);
-}
-
-QList<int> ZapiszWKolejce(TADOConnection& c, const TeKonto& konto, int idUzytkownika,
-                          const QList<TWiadomoscDoKolejki>& wiadomosci)
-{
-    // A statement for each message and each attachment cost more than the engine's writing of
-    // their rows: they go this many rows a statement.
-    constexpr int kRows = 50;
-    QList<int> ids(wiadomosci.size(), 0);
-    QList<std::pair<int, const std::pair<QString, QByteArray>*>> files;
-    for (qsizetype from = 0; from < wiadomosci.size(); from += kRows) {
-        const int rows = int(std::min<qsizetype>(kRows, wiadomosci.size() - from));
-        const QString created = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        QVariantList values;
-        values.reserve(rows * 10);
-        // Each row is told by its session, which the engine gives back with its id.
-        QHash<QString, qsizetype> bySession;
-        for (qsizetype i = from; i < from + rows; ++i) {
-            const TParametryWiadomosci& p = *wiadomosci[i].Parametry;
-            const QString session = QUuid::createUuid().toString(QUuid::WithBraces);
-            bySession.insert(session, i);
-            values << session << konto.Id << idUzytkownika << konto.Rodzaj << p.Temat << p.Tresc << p.Do.join(u'\n')
-                   << p.DW.join(u'\n') << p.UDW.join(u'\n') << created;
-        }
-        const dormo::db::Recordset written = c.Run(
-            dormo::db::RepeatedRowsSql(QStringLiteral("insert into ZD_WIADOMOSC (IdSesji, IdKonta, IdUzytkownika, "
-                                                      "RodzajKonta, Temat, Tresc, AdresyDo, AdresyDW, AdresyUDW, Stan, "
-                                                      "Proby, Utworzona) values "),
-                                       QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?)"), rows,
-                                       QStringLiteral(" returning ID, IdSesji")),
-            values);
-        int given = 0;
-        for (; written && !written->AtEnd(); written->Next()) {
-            const auto row = bySession.constFind(written->Value(1).toString());
-            if (row == bySession.constEnd() || ids[*row] != 0)
-                throw EADOError(QStringLiteral("Baza zwróciła nieznany identyfikator wiadomości"));
-            ids[*row] = written->Value(0).toInt();
-            ++given;
-        }
-        if (given != rows) throw EADOError(QStringLiteral("Wiadomość nie została zapisana w kolejce"));
-        for (qsizetype i = from; i < from + rows; ++i)
-            for (const auto& file : *wiadomosci[i].Zalaczniki) files.append({ids[i], &file});
-    }
-    for (qsizetype from = 0; from < files.size(); from += kRows) {
-        const int rows = int(std::min<qsizetype>(kRows, files.size() - from));
-        QVariantList values;
-        values.reserve(rows * 3);
-        for (qsizetype i = from; i < from + rows; ++i)
-            values << files[i].first << files[i].second->first << files[i].second->second;
-        c.Run(dormo::db::RepeatedRowsSql(
-                  QStringLiteral("insert into ZD_ZALACZNIK (ID_WIADOMOSCI, Nazwa, Zawartosc) values "),
-                  QStringLiteral("(?, ?, ?)"), rows),
-              values);
-    }
-    return ids;
+    // A sending writes many messages: the texts are read once.
+    static const dormo::db::ParsedSql message = dormo::db::ParseSql(
+        QStringLiteral("insert into ZD_WIADOMOSC (IdSesji, IdKonta, IdUzytkownika, RodzajKonta, Temat, Tresc, AdresyDo, "
+                       "AdresyDW, AdresyUDW, Stan, Proby, Utworzona) values (:s, :k, :u, :r, :t, :b, :do, :dw, :udw, 0, "
+                       "0, :c) returning ID"));
+    static const dormo::db::ParsedSql attachment = dormo::db::ParseSql(
+        QStringLiteral("insert into ZD_ZALACZNIK (ID_WIADOMOSCI, Nazwa, Zawartosc) values (:m, :n, :z)"));
+    const dormo::db::Recordset written =
+        c.Run(message, {QUuid::createUuid().toString(QUuid::WithBraces), konto.Id, idUzytkownika, konto.Rodzaj, p.Temat,
+                        p.Tresc, p.Do.join(u'\n'), p.DW.join(u'\n'), p.UDW.join(u'\n'),
+                        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+    if (!written || written->AtEnd() || written->ColumnCount() == 0)
+        throw EADOError(QStringLiteral("Wiadomość nie została zapisana w kolejce"));
+    const int id = written->Value(0).toInt();
+    for (const auto& [name, contents] : files) c.Run(attachment, {id, name, contents});
+    return id;
 }
 
 int DoKolejki(int rodzajKonta, int idUzytkownika, int uprawnienia, const TParametryWiadomosci& p)

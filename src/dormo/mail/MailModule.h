@@ -65,16 +65,6 @@ int PrzygotujDoKolejki(const TeKonto& konto, const TParametryWiadomosci& paramet
 // the connection's error.
 int ZapiszWKolejce(TADOConnection& db, const TeKonto& konto, int idUzytkownika,
                    const TParametryWiadomosci& parametry, const QList<std::pair<QString, QByteArray>>& zalaczniki);
-// One prepared message of many written together, with the attachments read for it.
-struct TWiadomoscDoKolejki
-{
-    const TParametryWiadomosci* Parametry = nullptr;
-    const QList<std::pair<QString, QByteArray>>* Zalaczniki = nullptr;
-};
-// Writes the prepared messages on db (inside the caller's transaction) in their order, many
-// rows a statement; their outbox ids in the same order. Raises the connection's error.
-QList<int> ZapiszWKolejce(TADOConnection& db, const TeKonto& konto, int idUzytkownika,
-                          const QList<TWiadomoscDoKolejki>& wiadomosci);
 
 // The client window: the accounts' tabs and the outbox; the kind's tab in front.
 void PokazKlienta(int rodzajKonta, int uprawnienia);

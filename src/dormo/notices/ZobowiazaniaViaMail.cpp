@@ -159,7 +159,7 @@ bool TZobowiazaniaViaMail::Wyslij()
         for (int i = 0; i < messages->Count(); ++i) {
             const TMailMessage* m = messages->Items(i);
             // The subject goes into a header: a line break in a document's text must not end it.
-            if (m->Temat.contains(lineBreak))
+            if (m->Temat.contains(u'\r') || m->Temat.contains(u'\n'))
                 throw Exception(QStringLiteral("Temat wiadomości zawiera znak końca wiersza: ") +
                                 QString(m->Temat).replace(lineBreak, QStringLiteral(" ")));
             TGotowa gotowa{m, {}, {}};
@@ -190,18 +190,12 @@ bool TZobowiazaniaViaMail::Wyslij()
             QObject owner;
             TADOCommand* command = DataM->CreateIndependentConnection(&owner, 0);
             command->Connection()->RunInTransaction([&](TADOConnection&) {
-                QList<dormo::mail::TWiadomoscDoKolejki> doKolejki;
-                doKolejki.reserve(gotowe.size());
-                for (const TGotowa& g : gotowe) doKolejki.append({&g.Parametry, &g.Zalaczniki});
-                const QList<int> ids = dormo::mail::ZapiszWKolejce(*command->Connection(), *konto,
-                                                                   TAktualnyUzytkownik::ID, doKolejki);
-                std::vector<dormo::database::MailSource> zrodla;
-                zrodla.reserve(size_t(gotowe.size()));
-                for (qsizetype i = 0; i < gotowe.size(); ++i) {
-                    const TMailMessage& m = *gotowe[i].Wiadomosc;
-                    zrodla.push_back({ids[i], m.Zrodlo_Tabela, m.Zrodlo_ID, QStringLiteral("KWOTA"), m.Kwota});
+                for (const TGotowa& g : gotowe) {
+                    const int id = dormo::mail::ZapiszWKolejce(*command->Connection(), *konto, TAktualnyUzytkownik::ID,
+                                                               g.Parametry, g.Zalaczniki);
+                    dormo::database::RecordMailSource(*command->Connection(), id, g.Wiadomosc->Zrodlo_Tabela,
+                                                      g.Wiadomosc->Zrodlo_ID, QStringLiteral("KWOTA"), g.Wiadomosc->Kwota);
                 }
-                dormo::database::RecordMailSources(*command->Connection(), zrodla);
                 // The outbox takes them in the same commit.
                 wziete = dormo::mail::TOutbox::Instance().Claim(*command->Connection());
                 return true;

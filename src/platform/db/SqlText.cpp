@@ -77,25 +77,6 @@ namespace {
 ParsedSql parse(const QString& sql);
 }
 
-ParsedSql RepeatedRowsSql(const QString& head, const QString& row, int rows, const QString& tail)
-{
-    ParsedSql out;
-    out.text.reserve(head.size() + rows * (row.size() + 2) + tail.size());
-    out.text += head;
-    for (int i = 0; i < rows; ++i) {
-        if (i > 0)
-            out.text += QStringLiteral(", ");
-        out.text += row;
-    }
-    out.text += tail;
-    const qsizetype values = row.count(u'?') * rows;
-    out.parameters.reserve(values);
-    for (qsizetype i = 0; i < values; ++i)
-        out.parameters.append(QStringLiteral("?"));
-    out.writes = IsWritingStatement(out.text);
-    return out;
-}
-
 ParsedSql ParseSql(const QString& sql)
 {
     // The program runs the same statement texts again and again (inserts in a loop, the same

@@ -20,11 +20,6 @@ struct ParsedSql
 // "::" casts.
 ParsedSql ParseSql(const QString& sql);
 
-// "head row, row, … tail": a statement of many rows at once (an insert's values), the row (with
-// "?" for each of its values and no other "?") repeated the times given; its values go row
-// after row.
-ParsedSql RepeatedRowsSql(const QString& head, const QString& row, int rows, const QString& tail = {});
-
 // The parameter names of a statement text, each once, in order of first appearance.
 QStringList ParameterNames(const QString& sql);
 

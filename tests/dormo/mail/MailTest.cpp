@@ -1,8 +1,6 @@
 // The e-mail module as a clerk uses it: the accounts configured in "e-Poczta", messages from
 // "Nowa wiadomość Firmowa" and from the results window, background sends, and the outbox, all
 // against an SMTP server the test starts on 127.0.0.1.
-#include <algorithm>
-
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -152,15 +150,6 @@ protected:
     }
 
     int Count(const QString& sql) { return Db().Scalar(sql).toInt(); }
-
-    // The company account configured for the server, read as a sending reads it.
-    TeKonto CompanyAccount(quint16 port)
-    {
-        ConfigureAccount(1, port);
-        TeKonto konto(1);
-        konto.Wczytaj();
-        return konto;
-    }
 
     QTemporaryDir m_files;
 };
@@ -578,7 +567,9 @@ TEST_F(MailTest, MessagesClaimedInTheWritersTransactionGoOnceItCommitsAndStayFre
 {
     TLocalSmtpServer server;
     ASSERT_TRUE(server.Begin());
-    const TeKonto konto = CompanyAccount(server.Port());
+    ConfigureAccount(1, server.Port());
+    TeKonto konto(1);
+    konto.Wczytaj();
     const auto write = [&](TADOConnection& c, const char* subject) {
         dormo::mail::TParametryWiadomosci p;
         p.Temat = QString::fromUtf8(subject);
@@ -626,58 +617,6 @@ TEST_F(MailTest, MessagesClaimedInTheWritersTransactionGoOnceItCommitsAndStayFre
     EXPECT_EQ(subjects(), (QStringList{QStringLiteral("Czekająca"), QStringLiteral("Nowa wiadomość"), QStringLiteral("Trzecia próba"),
                                        QStringLiteral("Czwarta próba")}));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from ZD_WIADOMOSC where Stan <> 1 or PobranaPrzez is not null")), 0);
-}
-
-// Written together, many rows a statement: each message keeps its place in the order written,
-// its own text and its own attachments, past the rows one statement takes.
-TEST_F(MailTest, MessagesWrittenTogetherKeepTheirOrderTextsAndAttachments)
-{
-    TLocalSmtpServer server;
-    ASSERT_TRUE(server.Begin());
-    const TeKonto konto = CompanyAccount(server.Port());
-    constexpr int kMessages = 123;
-    QList<dormo::mail::TParametryWiadomosci> params(kMessages);
-    QList<QList<std::pair<QString, QByteArray>>> files(kMessages);
-    QList<dormo::mail::TWiadomoscDoKolejki> messages;
-    for (int i = 0; i < kMessages; ++i) {
-        params[i].Temat = QStringLiteral("Wiadomość %1").arg(i);
-        params[i].Tresc = QStringLiteral("Treść %1").arg(i);
-        params[i].Do << QStringLiteral("anna%1@klient.pl").arg(i) << QStringLiteral("jan@klient.pl");
-        if (i % 7 == 0) params[i].DW << QStringLiteral("kopia@klient.pl");
-        for (int k = 0; k < i % 3; ++k)
-            files[i].append({QStringLiteral("plik%1-%2.pdf").arg(i).arg(k), QByteArray("%PDF-") + QByteArray::number(i * 10 + k)});
-        messages.append({&params[i], &files[i]});
-    }
-    QList<int> ids;
-    Db().RunInTransaction([&](TADOConnection& c) {
-        ids = dormo::mail::ZapiszWKolejce(c, konto, TAktualnyUzytkownik::ID, messages);
-        return true;
-    });
-    ASSERT_EQ(ids.size(), kMessages);
-    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()) && std::adjacent_find(ids.begin(), ids.end()) == ids.end());
-    for (int i = 0; i < kMessages; ++i) {
-        SCOPED_TRACE(i);
-        const QVariantMap id{{QStringLiteral("id"), ids[i]}};
-        auto row = Db().Query(QStringLiteral("select Temat, Tresc, AdresyDo, AdresyDW, AdresyUDW, Stan, IdKonta from "
-                                             "ZD_WIADOMOSC where ID = :id"),
-                              id);
-        ASSERT_TRUE(row && !row->AtEnd());
-        EXPECT_EQ(row->Value(0).toString(), params[i].Temat);
-        EXPECT_EQ(row->Value(1).toString(), params[i].Tresc);
-        EXPECT_EQ(row->Value(2).toString(), params[i].Do.join(u'\n'));
-        EXPECT_EQ(row->Value(3).toString(), params[i].DW.join(u'\n'));
-        EXPECT_EQ(row->Value(4).toString(), QString());
-        EXPECT_EQ(row->Value(5).toInt(), 0);
-        EXPECT_EQ(row->Value(6).toInt(), konto.Id);
-        QList<std::pair<QString, QByteArray>> stored;
-        for (auto f = Db().Query(QStringLiteral("select Nazwa, Zawartosc from ZD_ZALACZNIK where ID_WIADOMOSCI = :id "
-                                                "order by ID"),
-                                 id);
-             f && !f->AtEnd(); f->Next())
-            stored.append({f->Value(0).toString(), f->Value(1).toByteArray()});
-        EXPECT_EQ(stored, files[i]);
-    }
-    EXPECT_EQ(Count(QStringLiteral("select count(distinct IdSesji) from ZD_WIADOMOSC")), kMessages);
 }
 
 TEST_F(MailTest, OneTakingSendsEveryFreeMessageOnceInTheOrderWrittenAndLeavesAnotherWorkstationsOwn)
