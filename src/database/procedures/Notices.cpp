@@ -287,18 +287,23 @@ void listLiabilities(db::ProcedureCall& call, NoticeChannel channel)
 void recordMailSource(db::ProcedureCall& call)
 {
     const QVariant sourceId = call.Arg(QStringLiteral("@Zrodlo_ID"));
-    const QVariant amount = call.Arg(QStringLiteral("@Zrodlo_Wartosc"));
-    call.Connection.Exec(
-        QStringLiteral("insert into KP_POWIADOMIENIE_ZRODLO (Kanal, ID_Wysylki, Zrodlo_Tabela, Zrodlo_ID, Zrodlo_Pole, "
-                       "Zrodlo_Wartosc) values ('MAIL', :id, :tabela, :zrodlo, :pole, :wartosc)"),
-        {{QStringLiteral("id"), call.IntArg(QStringLiteral("@ID_eMail"))},
-         {QStringLiteral("tabela"), call.Arg(QStringLiteral("@Zrodlo_Tabela"))},
-         {QStringLiteral("zrodlo"), sourceId.isNull() ? QVariant() : QVariant(call.IntArg(QStringLiteral("@Zrodlo_ID")))},
-         {QStringLiteral("pole"), call.Arg(QStringLiteral("@Zrodlo_Pole"))},
-         {QStringLiteral("wartosc"), amount.isNull() ? QVariant() : QVariant(amount.toDouble())}});
+    RecordMailSource(call.Connection, call.IntArg(QStringLiteral("@ID_eMail")), call.Arg(QStringLiteral("@Zrodlo_Tabela")),
+                     sourceId.isNull() ? std::nullopt : std::optional(call.IntArg(QStringLiteral("@Zrodlo_ID"))),
+                     call.Arg(QStringLiteral("@Zrodlo_Pole")), call.Arg(QStringLiteral("@Zrodlo_Wartosc")));
 }
 
 } // namespace
+
+void RecordMailSource(TADOConnection& connection, qint64 mailId, const QVariant& table,
+                      std::optional<qint64> sourceId, const QVariant& field, const QVariant& amount)
+{
+    // Run once for each mail of a sending: its text is read once.
+    static const db::ParsedSql insert = db::ParseSql(
+        QStringLiteral("insert into KP_POWIADOMIENIE_ZRODLO (Kanal, ID_Wysylki, Zrodlo_Tabela, Zrodlo_ID, Zrodlo_Pole, "
+                       "Zrodlo_Wartosc) values ('MAIL', :id, :tabela, :zrodlo, :pole, :wartosc)"));
+    connection.Run(insert, {mailId, table, sourceId ? QVariant(*sourceId) : QVariant(), field,
+                            amount.isNull() ? QVariant() : QVariant(amount.toDouble())});
+}
 
 void RegisterNoticeProcedures()
 {

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 class TADOConnection;
 
@@ -78,5 +79,10 @@ int NoticeCompanyIcon();
 // The list the procedure writes as XML, in its order; the user's month (any day of it).
 std::vector<NoticePartner> ListLiabilities(TADOConnection& connection, const QDate& month, qint64 user,
                                            NoticeChannel channel);
+
+// Records the liability an e-mail of the outbox announced (KP_Mail_ZapiszZrodlo does it for
+// any other caller): the source's table and id, the field and its amount, kept as a number.
+void RecordMailSource(TADOConnection& connection, qint64 mailId, const QVariant& table,
+                      std::optional<qint64> sourceId, const QVariant& field, const QVariant& amount);
 
 } // namespace dormo::database

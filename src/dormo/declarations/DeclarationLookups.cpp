@@ -262,6 +262,16 @@ QString OpisDeklaracji(int idDeklaracji)
     return OpisyDeklaracji({idDeklaracji}).value(idDeklaracji);
 }
 
+namespace {
+// The day as "yyyyMMdd" (empty when not valid), written from its number: a format read for each
+// of a sending's declarations costs more than the rest of its description.
+QString dzienCyframi(const QDate& dzien)
+{
+    if (!dzien.isValid() || dzien.year() < 1000 || dzien.year() > 9999) return dzien.toString(QStringLiteral("yyyyMMdd"));
+    return QString::number(dzien.year() * 10000 + dzien.month() * 100 + dzien.day());
+}
+} // namespace
+
 QHash<int, QString> OpisyDeklaracji(const QList<int>& idDeklaracji)
 {
     QHash<int, QString> opisy;
@@ -288,8 +298,8 @@ QHash<int, QString> OpisyDeklaracji(const QList<int>& idDeklaracji)
             if (opisy.contains(id)) continue;
             const QString typ = rows->Field(1)->AsString();
             const int pracownik = rows->Field(2)->AsInteger();
-            const QString okres = rows->Field(4)->AsDateTime().Date().toString(QStringLiteral("yyyyMMdd")) + u'-' +
-                                  rows->Field(5)->AsDateTime().Date().toString(QStringLiteral("yyyyMMdd"));
+            const QString okres = dzienCyframi(rows->Field(4)->AsDateTime().Date()) + u'-' +
+                                  dzienCyframi(rows->Field(5)->AsDateTime().Date());
             const QString koniec = typ + u'.' + okres;
             if (rows->Field(3)->AsInteger() == -1) {
                 opisy.insert(id, rows->Field(6)->AsString() + u'.' + koniec);

@@ -15,8 +15,10 @@
 #include "dormo/mail/ePoczta.h"
 #include "platform/base/UiService.h"
 #include "platform/db/ADOCommand.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/tools/SecretBox.h"
+#include "platform/vcl/Exception.h"
 
 namespace dormo::mail {
 
@@ -165,24 +167,21 @@ int PrzygotujDoKolejki(const TeKonto& konto, const TParametryWiadomosci& p,
 int ZapiszWKolejce(TADOConnection& c, const TeKonto& konto, int idUzytkownika, const TParametryWiadomosci& p,
                    const QList<std::pair<QString, QByteArray>>& files)
 {
-    const int id =
-        c.Scalar(QStringLiteral("insert into ZD_WIADOMOSC (IdSesji, IdKonta, IdUzytkownika, RodzajKonta, Temat, "
-                                "Tresc, AdresyDo, AdresyDW, AdresyUDW, Stan, Proby, Utworzona) values (:s, :k, :u, :r, :t, :b, "
-                                ":do, :dw, :udw, 0, 0, :c) returning ID"),
-                 {{QStringLiteral("s"), QUuid::createUuid().toString(QUuid::WithBraces)},
-                  {QStringLiteral("k"), konto.Id},
-                  {QStringLiteral("u"), idUzytkownika},
-                  {QStringLiteral("r"), konto.Rodzaj},
-                  {QStringLiteral("t"), p.Temat},
-                  {QStringLiteral("b"), p.Tresc},
-                  {QStringLiteral("do"), p.Do.join(u'\n')},
-                  {QStringLiteral("dw"), p.DW.join(u'\n')},
-                  {QStringLiteral("udw"), p.UDW.join(u'\n')},
-                  {QStringLiteral("c"), QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}})
-            .toInt();
-    for (const auto& [name, contents] : files)
-        c.Exec(QStringLiteral("insert into ZD_ZALACZNIK (ID_WIADOMOSCI, Nazwa, Zawartosc) values (:m, :n, :z)"),
-               {{QStringLiteral("m"), id}, {QStringLiteral("n"), name}, {QStringLiteral("z"), contents}});
+    // A sending writes many messages: the texts are read once.
+    static const dormo::db::ParsedSql message = dormo::db::ParseSql(
+        QStringLiteral("insert into ZD_WIADOMOSC (IdSesji, IdKonta, IdUzytkownika, RodzajKonta, Temat, Tresc, AdresyDo, "
+                       "AdresyDW, AdresyUDW, Stan, Proby, Utworzona) values (:s, :k, :u, :r, :t, :b, :do, :dw, :udw, 0, "
+                       "0, :c) returning ID"));
+    static const dormo::db::ParsedSql attachment = dormo::db::ParseSql(
+        QStringLiteral("insert into ZD_ZALACZNIK (ID_WIADOMOSCI, Nazwa, Zawartosc) values (:m, :n, :z)"));
+    const dormo::db::Recordset written =
+        c.Run(message, {QUuid::createUuid().toString(QUuid::WithBraces), konto.Id, idUzytkownika, konto.Rodzaj, p.Temat,
+                        p.Tresc, p.Do.join(u'\n'), p.DW.join(u'\n'), p.UDW.join(u'\n'),
+                        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+    if (!written || written->AtEnd() || written->ColumnCount() == 0)
+        throw EADOError(QStringLiteral("Wiadomość nie została zapisana w kolejce"));
+    const int id = written->Value(0).toInt();
+    for (const auto& [name, contents] : files) c.Run(attachment, {id, name, contents});
     return id;
 }
 

@@ -161,11 +161,27 @@ QDateTime writtenAt(const QString& text)
     return QDateTime(date, time, QTimeZone::utc());
 }
 
+// Where a claim's columns stand in its rows, looked up once for all of them.
+struct TClaimColumns
+{
+    explicit TClaimColumns(const dormo::db::Recordset& rows)
+        : Id(column(rows, "ID")), Session(column(rows, "IdSesji")), Account(column(rows, "IdKonta")),
+          Subject(column(rows, "Temat")), Body(column(rows, "Tresc")), To(column(rows, "AdresyDo")),
+          Cc(column(rows, "AdresyDW")), Bcc(column(rows, "AdresyUDW")), Created(column(rows, "Utworzona"))
+    {
+    }
+    static int column(const dormo::db::Recordset& rows, const char* name)
+    {
+        return rows->ColumnIndex(QString::fromLatin1(name));
+    }
+    int Id, Session, Account, Subject, Body, To, Cc, Bcc, Created;
+};
+
 // One waiting message as read, with its account (read for this taking); the worker builds it.
-TOutboxJob job(const dormo::db::Recordset& message, const TAccount& konto)
+TOutboxJob job(const dormo::db::Recordset& message, const TClaimColumns& at, const TAccount& konto)
 {
     TOutboxJob j;
-    j.Id = value(message, "ID").toInt();
+    j.Id = message->Value(at.Id).toInt();
     if (!konto.Problem.isEmpty()) {
         j.Problem = konto.Problem;
         return j;
@@ -175,16 +191,16 @@ TOutboxJob job(const dormo::db::Recordset& message, const TAccount& konto)
 
     TMimeContent& content = j.Content;
     content.From = {konto.Name, j.From};
-    content.To = mimeAddresses(value(message, "AdresyDo").toString());
-    content.Cc = mimeAddresses(value(message, "AdresyDW").toString());
-    const QList<TMimeAddress> bcc = mimeAddresses(value(message, "AdresyUDW").toString());
+    content.To = mimeAddresses(message->Value(at.To).toString());
+    content.Cc = mimeAddresses(message->Value(at.Cc).toString());
+    const QList<TMimeAddress> bcc = mimeAddresses(message->Value(at.Bcc).toString());
     for (const QList<TMimeAddress>* list : std::initializer_list<const QList<TMimeAddress>*>{&content.To, &content.Cc, &bcc})
         for (const TMimeAddress& a : *list) j.Recipients << a.Adres;
-    content.Subject = value(message, "Temat").toString();
-    content.Body = value(message, "Tresc").toString();
-    const QDateTime created = writtenAt(value(message, "Utworzona").toString());
+    content.Subject = message->Value(at.Subject).toString();
+    content.Body = message->Value(at.Body).toString();
+    const QDateTime created = writtenAt(message->Value(at.Created).toString());
     j.Created = created.isValid() ? created : QDateTime::currentDateTimeUtc();
-    j.Seed = value(message, "IdSesji").toByteArray() + QByteArray::number(j.Id);
+    j.Seed = message->Value(at.Session).toByteArray() + QByteArray::number(j.Id);
     return j;
 }
 
@@ -236,11 +252,14 @@ QList<TOutboxJob> TOutbox::Claim(TADOConnection& db)
     // Each account read once for all its messages.
     QHash<int, TAccount> accounts;
     auto rows = db.Query(sql, claim);
-    for (; rows && !rows->AtEnd(); rows->Next()) {
-        const QVariant accountId = value(rows, "IdKonta");
-        auto found = accounts.find(accountId.toInt());
-        if (found == accounts.end()) found = accounts.insert(accountId.toInt(), account(db, accountId));
-        jobs.append(job(rows, *found));
+    if (rows) {
+        const TClaimColumns at(rows);
+        for (; !rows->AtEnd(); rows->Next()) {
+            const QVariant accountId = rows->Value(at.Account);
+            auto found = accounts.find(accountId.toInt());
+            if (found == accounts.end()) found = accounts.insert(accountId.toInt(), account(db, accountId));
+            jobs.append(job(rows, at, *found));
+        }
     }
     rows.reset(); // the statement finished, so the transaction can commit
     // The claim gives its rows in no order; they go out in the order they were written.

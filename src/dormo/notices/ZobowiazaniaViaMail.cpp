@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "database/procedures/Notices.h"
 #include "dormo/core/Data.h"
 #include "dormo/core/Globals.h"
 #include "dormo/core/Scoped.h"
@@ -23,7 +24,6 @@
 #include "dormo/sms/WysylanieMail.h"
 #include "platform/base/MsgBox.h"
 #include "platform/db/ADOCommand.h"
-#include "platform/db/Parameters.h"
 #include "platform/tools/AlgoTools.h"
 #include "platform/vcl/Exception.h"
 
@@ -159,7 +159,7 @@ bool TZobowiazaniaViaMail::Wyslij()
         for (int i = 0; i < messages->Count(); ++i) {
             const TMailMessage* m = messages->Items(i);
             // The subject goes into a header: a line break in a document's text must not end it.
-            if (m->Temat.contains(lineBreak))
+            if (m->Temat.contains(u'\r') || m->Temat.contains(u'\n'))
                 throw Exception(QStringLiteral("Temat wiadomości zawiera znak końca wiersza: ") +
                                 QString(m->Temat).replace(lineBreak, QStringLiteral(" ")));
             TGotowa gotowa{m, {}, {}};
@@ -193,17 +193,8 @@ bool TZobowiazaniaViaMail::Wyslij()
                 for (const TGotowa& g : gotowe) {
                     const int id = dormo::mail::ZapiszWKolejce(*command->Connection(), *konto, TAktualnyUzytkownik::ID,
                                                                g.Parametry, g.Zalaczniki);
-                    command->Parameters()->Clear();
-                    command->CommandType = cmdStoredProc;
-                    command->ExecuteOptions = eoExecuteNoRecords;
-                    command->SetCommandText(QStringLiteral("KP_Mail_ZapiszZrodlo"));
-                    TParameters& p = *command->Parameters();
-                    p.CreateParameter(QStringLiteral("@ID_eMail"), ftInteger, pdInput, 0, id);
-                    p.CreateParameter(QStringLiteral("@Zrodlo_Tabela"), ftString, pdInput, 50, g.Wiadomosc->Zrodlo_Tabela);
-                    p.CreateParameter(QStringLiteral("@Zrodlo_ID"), ftInteger, pdInput, 0, g.Wiadomosc->Zrodlo_ID);
-                    p.CreateParameter(QStringLiteral("@Zrodlo_Pole"), ftString, pdInput, 50, QStringLiteral("KWOTA"));
-                    p.CreateParameter(QStringLiteral("@Zrodlo_Wartosc"), ftVariant, pdInput, 0, g.Wiadomosc->Kwota);
-                    command->Execute();
+                    dormo::database::RecordMailSource(*command->Connection(), id, g.Wiadomosc->Zrodlo_Tabela,
+                                                      g.Wiadomosc->Zrodlo_ID, QStringLiteral("KWOTA"), g.Wiadomosc->Kwota);
                 }
                 // The outbox takes them in the same commit.
                 wziete = dormo::mail::TOutbox::Instance().Claim(*command->Connection());

@@ -710,6 +710,22 @@ protected:
         EXPECT_EQ(RecordedAmounts(), QList<double>{});
         EXPECT_EQ(folder.entryList(QDir::Files), before);
     }
+    // Each recorded source as "subject of its mail | channel | table | document | field | amount".
+    QStringList RecordedSources()
+    {
+        QStringList sources;
+        auto r = Db().Query(QStringLiteral("select M.Temat, Z.Kanal, Z.Zrodlo_Tabela, D.Nazwa, Z.Zrodlo_Pole, "
+                                           "Z.Zrodlo_Wartosc from KP_POWIADOMIENIE_ZRODLO Z join ZD_WIADOMOSC M on "
+                                           "M.ID = Z.ID_Wysylki left join KP_DEKLARACJA D on D.ID = Z.Zrodlo_ID "
+                                           "order by Z.ID"));
+        for (; r && !r->AtEnd(); r->Next()) {
+            QStringList row;
+            for (int i = 0; i < 5; ++i) row << r->Value(i).toString();
+            row << QString::number(r->Value(5).toDouble());
+            sources << row.join(QStringLiteral(" | "));
+        }
+        return sources;
+    }
     QList<double> RecordedAmounts()
     {
         QList<double> amounts;
@@ -769,6 +785,45 @@ TEST_F(MailNoticesTest, TickedRowsLeaveFromTheCompanyAccountWithTheDeclarationAs
     EXPECT_TRUE(mails[1].contains("Content-Type: application/pdf"));
     EXPECT_TRUE(mails[1].contains("JVBERi0")); // "%PDF-" in Base64
     EXPECT_EQ(RecordedAmounts(), (QList<double>{200.0, -1234.5}));
+    // Each mail's source names the declaration it announced.
+    EXPECT_EQ(RecordedSources(),
+              (QStringList{QStringLiteral("Zobowiazanie dokument PIT-5L 03/2026 | MAIL | KP_D_PRZEGLADARKA | "
+                                          "PIT-5L 03/2026 | KWOTA | 200"),
+                           QStringLiteral("Zobowiazanie dokument FV 12 | MAIL | KP_D_PRZEGLADARKA | FV 12 | KWOTA | "
+                                          "-1234.5")}));
+}
+
+// KP_Mail_ZapiszZrodlo, for a caller other than the page: what it is given, the source's id and
+// amount read as numbers, either left empty.
+TEST_F(MailNoticesTest, TheSourceProcedureRecordsWhatAnyCallerGivesIt)
+{
+    Db().Exec(QStringLiteral("insert into ZD_WIADOMOSC (IdSesji, IdKonta, IdUzytkownika, RodzajKonta, Temat, Tresc, "
+                             "AdresyDo, AdresyDW, AdresyUDW, Stan, Proby, Utworzona) values ('{z}', 1, :u, 1, 'Wezwanie', "
+                             "'B', 'piekarnia@klient.pl', '', '', 1, 1, '2026-04-02 10:00:00')"),
+              {{QStringLiteral("u"), TAktualnyUzytkownik::ID}});
+    const int mail = Db().Scalar(QStringLiteral("select max(ID) from ZD_WIADOMOSC")).toInt();
+    struct Case
+    {
+        QVariant Source, Amount;
+        QString Recorded;
+    };
+    const Case cases[] = {
+        {Vat, -1234.5, QStringLiteral("Wezwanie | MAIL | KP_D_PRZEGLADARKA | FV 12 | KWOTA | -1234.5")},
+        {QString::number(Vat), QStringLiteral("12.25"),
+         QStringLiteral("Wezwanie | MAIL | KP_D_PRZEGLADARKA | FV 12 | KWOTA | 12.25")},
+        {QVariant(), QVariant(), QStringLiteral("Wezwanie | MAIL | KP_D_PRZEGLADARKA |  | KWOTA | 0")},
+    };
+    QStringList expected;
+    for (const Case& c : cases) {
+        Db().ExecProc(QStringLiteral("KP_Mail_ZapiszZrodlo"),
+                      {mail, QStringLiteral("KP_D_PRZEGLADARKA"), c.Source, QStringLiteral("KWOTA"), c.Amount});
+        expected << c.Recorded;
+    }
+    EXPECT_EQ(RecordedSources(), expected);
+    // Left empty, the id and the amount are null, not zero.
+    EXPECT_EQ(Db().Scalar(QStringLiteral("select count(*) from KP_POWIADOMIENIE_ZRODLO where Zrodlo_ID is null and "
+                                         "Zrodlo_Wartosc is null")).toInt(),
+              1);
 }
 
 TEST_F(MailNoticesTest, OnlyTheRowsStillTickedAndShownAreSent)
