@@ -74,6 +74,13 @@ int Cursor::ColumnIndex(const QString& name) const
     return -1;
 }
 
+void Cursor::ReadRow(QVariant* values) const
+{
+    const int n = ColumnCount();
+    for (int i = 0; i < n; ++i)
+        values[i] = Value(i);
+}
+
 RowSetCursor::RowSetCursor(RowSet rows) : m_rows(std::move(rows))
 {
     SetColumns(std::make_shared<const ResultColumns>(m_rows.columns));
@@ -117,6 +124,13 @@ QVariant sameNull(QVariant value)
     if (value.typeId() != QMetaType::QString && value.isNull())
         return QVariant(QMetaType::fromType<QString>());
     return value;
+}
+
+// The same in place.
+void makeSameNull(QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString && value.isNull())
+        value = QVariant(QMetaType::fromType<QString>());
 }
 } // namespace
 
@@ -239,6 +253,21 @@ QVariant QueryCursor::RawValue(int column) const
     if (m_atEnd)
         return {};
     return m_query->value(column);
+}
+
+void QueryCursor::ReadRow(QVariant* values) const
+{
+    if (m_rows || m_atEnd) {
+        Cursor::ReadRow(values);
+        return;
+    }
+    const int n = ColumnCount();
+    for (int i = 0; i < n; ++i) {
+        // Swapped in: one variant destroyed (the empty one), none moved.
+        QVariant value = m_query->value(i);
+        values[i].swap(value);
+        makeSameNull(values[i]);
+    }
 }
 
 QVariantList QueryCursor::currentValues() const

@@ -98,6 +98,33 @@ TEST_F(GridTest, OpeningReadsOnePageAndScrollingReadsTheNext)
     EXPECT_EQ(grid.CurrentRow(), 0);
 }
 
+// The rows held are the statement's values as the data layer reads them, cell by cell: the same
+// type and null-ness for numbers, texts, empty texts and NULLs of every column.
+TEST_F(GridTest, EveryCellHeldIsTheValueTheStatementGives)
+{
+    Fill(40);
+    db.Exec(QStringLiteral("insert into T (ID, NAZWA, KWOTA, DATA) values (41, '', null, null), (42, 'Ź', 7.5, '')"));
+    grid.Init();
+    TWFGridModel* model = grid.Model();
+    ASSERT_EQ(model->rowCount(), 42);
+    QVariantMap params = dataSet.Params();
+    const QString sql = dataSet.PageSql(nullptr, true, TWFGridModel::DefaultPageSize, false, params);
+    auto rows = db.Query(sql, params);
+    ASSERT_TRUE(rows);
+    int row = 0;
+    for (; !rows->AtEnd(); rows->Next(), ++row) {
+        for (int column = 0; column < rows->ColumnCount(); ++column) {
+            SCOPED_TRACE("row " + std::to_string(row) + ", column " + std::to_string(column));
+            const QVariant expected = rows->Value(column);
+            const QVariant held = model->ValueAt(row, column);
+            EXPECT_EQ(held.typeId(), expected.typeId());
+            EXPECT_EQ(held.isNull(), expected.isNull());
+            EXPECT_EQ(held, expected);
+        }
+    }
+    EXPECT_EQ(row, 42);
+}
+
 TEST_F(GridTest, AFailedReadLeavesNoRowsAndReachesTheCaller)
 {
     Fill(10);
