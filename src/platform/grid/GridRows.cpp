@@ -41,19 +41,21 @@ GridPage::GridPage(QStringList columnNames, int expectedRows)
     m_cells.reserve(cells);
 }
 
-void GridPage::reserveText(size_t characters)
+void GridPage::reserveText(qsizetype characters)
 {
+    // Grown without its new room filled: only what is copied in is ever read.
     if (m_text.size() - m_textSize < characters)
-        m_text.resize(std::max(m_textSize + characters, m_text.size() * 2));
+        m_text.resize(std::max(m_textSize + characters, 2 * m_text.size()));
 }
 
 void GridPage::addText(const QString& text)
 {
     const std::uint64_t offset = std::uint64_t(m_textSize);
-    const size_t n = size_t(text.size());
-    reserveText(n);
+    const qsizetype n = text.size();
+    if (m_text.size() - m_textSize < n)
+        reserveText(n);
     if (n > 0)
-        std::memcpy(m_text.data() + m_textSize, text.constData(), n * sizeof(QChar));
+        std::memcpy(m_text.data() + m_textSize, text.constData(), size_t(n) * sizeof(QChar));
     m_textSize += n;
     m_kinds.push_back(Kind::Text);
     m_cells.push_back(offset << 32 | std::uint64_t(std::uint32_t(n)));
@@ -69,7 +71,7 @@ void GridPage::add(const QVariant& value)
         // A text that is not null is never in a null variant (a null one holds a null text): the
         // variant's null-ness is asked only of a null text.
         const QString& text = *static_cast<const QString*>(value.constData());
-        if (!text.isNull() && text.size() <= 0xffffffffLL && qsizetype(m_textSize) + text.size() <= 0xffffffffLL)
+        if (!text.isNull() && text.size() <= 0xffffffffLL && m_textSize + text.size() <= 0xffffffffLL)
             return addText(text);
     }
     if (type == QMetaType::UnknownType) {
@@ -109,7 +111,7 @@ void GridPage::AddRow(const dormo::db::Cursor& row)
         add(values[i]);
     if (++m_rowCount == 1 && m_expectedRows > 1)
         // The first row's texts tell how much room the page's texts will take.
-        reserveText(m_textSize * size_t(m_expectedRows - 1) + m_textSize / 2);
+        reserveText(m_textSize * (m_expectedRows - 1) + m_textSize / 2);
 }
 
 void GridPage::AddRow(const QVariantList& values)
@@ -137,13 +139,7 @@ QVariant GridPage::Value(int row, int column) const
     switch (m_kinds[cell]) {
     case Kind::Invalid: return {};
     case Kind::NullText: return QVariant(QMetaType::fromType<QString>());
-    case Kind::Text: {
-        // An empty text reads back as an empty text, not a null one, even from a page of no
-        // characters at all.
-        static const QChar noCharacters{};
-        const QChar* characters = m_text.empty() ? &noCharacters : m_text.data();
-        return QString(characters + (bits >> 32), qsizetype(bits & 0xffffffffU));
-    }
+    case Kind::Text: return QString(m_text.constData() + (bits >> 32), qsizetype(bits & 0xffffffffU));
     case Kind::Int: return FromBits<int>(bits);
     case Kind::UInt: return FromBits<uint>(bits);
     case Kind::LongLong: return FromBits<qlonglong>(bits);

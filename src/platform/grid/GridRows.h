@@ -64,7 +64,7 @@ private:
     void add(const QVariant& value);
     void addText(const QString& text);
     // Room for at least this many more characters.
-    void reserveText(size_t characters);
+    void reserveText(qsizetype characters);
 
     QStringList m_columnNames;
     int m_columns = 0;
@@ -74,8 +74,8 @@ private:
     std::vector<std::uint64_t> m_cells; // beside each kind: the number, or where the text lies
     // The characters of every text of the page: the first m_textSize of the buffer; the rest is
     // room for texts to come, so that a text added is one copy of its characters.
-    std::vector<QChar> m_text;
-    size_t m_textSize = 0;
+    QString m_text;
+    qsizetype m_textSize = 0;
     std::vector<QVariant> m_others;
 };
 
