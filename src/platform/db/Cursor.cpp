@@ -119,18 +119,16 @@ QVariant RowSetCursor::Value(int column) const
 namespace {
 // A NULL reads the same from every engine: as a null text, whatever the column's type, so that
 // a missing number shows as nothing rather than as 0.
-QVariant sameNull(QVariant value)
-{
-    if (value.typeId() != QMetaType::QString && value.isNull())
-        return QVariant(QMetaType::fromType<QString>());
-    return value;
-}
-
-// The same in place.
 void makeSameNull(QVariant& value)
 {
     if (value.typeId() != QMetaType::QString && value.isNull())
         value = QVariant(QMetaType::fromType<QString>());
+}
+
+QVariant sameNull(QVariant value)
+{
+    makeSameNull(value);
+    return value;
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 // The list grid over its paged dataset: pages in sort order with no row lost or repeated at a
 // page's edge, bound filters and marked-row lists, jumps, layouts and the column chooser.
+#include <functional>
+
 #include <QCheckBox>
 #include <QApplication>
 #include <QHeaderView>
@@ -346,6 +348,50 @@ TEST_F(GridTest, AJumpReadsUpToARowWithinFivePagesAndStartsAtOneFurtherInEveryOr
             EXPECT_EQ(model->RowsBefore() + grid.CurrentRow(), place);
             EXPECT_EQ(model->TotalRows(), 100);
         }
+    }
+}
+
+// A search goes by the list as it is when the search is made: filters, conditions and pages
+// changed since the search before give the row and the way it is reached (read up to, or the rows
+// started at it) of the list as it is now.
+TEST_F(GridTest, ASearchFollowsTheListAsItChangesBetweenSearches)
+{
+    Fill(3000);
+    TWFGridModel* model = grid.Model();
+    grid.Init();
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"the list as opened", [] {}},
+        {"a filter set", [&] { dataSet.SetSqlFilter(QStringLiteral("ID % 2 = 0")); }},
+        {"a condition put on", [&] { dataSet.SetCondition(QStringLiteral("part"), QStringLiteral("ID > 2000")); }},
+        {"the condition taken off", [&] { dataSet.RemoveCondition(QStringLiteral("part")); }},
+        {"smaller pages", [&] { model->PageSize = 50; }},
+        {"the filter taken off", [&] { dataSet.SetSqlFilter(QString()); }},
+        {"the search again", [] {}},
+    };
+    const QString text = QStringLiteral("N0600");
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        grid.RefreshIt();
+        const int held = model->rowCount();
+        ASSERT_TRUE(grid.Locate(text));
+        QVariantMap params = dataSet.Params();
+        params.insert(QStringLiteral("t"), text);
+        auto found = db.Query(QStringLiteral("select ID from (") + dataSet.SelectSql() +
+                                  QStringLiteral(") q where NAZWA >= :t order by NAZWA, ID limit 1"),
+                              params);
+        ASSERT_TRUE(found && !found->AtEnd());
+        EXPECT_EQ(grid.CurrentKey().toLongLong(), found->Value(0).toLongLong());
+        auto before = db.Query(QStringLiteral("select count(*) from (") + dataSet.SelectSql() +
+                                   QStringLiteral(") q where NAZWA < :t or NAZWA is null"),
+                               params);
+        ASSERT_TRUE(before && !before->AtEnd());
+        EXPECT_EQ(model->StartsLater(), before->Value(0).toInt() >= held + 5 * model->PageSize)
+            << before->Value(0).toInt() << " rows before it, " << held << " held, pages of " << model->PageSize;
     }
 }
 
