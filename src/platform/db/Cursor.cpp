@@ -74,6 +74,13 @@ int Cursor::ColumnIndex(const QString& name) const
     return -1;
 }
 
+void Cursor::ReadRow(QVariant* values) const
+{
+    const int n = ColumnCount();
+    for (int i = 0; i < n; ++i)
+        values[i] = Value(i);
+}
+
 RowSetCursor::RowSetCursor(RowSet rows) : m_rows(std::move(rows))
 {
     SetColumns(std::make_shared<const ResultColumns>(m_rows.columns));
@@ -112,10 +119,15 @@ QVariant RowSetCursor::Value(int column) const
 namespace {
 // A NULL reads the same from every engine: as a null text, whatever the column's type, so that
 // a missing number shows as nothing rather than as 0.
-QVariant sameNull(QVariant value)
+void makeSameNull(QVariant& value)
 {
     if (value.typeId() != QMetaType::QString && value.isNull())
-        return QVariant(QMetaType::fromType<QString>());
+        value = QVariant(QMetaType::fromType<QString>());
+}
+
+QVariant sameNull(QVariant value)
+{
+    makeSameNull(value);
     return value;
 }
 } // namespace
@@ -239,6 +251,21 @@ QVariant QueryCursor::RawValue(int column) const
     if (m_atEnd)
         return {};
     return m_query->value(column);
+}
+
+void QueryCursor::ReadRow(QVariant* values) const
+{
+    if (m_rows || m_atEnd) {
+        Cursor::ReadRow(values);
+        return;
+    }
+    const int n = ColumnCount();
+    for (int i = 0; i < n; ++i) {
+        // Swapped in: one variant destroyed (the empty one), none moved.
+        QVariant value = m_query->value(i);
+        values[i].swap(value);
+        makeSameNull(values[i]);
+    }
 }
 
 QVariantList QueryCursor::currentValues() const

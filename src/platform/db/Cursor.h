@@ -88,6 +88,9 @@ public:
     // The value as the engine gave it, a NULL with the column's type: for conversions, which read
     // a NULL of any type alike.
     virtual QVariant RawValue(int column) const { return Value(column); }
+    // The values of the current row, as Value gives them, into values[0 … ColumnCount() - 1]: a
+    // reader of whole rows asks once a row instead of once a cell.
+    virtual void ReadRow(QVariant* values) const;
 
 protected:
     void SetColumns(std::shared_ptr<const ResultColumns> columns) { m_columns = std::move(columns); }
@@ -146,6 +149,7 @@ public:
     int Position() const override;
     QVariant Value(int column) const override;
     QVariant RawValue(int column) const override;
+    void ReadRow(QVariant* values) const override;
 
 private:
     void materialise();

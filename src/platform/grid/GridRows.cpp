@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include <QVarLengthArray>
+
 #include "platform/db/Cursor.h"
 
 namespace dormo::grid {
@@ -39,12 +41,24 @@ GridPage::GridPage(QStringList columnNames, int expectedRows)
     m_cells.reserve(cells);
 }
 
+void GridPage::reserveText(qsizetype characters)
+{
+    // Grown without its new room filled: only what is copied in is ever read.
+    if (m_text.size() - m_textSize < characters)
+        m_text.resize(std::max(m_textSize + characters, 2 * m_text.size()));
+}
+
 void GridPage::addText(const QString& text)
 {
-    const std::uint64_t offset = std::uint64_t(m_text.size());
-    m_text.append(text);
+    const std::uint64_t offset = std::uint64_t(m_textSize);
+    const qsizetype n = text.size();
+    if (m_text.size() - m_textSize < n)
+        reserveText(n);
+    if (n > 0)
+        std::memcpy(m_text.data() + m_textSize, text.constData(), size_t(n) * sizeof(QChar));
+    m_textSize += n;
     m_kinds.push_back(Kind::Text);
-    m_cells.push_back(offset << 32 | std::uint64_t(std::uint32_t(text.size())));
+    m_cells.push_back(offset << 32 | std::uint64_t(std::uint32_t(n)));
 }
 
 void GridPage::add(const QVariant& value)
@@ -53,6 +67,13 @@ void GridPage::add(const QVariant& value)
     Kind kind = Kind::Other;
     std::uint64_t bits = 0;
     const int type = value.typeId();
+    if (type == QMetaType::QString) {
+        // A text that is not null is never in a null variant (a null one holds a null text): the
+        // variant's null-ness is asked only of a null text.
+        const QString& text = *static_cast<const QString*>(value.constData());
+        if (!text.isNull() && text.size() <= 0xffffffffLL && m_textSize + text.size() <= 0xffffffffLL)
+            return addText(text);
+    }
     if (type == QMetaType::UnknownType) {
         kind = Kind::Invalid;
     } else if (value.isNull()) {
@@ -60,14 +81,10 @@ void GridPage::add(const QVariant& value)
             kind = Kind::NullText;
     } else {
         switch (type) {
-        case QMetaType::QString: {
-            const QString& text = *static_cast<const QString*>(value.constData());
-            // A null string in a variant that is not null, or a text past what one cell can
-            // point at, is kept whole.
-            if (!text.isNull() && text.size() <= 0xffffffffLL && m_text.size() + text.size() <= 0xffffffffLL)
-                return addText(text);
+        case QMetaType::QString:
+            // A null text in a variant that is not null, or a text past what one cell can point
+            // at, is kept whole (every other text was taken above).
             break;
-        }
         case QMetaType::Int: kind = Kind::Int, bits = Bits<int>(value); break;
         case QMetaType::UInt: kind = Kind::UInt, bits = Bits<uint>(value); break;
         case QMetaType::LongLong: kind = Kind::LongLong, bits = Bits<qlonglong>(value); break;
@@ -87,11 +104,14 @@ void GridPage::add(const QVariant& value)
 
 void GridPage::AddRow(const dormo::db::Cursor& row)
 {
+    // The row comes from the cursor at once, not value by value.
+    QVarLengthArray<QVariant, 32> values(std::max(m_columns, row.ColumnCount()));
+    row.ReadRow(values.data());
     for (int i = 0; i < m_columns; ++i)
-        add(row.Value(i));
+        add(values[i]);
     if (++m_rowCount == 1 && m_expectedRows > 1)
         // The first row's texts tell how much room the page's texts will take.
-        m_text.reserve(m_text.size() * m_expectedRows + m_text.size() / 2);
+        reserveText(m_textSize * (m_expectedRows - 1) + m_textSize / 2);
 }
 
 void GridPage::AddRow(const QVariantList& values)
@@ -129,6 +149,20 @@ QVariant GridPage::Value(int row, int column) const
     case Kind::Other: return m_others[size_t(bits)];
     }
     return {};
+}
+
+std::optional<qlonglong> GridPage::Integer(int row, int column) const
+{
+    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_columns)
+        return std::nullopt;
+    const size_t cell = size_t(row) * size_t(m_columns) + size_t(column);
+    const std::uint64_t bits = m_cells[cell];
+    switch (m_kinds[cell]) {
+    case Kind::Int: return FromBits<int>(bits);
+    case Kind::UInt: return FromBits<uint>(bits);
+    case Kind::LongLong: return FromBits<qlonglong>(bits);
+    default: return std::nullopt;
+    }
 }
 
 // ---- the rows held ---------------------------------------------------------------------------
@@ -214,6 +248,14 @@ QVariant GridRows::Value(int row, int column) const
         return {};
     const Row& r = m_rows[size_t(row)];
     return r.held->page.Value(r.row, column);
+}
+
+std::optional<qlonglong> GridRows::Integer(int row, int column) const
+{
+    if (row < 0 || row >= Size())
+        return std::nullopt;
+    const Row& r = m_rows[size_t(row)];
+    return r.held->page.Integer(r.row, column);
 }
 
 } // namespace dormo::grid

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -42,6 +43,9 @@ public:
     const QStringList& ColumnNames() const { return m_columnNames; }
     // The value of a cell; an invalid variant outside the page.
     QVariant Value(int row, int column) const;
+    // The value of a cell holding an int, unsigned int or long long, read without a variant
+    // made; nothing for any other cell (null, text, another type, outside the page).
+    std::optional<qlonglong> Integer(int row, int column) const;
 
 private:
     enum class Kind : std::uint8_t
@@ -59,6 +63,8 @@ private:
     };
     void add(const QVariant& value);
     void addText(const QString& text);
+    // Room for at least this many more characters.
+    void reserveText(qsizetype characters);
 
     QStringList m_columnNames;
     int m_columns = 0;
@@ -66,7 +72,10 @@ private:
     int m_rowCount = 0;
     std::vector<Kind> m_kinds;          // row by row, a kind per cell
     std::vector<std::uint64_t> m_cells; // beside each kind: the number, or where the text lies
-    QString m_text;                     // the characters of every text of the page
+    // The characters of every text of the page: the first m_textSize of the buffer; the rest is
+    // room for texts to come, so that a text added is one copy of its characters.
+    QString m_text;
+    qsizetype m_textSize = 0;
     std::vector<QVariant> m_others;
 };
 
@@ -89,6 +98,8 @@ public:
     void Replace(int row, GridPage page);
     // The value of a cell of a row held; an invalid variant outside the rows.
     QVariant Value(int row, int column) const;
+    // GridPage::Integer of a cell of a row held.
+    std::optional<qlonglong> Integer(int row, int column) const;
     // The pages some of whose rows are held.
     int PagesHeld() const { return int(m_pages.size()); }
 

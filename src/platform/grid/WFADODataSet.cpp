@@ -420,6 +420,34 @@ bool TWFADODataSet::JumpsToTextInOneStatement() const
     return !keys.first().descending && (keys.size() == 1 || (keys.size() == 2 && isKey(keys[1]) && !keys[1].descending));
 }
 
+bool TWFADODataSet::JumpTextParts::operator==(const JumpTextParts& other) const
+{
+    return source == other.source && mainJoin == other.mainJoin && join == other.join &&
+           mainFilter == other.mainFilter && filter == other.filter && order == other.order &&
+           mainId == other.mainId && searchText == other.searchText && searchColumns == other.searchColumns &&
+           conditions == other.conditions && userSort.column == other.userSort.column &&
+           userSort.descending == other.userSort.descending && indexesKeepNullsFirst == other.indexesKeepNullsFirst &&
+           reach == other.reach && limit == other.limit;
+}
+
+TWFADODataSet::JumpTextParts TWFADODataSet::jumpTextParts(int reach, int limit) const
+{
+    return {SqlSource,
+            SqlMainJoin,
+            SqlJoin,
+            SqlMainFilter,
+            SqlFilter,
+            SqlOrder,
+            SqlMainID,
+            m_searchText,
+            m_searchColumns,
+            m_conditions,
+            m_userSort,
+            m_connection && m_connection->dialect().IndexesKeepNullsFirst(),
+            reach,
+            limit};
+}
+
 TWFADODataSet::TextJump TWFADODataSet::JumpToText(const QString& text, const QVariant& heldLast, int reach, int limit)
 {
     if (!m_connection)
@@ -428,18 +456,28 @@ TWFADODataSet::TextJump TWFADODataSet::JumpToText(const QString& text, const QVa
     QVariantMap params = m_params;
     const QString condition = atOrAfterText(keys.first(), text, params);
     params.insert(QStringLiteral("WFHeldLast"), heldLast);
-    const QString c = QStringLiteral("q.") + keys.first().column;
-    // The rows going up before the first at or after the text: those below it and the nulls.
-    const QString before = rowsBeforeTestSql({c + QStringLiteral(" < :WFLocateText"), c + QStringLiteral(" is null")},
-                                             reach, params);
-    // What comes tells what was found: the page from it on when at least reach rows come before
-    // it; the row alone when fewer do, or when the last row held is at or after the text (then
-    // nothing before it is walked). A page of one row, the list's last, tells nothing more.
-    const QString sql = wrapped() + QStringLiteral(" where ") + condition + OrderBy(keys, false) +
-                        QStringLiteral(" limit case when exists (select 1 from (") + SelectSql() +
-                        QStringLiteral(") q where q.") + KeyColumn() + QStringLiteral(" = :WFHeldLast and ") + condition +
-                        QStringLiteral(") then 1 when (") + before + QStringLiteral(") > 0 then ") +
-                        QString::number(limit) + QStringLiteral(" else 1 end");
+    JumpTextParts parts = jumpTextParts(reach, limit);
+    if (m_jumpParts && *m_jumpParts == parts) {
+        // The text made last; the values its test of the rows before binds are bound again.
+        QStringList searchConditions;
+        addSearch(searchConditions, params);
+    } else {
+        const QString c = QStringLiteral("q.") + keys.first().column;
+        // The rows going up before the first at or after the text: those below it and the nulls.
+        const QString before = rowsBeforeTestSql(
+            {c + QStringLiteral(" < :WFLocateText"), c + QStringLiteral(" is null")}, reach, params);
+        // What comes tells what was found: the page from it on when at least reach rows come
+        // before it; the row alone when fewer do, or when the last row held is at or after the text
+        // (then nothing before it is walked). A page of one row, the list's last, tells nothing
+        // more.
+        m_jumpSql = wrapped() + QStringLiteral(" where ") + condition + OrderBy(keys, false) +
+                    QStringLiteral(" limit case when exists (select 1 from (") + SelectSql() +
+                    QStringLiteral(") q where q.") + KeyColumn() + QStringLiteral(" = :WFHeldLast and ") + condition +
+                    QStringLiteral(") then 1 when (") + before + QStringLiteral(") > 0 then ") +
+                    QString::number(limit) + QStringLiteral(" else 1 end");
+        m_jumpParts = std::move(parts);
+    }
+    const QString& sql = m_jumpSql;
     TextJump jump;
     jump.rows = readPage(sql, params, limit);
     if (jump.rows.RowCount() == 0)

@@ -5,6 +5,8 @@
 // never reads more of its table than the user has scrolled through. Every value a filter needs
 // travels as a bound parameter.
 
+#include <optional>
+
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -176,6 +178,23 @@ private:
     dormo::db::Recordset query(const QString& sql, const QVariantMap& params);
     // Runs a page's statement and reads its rows.
     dormo::grid::GridPage readPage(const QString& sql, const QVariantMap& params, int limit);
+
+    // Everything the text of a jump's statement is made of besides the values it binds: while it
+    // stays the same, the text made last serves again.
+    struct JumpTextParts
+    {
+        QString source, mainJoin, join, mainFilter, filter, order, mainId, searchText;
+        QStringList searchColumns;
+        QMap<QString, QString> conditions;
+        SortKey userSort;
+        bool indexesKeepNullsFirst = false;
+        int reach = 0;
+        int limit = 0;
+        bool operator==(const JumpTextParts& other) const;
+    };
+    JumpTextParts jumpTextParts(int reach, int limit) const;
+    std::optional<JumpTextParts> m_jumpParts;
+    QString m_jumpSql;
 
     QPointer<TADOConnection> m_connection;
     QMap<QString, QString> m_conditions;

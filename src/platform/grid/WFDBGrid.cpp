@@ -298,14 +298,15 @@ int TWFGridModel::RowOfKey(const QVariant& key) const
     // The key's column is looked up once, not at each row.
     const int column = fieldIndex(m_dataSet ? m_dataSet->KeyColumn() : QStringLiteral("ID"));
     for (int r = 0; r < m_rows.Size(); ++r) {
-        const QVariant value = column < 0 ? QVariant() : m_rows.Value(r, column);
         if (wantedNumber) {
-            if (const std::optional<qlonglong> number = IntegerKey(value)) {
+            // An integer key held is compared as it is stored, without a variant made of it.
+            if (const std::optional<qlonglong> number = column < 0 ? std::nullopt : m_rows.Integer(r, column)) {
                 if (*number == *wantedNumber)
                     return r;
                 continue;
             }
         }
+        const QVariant value = column < 0 ? QVariant() : m_rows.Value(r, column);
         if (KeyText(value) == wanted)
             return r;
     }
@@ -1091,8 +1092,9 @@ bool TWFDBGrid::Locate(const QString& text)
         TWFADODataSet::TextJump jump =
             m_dataSet->JumpToText(text, m_model->Key(m_model->rowCount() - 1), reach, m_model->PageSize);
         if (jump.far && m_model->RowOfKey(jump.key) < 0) {
+            // The rows now begin at the row found.
             m_model->ReloadWith(std::move(jump.rows));
-            return selectFound(m_model->RowOfKey(jump.key));
+            return selectFound(0);
         }
         return moveToSortValues(jump.values, jump.key);
     }

@@ -3,6 +3,7 @@
 // no row of which is held any more.
 #include <deque>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/db/Cursor.h"
 #include "platform/grid/GridRows.h"
 #include "support/QtPrinters.h"
 
@@ -72,23 +74,47 @@ TEST(GridPageTest, EveryCellReadsBackAsTheVariantStored)
         {"null date", QVariant(QMetaType::fromType<QDate>())},
     };
     // Each value in every column of three rows, each row shifted by one, so that texts of all
-    // lengths follow each other in the page's text buffer past the room the first row reserved.
+    // lengths follow each other in the page's text buffer past the room the first row reserved:
+    // rows added as lists of values and rows read from a cursor.
     const int n = int(std::size(cases));
+    dormo::db::RowSet set;
+    set.columns = Columns(n);
     GridPage page(Columns(n), 2);
     for (int row = 0; row < 3; ++row) {
         QVariantList values;
         for (int column = 0; column < n; ++column)
             values.append(cases[(column + row) % n].value);
         page.AddRow(values);
+        set.AddRow(values);
     }
-    ASSERT_EQ(page.RowCount(), 3);
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < n; ++column)
-            ExpectSameVariant(page.Value(row, column), cases[(column + row) % n].value,
-                              std::string(cases[(column + row) % n].what) + " in row " + std::to_string(row));
-    EXPECT_FALSE(page.Value(3, 0).isValid());
-    EXPECT_FALSE(page.Value(0, n).isValid());
-    EXPECT_FALSE(page.Value(-1, 0).isValid());
+    dormo::db::RowSetCursor cursor(std::move(set));
+    GridPage fromCursor(Columns(n), 2);
+    for (; !cursor.AtEnd(); cursor.Next())
+        fromCursor.AddRow(cursor);
+    for (const GridPage* read : {&page, &fromCursor}) {
+        SCOPED_TRACE(read == &page ? "added as values" : "read from a cursor");
+        ASSERT_EQ(read->RowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < n; ++column) {
+                const QVariant& stored = cases[(column + row) % n].value;
+                const std::string what = std::string(cases[(column + row) % n].what) + " in row " + std::to_string(row);
+                ExpectSameVariant(read->Value(row, column), stored, what);
+                // Only an int, unsigned int or long long reads as an integer.
+                const int type = stored.typeId();
+                const bool integer = type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong;
+                EXPECT_EQ(read->Integer(row, column), integer ? std::optional<qlonglong>(stored.toLongLong())
+                                                              : std::optional<qlonglong>())
+                    << what;
+            }
+        EXPECT_FALSE(read->Value(3, 0).isValid());
+        EXPECT_FALSE(read->Value(0, n).isValid());
+        EXPECT_FALSE(read->Value(-1, 0).isValid());
+        EXPECT_FALSE(read->Integer(-1, 6).has_value());
+    }
+    // A page whose texts have no characters at all still reads them back empty, not null.
+    GridPage empty(Columns(1), 2);
+    empty.AddRow(QVariantList{QStringLiteral("")});
+    ExpectSameVariant(empty.Value(0, 0), QVariant(QStringLiteral("")), "the only text, empty");
 }
 
 // A page of rows numbered from first on, with the number in the first column and as text in the

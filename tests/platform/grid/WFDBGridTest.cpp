@@ -1,5 +1,7 @@
 // The list grid over its paged dataset: pages in sort order with no row lost or repeated at a
 // page's edge, bound filters and marked-row lists, jumps, layouts and the column chooser.
+#include <functional>
+
 #include <QCheckBox>
 #include <QApplication>
 #include <QHeaderView>
@@ -96,6 +98,33 @@ TEST_F(GridTest, OpeningReadsOnePageAndScrollingReadsTheNext)
     EXPECT_EQ(dataSet.RowsFetched(), 2 * TWFGridModel::DefaultPageSize);
     EXPECT_EQ(dataSet.StatementsRun(), 2);
     EXPECT_EQ(grid.CurrentRow(), 0);
+}
+
+// The rows held are the statement's values as the data layer reads them, cell by cell: the same
+// type and null-ness for numbers, texts, empty texts and NULLs of every column.
+TEST_F(GridTest, EveryCellHeldIsTheValueTheStatementGives)
+{
+    Fill(40);
+    db.Exec(QStringLiteral("insert into T (ID, NAZWA, KWOTA, DATA) values (41, '', null, null), (42, 'Ź', 7.5, '')"));
+    grid.Init();
+    TWFGridModel* model = grid.Model();
+    ASSERT_EQ(model->rowCount(), 42);
+    QVariantMap params = dataSet.Params();
+    const QString sql = dataSet.PageSql(nullptr, true, TWFGridModel::DefaultPageSize, false, params);
+    auto rows = db.Query(sql, params);
+    ASSERT_TRUE(rows);
+    int row = 0;
+    for (; !rows->AtEnd(); rows->Next(), ++row) {
+        for (int column = 0; column < rows->ColumnCount(); ++column) {
+            SCOPED_TRACE("row " + std::to_string(row) + ", column " + std::to_string(column));
+            const QVariant expected = rows->Value(column);
+            const QVariant held = model->ValueAt(row, column);
+            EXPECT_EQ(held.typeId(), expected.typeId());
+            EXPECT_EQ(held.isNull(), expected.isNull());
+            EXPECT_EQ(held, expected);
+        }
+    }
+    EXPECT_EQ(row, 42);
 }
 
 TEST_F(GridTest, AFailedReadLeavesNoRowsAndReachesTheCaller)
@@ -319,6 +348,50 @@ TEST_F(GridTest, AJumpReadsUpToARowWithinFivePagesAndStartsAtOneFurtherInEveryOr
             EXPECT_EQ(model->RowsBefore() + grid.CurrentRow(), place);
             EXPECT_EQ(model->TotalRows(), 100);
         }
+    }
+}
+
+// A search goes by the list as it is when the search is made: filters, conditions and pages
+// changed since the search before give the row and the way it is reached (read up to, or the rows
+// started at it) of the list as it is now.
+TEST_F(GridTest, ASearchFollowsTheListAsItChangesBetweenSearches)
+{
+    Fill(3000);
+    TWFGridModel* model = grid.Model();
+    grid.Init();
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"the list as opened", [] {}},
+        {"a filter set", [&] { dataSet.SetSqlFilter(QStringLiteral("ID % 2 = 0")); }},
+        {"a condition put on", [&] { dataSet.SetCondition(QStringLiteral("part"), QStringLiteral("ID > 2000")); }},
+        {"the condition taken off", [&] { dataSet.RemoveCondition(QStringLiteral("part")); }},
+        {"smaller pages", [&] { model->PageSize = 50; }},
+        {"the filter taken off", [&] { dataSet.SetSqlFilter(QString()); }},
+        {"the search again", [] {}},
+    };
+    const QString text = QStringLiteral("N0600");
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        grid.RefreshIt();
+        const int held = model->rowCount();
+        ASSERT_TRUE(grid.Locate(text));
+        QVariantMap params = dataSet.Params();
+        params.insert(QStringLiteral("t"), text);
+        auto found = db.Query(QStringLiteral("select ID from (") + dataSet.SelectSql() +
+                                  QStringLiteral(") q where NAZWA >= :t order by NAZWA, ID limit 1"),
+                              params);
+        ASSERT_TRUE(found && !found->AtEnd());
+        EXPECT_EQ(grid.CurrentKey().toLongLong(), found->Value(0).toLongLong());
+        auto before = db.Query(QStringLiteral("select count(*) from (") + dataSet.SelectSql() +
+                                   QStringLiteral(") q where NAZWA < :t or NAZWA is null"),
+                               params);
+        ASSERT_TRUE(before && !before->AtEnd());
+        EXPECT_EQ(model->StartsLater(), before->Value(0).toInt() >= held + 5 * model->PageSize)
+            << before->Value(0).toInt() << " rows before it, " << held << " held, pages of " << model->PageSize;
     }
 }
 
