@@ -64,8 +64,11 @@ endfunction()
 function(dormo_apply_conventions target)
     target_compile_features(${target} PUBLIC cxx_std_20)
     set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF AUTOMOC ON AUTORCC ON AUTOMOC_EXECUTABLE ${DORMO_MOC})
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
                                              -Wno-missing-field-initializers)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wshadow=local)
+    endif()
     if(DORMO_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
@@ -97,7 +100,9 @@ function(dormo_apply_conventions target)
                                                    UNITY_BUILD_BATCH_SIZE ${DORMO_UNITY_BATCH})
         # Inside a batch every source is an included file, and GCC would take a test fixture in
         # an anonymous namespace for one defined in a header.
-        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
     endif()
     if(NOT DORMO_PCH)
         return()

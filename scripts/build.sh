@@ -5,6 +5,8 @@
 #                      or RelWithDebInfo for a debugger.
 #   DORMO_UNITY=OFF    compile every source on its own (default: one unit build per library)
 #   DORMO_NO_CCACHE=1  do not use a compiler cache even where one is installed
+#   CXX=g++ CC=gcc     compile a new build folder with GCC (default: clang where it is installed,
+#                      see DORMO_PREFER_CLANG in CMakeLists.txt); a folder keeps its compiler
 #   DORMO_CONFIGURE_ONLY=1  configure and stop
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

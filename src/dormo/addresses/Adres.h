@@ -157,7 +157,6 @@ private:
     void runInsert(const QString& sql, const QString& kindLetter);
 
     bool m_firstStreetEntry = false;
-    bool m_choosingDocumentation = false;
     bool m_loading = false;
     bool m_insertingTypical = false;
     QString m_lastKinds; // the rows a company add stores, set by OK

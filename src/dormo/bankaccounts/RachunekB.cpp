@@ -20,7 +20,7 @@ TFRachunekB::TFRachunekB(QWidget* owner, int kind)
 {
     setObjectName(QStringLiteral("FRachunekB"));
     setWindowTitle(QStringLiteral("Wybierz rachunek"));
-    const auto parameter = [this](const char* name) { return QStringLiteral("Rachunek.") + QLatin1String(name); };
+    const auto parameter = [](const char* name) { return QStringLiteral("Rachunek.") + QLatin1String(name); };
     FiltrMikrorachunkow =
         std::uint8_t(GetParametrInt(ListaParametrow, parameter("FiltrMikrorachunkow"), 0, ParameterKey));
     ContextID = GetParametrInt(ListaParametrow, parameter("ContextID"), 0, ParameterKey);

@@ -92,7 +92,7 @@ void DolaczWykazDoRamki(TRachunekFr& frame)
     QObject::connect(verify, &QAction::triggered, &frame, [&frame] { rachunekFrGuarded(frame, WeryfikujRachunekClick); });
     QObject::connect(history, &QAction::triggered, &frame, [&frame] { rachunekFrGuarded(frame, HistoriaRachunkuClick); });
     // The items are available for a selected valid account of an owner with a valid NIP.
-    QObject::connect(menu, &QMenu::aboutToShow, &frame, [&frame, verify, history] {
+    QObject::connect(menu, &QMenu::aboutToShow, &frame, [&frame, verify = verify, history = history] {
         verify->setEnabled(frame.DBGrid->HasRows() && frame.IDPodmiotu.IsValidNip() && !frame.WybranyNRB().isEmpty());
         history->setEnabled(verify->isEnabled());
     });

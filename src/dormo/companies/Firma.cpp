@@ -265,7 +265,7 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
     // The address form learns whose address it edits; a documentation place is kind 87.
     for (auto [list, addressOwner] : {std::pair{frAdresy, 15}, std::pair{frDokumentacja, 87}})
         for (QPushButton* button : {list->BInsert, list->BUpdate})
-            connect(button, &QPushButton::pressed, this, [this, addressOwner] {
+            connect(button, &QPushButton::pressed, this, [this, addressOwner = addressOwner] {
                 if (!IsEditFormRegistered(EditFormClassOf(15)))
                     return;
                 ListaParametrow.AddParametr(QStringLiteral("TypWlascicielaAdresu"), addressOwner);
@@ -321,7 +321,7 @@ TFFirma::TFFirma(QWidget* owner) : TFFormatkaEdit(owner)
                                                        EOrganRejestracyjny, EOrganRejestracyjnyKod},
                                             std::tuple{BNazwaRejestru, int(TFWyborKodu::Registers), ENazwaRejestru,
                                                        ENazwaRejestruKod}})
-        connect(button, &QToolButton::clicked, this, [this, kind, name, code] {
+        connect(button, &QToolButton::clicked, this, [this, kind = kind, name = name, code = code] {
             RunHandler([this, kind, name, code] {
                 QString chosenCode;
                 QString chosenName;
@@ -414,7 +414,7 @@ void TFFirma::buildPages()
         auto* v = new QVBoxLayout(page);
         return v;
     };
-    const auto notYet = [this](QWidget* page, const QString& caption) {
+    const auto notYet = [](QWidget* page, const QString& caption) {
         auto* label = new QLabel(caption + QStringLiteral(": ") + NotYetAvailableText(caption), page);
         label->setWordWrap(true);
         label->setObjectName(QStringLiteral("lbNiedostepne"));

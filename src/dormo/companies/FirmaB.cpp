@@ -217,7 +217,7 @@ TFFirmaB::TFFirmaB(QWidget* owner) : TFBrowserTree(owner)
     for (const auto& [action, right, on] :
          {std::tuple{miWlaczEOrvikSynchronizacja, QStringLiteral("KP.Fm.Op.SynEOrvik.Wlacz"), true},
           std::tuple{miWylaczEOrvikSynchronizacja, QStringLiteral("KP.Fm.Op.SynEOrvik.Wylacz"), false}})
-        connect(action, &QAction::triggered, this, [this, right, on] {
+        connect(action, &QAction::triggered, this, [this, right = right, on = on] {
             RunHandler([this, right, on] {
                 CheckAccess(right, true, 0);
                 PrzelaczSynchronizacjeEOrvik(on);

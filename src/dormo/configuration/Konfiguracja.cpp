@@ -310,7 +310,7 @@ QWidget* TFKonfiguracja::buildColoursPage()
     auto* grid = new QGridLayout(browser);
     c->addLayout(general);
     c->addWidget(browser);
-    const auto swatch = [this](QWidget* parent, QGridLayout* layout, const char* name, const char* label) {
+    const auto swatch = [](QWidget* parent, QGridLayout* layout, const char* name, const char* label) {
         auto* made = new TKolorProbka(parent, QString::fromLatin1(name));
         const int row = layout->rowCount();
         layout->addWidget(made, row, 0);

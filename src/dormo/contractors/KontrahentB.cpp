@@ -199,7 +199,7 @@ TFKontrahentB::TFKontrahentB(QWidget* owner) : TFBrowserTree(owner)
     mDowodyWew = mPokaz()->addAction(QStringLiteral("Dowody wewnętrzne"));
     for (auto [action, kind] : {std::pair{mDokumentywKsiedze, 8}, std::pair{mDokumentyFinansowe, 36},
                                 std::pair{mDowodyWew, 23}})
-        connect(action, &QAction::triggered, this, [this, kind] { RunHandler([this, kind] { mPokazDokumenty(kind); }); });
+        connect(action, &QAction::triggered, this, [this, kind = kind] { RunHandler([this, kind] { mPokazDokumenty(kind); }); });
 
     if (m_innaFirma != 0) {
         for (QWidget* gone : PanelDn->findChildren<QWidget*>()) {

@@ -585,7 +585,7 @@ void TFrWyksiegowania::FTVGetNodeAttributes(QTreeWidgetItem* node)
     // A row of a load not yet in the tree takes the shared look of its colours.
     if (auto* row = dynamic_cast<THT::TWierszZWygladem*>(node); row && !row->treeWidget()) {
         auto found = std::find_if(m_looks.cbegin(), m_looks.cend(),
-                                  [&](const Look& l) { return l.font == font && l.back == back; });
+                                  [&font = font, &back = back](const Look& l) { return l.font == font && l.back == back; });
         if (found == m_looks.cend()) {
             auto look = std::make_shared<THT::TWygladWiersza>();
             look->columns = FTV->columnCount();

@@ -20,7 +20,7 @@
 #include "platform/base/HandleException.h"
 #include "platform/quenta/EQuenta.h"
 
-LastErrorException::LastErrorException(QString call, QString description, QString detail, std::source_location where)
+LastErrorException::LastErrorException(QString call, QString description, QString detail, SourceLocation where)
     : Exception(description.trimmed() + QStringLiteral(" (") + call + u')' +
                     (detail.isEmpty() ? QString() : QStringLiteral("\n") + detail),
                 where),

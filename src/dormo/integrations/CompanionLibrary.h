@@ -21,7 +21,7 @@ class LastErrorException : public Exception
 {
 public:
     LastErrorException(QString call, QString description, QString detail = {},
-                       std::source_location where = std::source_location::current());
+                       SourceLocation where = SourceLocation::current());
     QString Call;
     QString Description;
     QString Detail;

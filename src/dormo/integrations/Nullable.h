@@ -7,7 +7,7 @@
 class NullableException : public Exception
 {
 public:
-    explicit NullableException(std::source_location where = std::source_location::current())
+    explicit NullableException(SourceLocation where = SourceLocation::current())
         : Exception(QStringLiteral("Próba odczytu wartości z pustego obiektu TNullable."), where)
     {
     }
@@ -20,7 +20,7 @@ public:
     TNullable(const T& value) : m_value(value), m_hasValue(true) {}
 
     bool HasValue() const { return m_hasValue; }
-    const T& Value(std::source_location where = std::source_location::current()) const
+    const T& Value(SourceLocation where = SourceLocation::current()) const
     {
         if (!m_hasValue)
             throw NullableException(where);

@@ -225,7 +225,7 @@ void TVelmoPontivo::KonfigurujTenanta()
         return;
     const int buffer = zarejestrujTenanta();
     if (buffer > 0) {
-        TVelmoApplicationContext context(int(TApplicationContextOption::acoConnectionSecurity));
+        TVelmoApplicationContext context{int(TApplicationContextOption::acoConnectionSecurity)};
         TVelmoApplicationContext::TParameters* parameters = context.GetParameters();
         parameters->SetCompanyId(m_office.ID);
         parameters->SetBufferId(buffer);

@@ -137,7 +137,9 @@ public:
     QString BypassList;
 
 private:
-    TInternetConnection& m_connection;
+    // The proxy settings are the system's, read alike for every connection: the connection is
+    // held for the options' common shape, not read.
+    [[maybe_unused]] TInternetConnection& m_connection;
 };
 
 // The notifications of a conversation, numbered as the usual Internet API numbers them.

@@ -251,7 +251,7 @@ void RegisterJpkChecks()
     const std::pair<const char*, int> commands[] = {
         {"mKontrolaJPKRC", kFlatRate}, {"mKontrolaJPKKPiR", kLedger}, {"mKontrolaJPKVAT", kVat}};
     for (const auto& [name, kind] : commands)
-        RegisterWindow(QString::fromLatin1(name), [kind](QWidget*) {
+        RegisterWindow(QString::fromLatin1(name), [kind = kind](QWidget*) {
             const QString refusal = refusalOf(kind);
             if (!refusal.isEmpty()) {
                 MsgBoxAlert(refusal);

@@ -1153,7 +1153,7 @@ void RegisterLedgerPrintouts()
     for (const auto& [name, kind] : {std::pair{"ListaTransakcjiPR", TListaTransakcji::PrzychodyIRozchody},
                                      std::pair{"ListaTransakcji", TListaTransakcji::Kwota},
                                      std::pair{"ListaTransakcjiKK", TListaTransakcji::KwotaKlasyfikacje}})
-        RegisterBookReport(QString::fromLatin1(name), [kind](TADOConnection* connection, const QVariantList& record) {
+        RegisterBookReport(QString::fromLatin1(name), [kind = kind](TADOConnection* connection, const QVariantList& record) {
             if (!connection)
                 throw Exception(QStringLiteral("Brak połączenia z bazą danych."));
             return WczytajListeTransakcjiDoDruku(*connection, record, kind);

@@ -11,12 +11,12 @@
 #include "platform/db/ADOCommand.h"
 #include "platform/tools/SecretBox.h"
 
-EPocztaException::EPocztaException(const QString& message, std::source_location where)
+EPocztaException::EPocztaException(const QString& message, SourceLocation where)
     : Exception(message, where)
 {
 }
 
-EPocztaException::EPocztaException(const QString& message, TeBiblioteka* library, std::source_location where)
+EPocztaException::EPocztaException(const QString& message, TeBiblioteka* library, SourceLocation where)
     : Exception(message, where), Biblioteka(library)
 {
 }

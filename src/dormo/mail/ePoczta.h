@@ -20,9 +20,9 @@ class TeBiblioteka;
 class EPocztaException : public Exception
 {
 public:
-    explicit EPocztaException(const QString& message, std::source_location where = std::source_location::current());
+    explicit EPocztaException(const QString& message, SourceLocation where = SourceLocation::current());
     EPocztaException(const QString& message, TeBiblioteka* library,
-                     std::source_location where = std::source_location::current());
+                     SourceLocation where = SourceLocation::current());
 
     TeBiblioteka* Biblioteka = nullptr;
 };

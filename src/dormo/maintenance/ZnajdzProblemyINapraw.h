@@ -44,5 +44,6 @@ public:
     static QString WersjaSerwera(TADOConnection& db);
 
 private:
-    QWidget* m_owner;
+    // The window that started the search; nothing it does shows a window of its own yet.
+    [[maybe_unused]] QWidget* m_owner;
 };

@@ -220,7 +220,7 @@ void TFMain::FillCompanyPartnersMenu()
     // The ribbon's ledger command is named after the company's record kind.
     if (ProgramOptions::NoweIkony == 2 && m_ribbon) {
         TRibbonControl* ledger = rbControls[kContextMenusLedgerControl];
-        const auto name = [this, ledger](int image, const QString& caption) {
+        const auto name = [ledger](int image, const QString& caption) {
             if (!ledger)
                 return;
             ledger->SetImage(image);

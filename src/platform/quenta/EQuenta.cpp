@@ -23,9 +23,9 @@ void BringForward(QWidget* widget)
 
 } // namespace
 
-EQuenta::EQuenta(QString message, std::source_location where) : Exception(std::move(message), where) {}
+EQuenta::EQuenta(QString message, SourceLocation where) : Exception(std::move(message), where) {}
 
-EQuenta::EQuenta(QWidget* control, QWidget* page, QString message, QString detail, std::source_location where)
+EQuenta::EQuenta(QWidget* control, QWidget* page, QString message, QString detail, SourceLocation where)
     : Exception(std::move(message), where), m_control(control), m_page(page), m_detail(std::move(detail))
 {
 }

@@ -3,7 +3,6 @@
 // focus and the tab page to bring forward, so a form that catches it stays open at the right
 // place. An empty one is a silent refusal: it shows nothing and only stops the operation.
 
-#include <source_location>
 
 #include <QPointer>
 #include <QString>
@@ -14,10 +13,10 @@
 class EQuenta : public Exception
 {
 public:
-    explicit EQuenta(QString message = {}, std::source_location where = std::source_location::current());
+    explicit EQuenta(QString message = {}, SourceLocation where = SourceLocation::current());
     // detail, when given, is shown on the lines below the message.
     EQuenta(QWidget* control, QWidget* page, QString message, QString detail = {},
-            std::source_location where = std::source_location::current());
+            SourceLocation where = SourceLocation::current());
     // Out of line: the exception is thrown from most windows' sources, and each compiled it.
     ~EQuenta() override;
 

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-Exception::Exception(QString message, std::source_location where) : Message(std::move(message)), m_where(where)
+Exception::Exception(QString message, SourceLocation where) : Message(std::move(message)), m_where(where)
 {
 }
 

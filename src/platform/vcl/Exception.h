@@ -4,15 +4,37 @@
 // (the SQL error translation does that).
 
 #include <exception>
-#include <source_location>
 
 #include <QByteArray>
 #include <QString>
 
+// Where an exception was raised: the file and line of the expression that made it, filled in by
+// the default argument `SourceLocation::current()` as SourceLocation would be. Made of the
+// builtins GCC and clang both have, because clang 14 cannot compile the standard library's
+// SourceLocation (it lacks the builtin that GCC 12's library calls).
+class SourceLocation
+{
+public:
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                            unsigned line = __builtin_LINE()) noexcept
+    {
+        return SourceLocation(file, line);
+    }
+
+    constexpr const char* file_name() const noexcept { return m_file; }
+    constexpr unsigned line() const noexcept { return m_line; }
+
+private:
+    constexpr SourceLocation(const char* file, unsigned line) noexcept : m_file(file), m_line(line) {}
+
+    const char* m_file;
+    unsigned m_line;
+};
+
 class Exception : public std::exception
 {
 public:
-    explicit Exception(QString message = {}, std::source_location where = std::source_location::current());
+    explicit Exception(QString message = {}, SourceLocation where = SourceLocation::current());
     ~Exception() override;
     Exception(const Exception&) = default;
     Exception& operator=(const Exception&) = default;
@@ -26,7 +48,7 @@ public:
     QString Message;
 
 private:
-    std::source_location m_where;
+    SourceLocation m_where;
     mutable QByteArray m_what;
 };
 
@@ -56,7 +78,7 @@ class EAbort : public Exception
 {
 public:
     explicit EAbort(QString message = QStringLiteral("Operation aborted"),
-                    std::source_location where = std::source_location::current())
+                    SourceLocation where = SourceLocation::current())
         : Exception(std::move(message), where)
     {
     }

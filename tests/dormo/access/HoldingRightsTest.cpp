@@ -395,7 +395,7 @@ TEST_F(HoldingRights, TheUsersChooserOffersNoChangeAndAClerkChangesNoUserByAnyPa
     Enter(TContext::Company);
     const auto users = [this] { return Db().Scalar(QStringLiteral("select count(*) from KP_UZYTKOWNIK")).toInt(); };
     const int before = users();
-    Ui->QueueForm<TFUzytkownikB>([this](TFUzytkownikB& chooser) {
+    Ui->QueueForm<TFUzytkownikB>([](TFUzytkownikB& chooser) {
         ASSERT_TRUE(chooser.DBGrid->LocateKey(dormo::users::ProgramAdministrator));
         // The menu of the list holds no add, edit or delete: the chooser shows none of their buttons.
         QMenu* menu = chooser.BrowserMenu();

@@ -259,7 +259,7 @@ TEST_F(UsersTest, ARefusedSaveLogsItsStatementAndValuesButNotThePassword)
             Ui->QueueForm<TFZmianaHasla>(Password(QStringLiteral("Jan-haslo-77")));
             form.BUstawZmienHaslo->click();
             Ui->ExpectMessage(QStringLiteral("odmowa"));
-            Ui->QueueForm<TFUzytkownik>([this, &shownAgain](TFUzytkownik& again) {
+            Ui->QueueForm<TFUzytkownik>([&shownAgain](TFUzytkownik& again) {
                 shownAgain = true;
                 EXPECT_EQ(again.EImie->text(), QStringLiteral("Janusz"));
                 again.BAnuluj->click();
@@ -307,7 +307,7 @@ TEST_F(UsersTest, TheVoivodeshipIsStoredOnlyAsChosenOrTyped)
         for (const auto& [id, stored] : {std::pair{13, QStringLiteral("mazowieckie")},
                                          std::pair{14, QStringLiteral("Land Berlin")}}) {
             Select(window.UserBrowser->DBGrid, id);
-            Ui->QueueForm<TFUzytkownik>([stored](TFUzytkownik& form) {
+            Ui->QueueForm<TFUzytkownik>([stored = stored](TFUzytkownik& form) {
                 EXPECT_EQ(form.EWojewodztwo->currentText(), stored);
                 form.BOK->click();
             });

@@ -379,7 +379,7 @@ TEST_F(RateDaysTest, StoredEcbTablesOpenByTheSignOfTheirIdAndTheLastRateDeletedD
         list->BRokFiltruj->setChecked(false);
         list->RefreshBrowser();
         ASSERT_TRUE(list->DBGrid->LocateKey(id)) << id;
-        Ui->QueueForm<TFDatyKursow>([&](TFDatyKursow& form) {
+        Ui->QueueForm<TFDatyKursow>([&, id = id, ticked = ticked](TFDatyKursow& form) {
             EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja kursów walut"));
             EXPECT_TRUE(form.findChild<QCheckBox*>(QLatin1String(ticked))->isChecked()) << id;
             for (QWidget* control : {static_cast<QWidget*>(form.NBPCheckBox), static_cast<QWidget*>(form.ECBPLNCheckBox),

@@ -633,7 +633,7 @@ TEST_F(DeclarationPeriod, TheChooserOffersTheStoredDeclarationsOfThePeriodThePro
 
     // Ctrl+N asks for a new one, Esc cancels.
     for (const auto& [key, wynik] : {std::pair{Qt::Key_N, -1}, std::pair{Qt::Key_Escape, 0}}) {
-        Ui->QueueForm<TFWyborDeklaracji>([key](TFWyborDeklaracji& wybor) {
+        Ui->QueueForm<TFWyborDeklaracji>([key = key](TFWyborDeklaracji& wybor) {
             QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_N ? Qt::ControlModifier : Qt::NoModifier);
             QApplication::sendEvent(&wybor, &press);
         });

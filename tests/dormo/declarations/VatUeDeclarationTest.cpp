@@ -421,7 +421,7 @@ TEST_F(VatUeDeclaration, TheCarNoticeListsTheChosenCarWithItsFirstExpenseAndTheS
             samochody.BSelect->click();
         });
         Wartosci formularz;
-        Ui->QueueForm<TFFormularzDeklaracji>([&formularz, vin](TFFormularzDeklaracji& f) {
+        Ui->QueueForm<TFFormularzDeklaracji>([&formularz, vin = vin](TFFormularzDeklaracji& f) {
             QLineEdit* pole = f.Pole(0, QStringLiteral("P_Pc[1]"));
             ASSERT_NE(pole, nullptr);
             pole->setText(vin);

@@ -682,7 +682,7 @@ TEST_F(SalesStatementsTest, AFlatRateCompanySplitsEachInvoiceToTheGroszAndBooksT
         ASSERT_EQ(form.DBGFaktury->rowCount(), 2);
         for (const auto& [row, item] : {std::pair{0, 2}, std::pair{1, int(TFFakturaSprzedazy::WieleStawek)}}) {
             form.DBGFaktury->setCurrentCell(row, 1);
-            Ui->QueueForm<TFFakturaSprzedazy>([item](TFFakturaSprzedazy& invoice) {
+            Ui->QueueForm<TFFakturaSprzedazy>([item = item](TFFakturaSprzedazy& invoice) {
                 EXPECT_EQ(invoice.CKolumna->currentIndex(), item);
                 EXPECT_EQ(invoice.PageControl->isTabVisible(invoice.PageControl->indexOf(invoice.tbStawkiRyczaltu)),
                           item == TFFakturaSprzedazy::WieleStawek);

@@ -84,7 +84,7 @@ TEST_F(SzablonyTest, TheCommandNeedsItsRight)
 TEST_F(SzablonyTest, WithoutSettingsEveryKindStartsByHandWithItsDefaultAndOkInsertsThem)
 {
     Db().Exec(QStringLiteral("delete from KP_DANE_FIRMY where ID = :id"), {{QStringLiteral("id"), Company()}});
-    Open([this](TFSzablony& list) {
+    Open([](TFSzablony& list) {
         EXPECT_EQ(list.LName->text(), QStringLiteral("Konfiguruj szablony dla automatycznej numeracji dokumentów"));
         const struct
         {

@@ -344,7 +344,7 @@ TEST_F(PrintoutsTest, TheLedgerReportShowsTheRowPageOfItsPeriod)
         d.SetReportMode(1);
         d.SetReportName(QStringLiteral("Ksiega"));
         d.ApplyReportOptions(record);
-        Ui->QueueForm<TFDrukowanie>([oldPage](TFDrukowanie& form) {
+        Ui->QueueForm<TFDrukowanie>([oldPage = oldPage](TFDrukowanie& form) {
             auto shown = [&form](QWidget* page) { return form.PageControl->isTabVisible(form.PageControl->indexOf(page)); };
             EXPECT_TRUE(shown(form.tbOpcjeSumowaniaNaKoncu));
             EXPECT_EQ(shown(form.tbWysokoscPolKsiegi), oldPage);

@@ -79,7 +79,7 @@ protected:
 
     void AddCase(const CaseRow& c)
     {
-        QVariant due(QMetaType(QMetaType::QString));
+        QVariant due{QMetaType(QMetaType::QString)};
         if (c.DueIn)
             due = QDate::currentDate().addDays(*c.DueIn).toString(Qt::ISODate);
         Db().Exec(QStringLiteral("insert into FX_Sprawa (Id, PrgKod, Id_Firma, Id_Udzialowiec, Rok, Miesiac, "

@@ -211,7 +211,7 @@ TEST_F(JpkBridgeTest, CompanyFormKeepsTheJpkDatabasesTheWorkstationKnowsAndRefus
         for (const auto& [name, message] :
              {std::pair{QStringLiteral("BAZA_A"), QStringLiteral("Na liście istnieje już baza danych o tej nazwie")},
               std::pair{QStringLiteral("abc"), QStringLiteral("Nazwa bazy powinna być napisana tylko dużymi literami")}}) {
-            Ui->QueueForm<TFFirmaBazyJPK>([name](TFFirmaBazyJPK& entry) {
+            Ui->QueueForm<TFFirmaBazyJPK>([name = name](TFFirmaBazyJPK& entry) {
                 entry.cbNazwaBazy->setCurrentText(name);
                 entry.BOK->click();
             });

@@ -883,7 +883,7 @@ TEST_F(EntryFormTest, TheCashMethodOfIncomeTaxIsTickedUnlessTheCopiedContractorI
     for (const auto& [id, ticked] : cases) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(list->DBGrid->LocateKey(id));
-        ASSERT_TRUE(Add(*list, [&](TFZapisKPVat& form) {
+        ASSERT_TRUE(Add(*list, [ticked = ticked](TFZapisKPVat& form) {
             EXPECT_TRUE(form.State.CopyMode);
             EXPECT_EQ(form.cbPITKasowy->isChecked(), ticked);
         }));

@@ -154,7 +154,7 @@ TEST_F(LedgerRelatedTest, HistoryAndInternalDocumentsOfTheMarkedEntriesOpenInThe
                    {QStringLiteral("m"), QString::fromLatin1(h.moment)}});
     TFZapisKPVatB* list = OpenLedger();
     ASSERT_NE(list, nullptr);
-    const auto opened = [this](int kind) {
+    const auto opened = [](int kind) {
         QList<int> keys;
         for (QWidget* window : OpenChildWindows())
             if (TBrowserProtocol* other = AsBrowser(window); other && other->Kind() == kind)

@@ -94,7 +94,7 @@ TEST_F(RenumeracjaTest, WithoutSettingsItStartsAtOneAndOkRenumbersTheBookAndInse
     Entry(1, QDate(2025, 5, 20), QStringLiteral("B/1"), QStringLiteral("2025-05-20"), 1);
     Entry(2, QDate(2025, 5, 3), QStringLiteral("B/2"), QStringLiteral("2025-05-21"), 2);
     Entry(3, QDate(2025, 4, 3), QStringLiteral("A/1"), QStringLiteral("2025-04-03"), 7);
-    Open([this](TFRenumeracja& f) {
+    Open([](TFRenumeracja& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Renumeracja"));
         EXPECT_EQ(f.LabelName->text(), QStringLiteral("Renumeracja zapisów"));
         EXPECT_EQ(f.GKsiega->checkedId(), 0);

@@ -179,12 +179,12 @@ protected:
                 form.BAnuluj->click();
             });
         if (id == 194)
-            Ui->QueueForm<TFFirmaB>([company](TFFirmaB& chooser) {
+            Ui->QueueForm<TFFirmaB>([company = company](TFFirmaB& chooser) {
                 ASSERT_TRUE(chooser.DBGrid->LocateKey(company));
                 chooser.BSelect->click();
             });
         if (id == 195)
-            Ui->QueueForm<TFContextWyborUdzialowca>([partner](TFContextWyborUdzialowca& chooser) {
+            Ui->QueueForm<TFContextWyborUdzialowca>([partner = partner](TFContextWyborUdzialowca& chooser) {
                 ASSERT_TRUE(chooser.Ustaw(partner));
                 chooser.BWybierz->click();
             });

@@ -161,8 +161,7 @@ TEST_F(MenuSearch, TypingFindsCaptionsAndKeywordsMarkedWithHints)
 
 TEST_F(MenuSearch, AHintKeyRunsItsCommandAfterTheChooser)
 {
-    const auto [company, partner] = Company(QStringLiteral("Szukana"));
-    (void)company;
+    const int partner = Company(QStringLiteral("Szukana")).second;
     bool chosen = false;
     Search([&](TFSzukanieMenu& window) {
         Type(window, QStringLiteral("zus"));
@@ -183,8 +182,7 @@ TEST_F(MenuSearch, AHintKeyRunsItsCommandAfterTheChooser)
 
 TEST_F(MenuSearch, ACommandOfACompanyRunsTheCompanyChooserFirst)
 {
-    const auto [ledger, ledgerPartner] = Company(QStringLiteral("Ksiegowa"));
-    (void)ledgerPartner;
+    const int ledger = Company(QStringLiteral("Ksiegowa")).first;
     // The flat-rate ledger position asks for companies of that record kind; cancelled, nothing runs.
     QString filter;
     Search([&](TFSzukanieMenu& window) {

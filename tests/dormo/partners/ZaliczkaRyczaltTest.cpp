@@ -132,7 +132,7 @@ TEST_F(FlatRateAdvances, TheFormStoresEachPeriodTypeWithItsDaysNumberAndName)
     EXPECT_FALSE(list->BRokFiltruj->isHidden());
 
     // April, through a year and back: the months come back with the earlier choice.
-    Ui->QueueForm<TFZaliczkaRyczalt>([this](TFZaliczkaRyczalt& form) {
+    Ui->QueueForm<TFZaliczkaRyczalt>([](TFZaliczkaRyczalt& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Dodawanie zaliczki na podatek dochodowy"));
         EXPECT_EQ(form.LName->text(), QStringLiteral("Kowalski Jan"));
         EXPECT_EQ(form.ERok->value(), 2024);
@@ -154,7 +154,7 @@ TEST_F(FlatRateAdvances, TheFormStoresEachPeriodTypeWithItsDaysNumberAndName)
     });
     list->BInsert->click();
     // The second quarter: switching from months puts the quarters in and chooses the first.
-    Ui->QueueForm<TFZaliczkaRyczalt>([this](TFZaliczkaRyczalt& form) {
+    Ui->QueueForm<TFZaliczkaRyczalt>([](TFZaliczkaRyczalt& form) {
         form.BKwartal->click();
         EXPECT_EQ(Items(form.EOkres), (QStringList{QStringLiteral("Pierwszy kwartał"), QStringLiteral("Drugi kwartał"),
                                                    QStringLiteral("Trzeci kwartał"), QStringLiteral("Czwarty kwartał")}));
@@ -166,7 +166,7 @@ TEST_F(FlatRateAdvances, TheFormStoresEachPeriodTypeWithItsDaysNumberAndName)
     });
     list->BInsert->click();
     // The second half of 2025 and the whole year 2024.
-    Ui->QueueForm<TFZaliczkaRyczalt>([this](TFZaliczkaRyczalt& form) {
+    Ui->QueueForm<TFZaliczkaRyczalt>([](TFZaliczkaRyczalt& form) {
         form.ERok->setValue(2025);
         form.BPolRoku->click();
         EXPECT_EQ(form.EOkres->count(), 2);
@@ -175,7 +175,7 @@ TEST_F(FlatRateAdvances, TheFormStoresEachPeriodTypeWithItsDaysNumberAndName)
         EXPECT_FALSE(form.isVisible());
     });
     list->BInsert->click();
-    Ui->QueueForm<TFZaliczkaRyczalt>([this](TFZaliczkaRyczalt& form) {
+    Ui->QueueForm<TFZaliczkaRyczalt>([](TFZaliczkaRyczalt& form) {
         form.EOkres->setCurrentIndex(5);
         form.BRok->click();
         form.EWplata->SetValue(99.99);
@@ -198,7 +198,7 @@ TEST_F(FlatRateAdvances, TheFormStoresEachPeriodTypeWithItsDaysNumberAndName)
               {{QStringLiteral("id"), fourth}});
     list->RefreshBrowser();
     list->DBGrid->LocateKey(fourth);
-    Ui->QueueForm<TFZaliczkaRyczalt>([this](TFZaliczkaRyczalt& form) {
+    Ui->QueueForm<TFZaliczkaRyczalt>([](TFZaliczkaRyczalt& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Edycja zaliczki na podatek dochodowy"));
         EXPECT_TRUE(form.BKwartal->isChecked());
         EXPECT_EQ(form.EOkres->currentText(), QStringLiteral("Czwarty kwartał"));

@@ -82,7 +82,7 @@ protected:
     }
     void Employment(int id, const QVariant& hired, const QVariant& dismissed)
     {
-        const QVariant none(QMetaType(QMetaType::QString));
+        const QVariant none{QMetaType(QMetaType::QString)};
         Db().Exec(QStringLiteral("insert into KP_DANE_PRACOWNIKA (ID_PRACOWNIKA, ZATRUDNIENIE_DATA, ZWOLNIENIE_DATA) "
                                  "values (:id, :z, :w)"),
                   {{QStringLiteral("id"), id},
