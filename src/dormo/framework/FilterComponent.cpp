@@ -151,7 +151,7 @@ void TFilterNode::operator delete(void* memory, std::size_t size) noexcept
 {
     FreeNodeBlocks& blocks = freeNodeBlocks;
     if (!memory || size != sizeof(TFilterNode) || blocks.count >= keptNodeBlocks) {
-        ::operator delete(memory, size);
+        ::operator delete(memory);
         return;
     }
     blocks.first = new (memory) FreeNodeBlock{blocks.first};
