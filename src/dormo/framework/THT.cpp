@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include <QApplication>
@@ -346,72 +345,6 @@ struct Measured
     QHash<QString, int> own, data;
 };
 
-// A header's size hint of each section, kept on the header while what it is measured from (the
-// caption, the header's font and style, the sort indicator, the section's limits) stays the same:
-// the header measures a caption in a font of its own, made and shaped again at every call (some
-// 0.1M instructions a section), and a tree fitted again and again keeps its captions.
-class HeaderHints : public QObject
-{
-public:
-    using QObject::QObject;
-
-    int Hint(QHeaderView* header, QTreeWidgetItem* captions, int section)
-    {
-        if (header->isSectionHidden(section))
-            return header->sectionSizeHint(section);
-        // A caption with a font, an icon or a size of its own is measured by the header each time.
-        if (!captions || captions->data(section, Qt::FontRole).isValid() ||
-            captions->data(section, Qt::DecorationRole).isValid() || captions->data(section, Qt::SizeHintRole).isValid())
-            return header->sectionSizeHint(section);
-        Key key{captions->text(section),
-                header->font(),
-                header->style(),
-                header->isSortIndicatorShown(),
-                header->sortIndicatorSection(),
-                header->sortIndicatorOrder(),
-                header->minimumSectionSize(),
-                header->maximumSectionSize()};
-        if (section >= int(m_sections.size()))
-            m_sections.resize(size_t(section) + 1);
-        auto& [known, hint] = m_sections[size_t(section)];
-        if (!known || !(*known == key)) {
-            hint = header->sectionSizeHint(section);
-            known = std::move(key);
-        }
-        return hint;
-    }
-
-private:
-    struct Key
-    {
-        QString text;
-        QFont font;
-        const QStyle* style;
-        bool sortShown;
-        int sortSection;
-        Qt::SortOrder sortOrder;
-        int minimum, maximum;
-        bool operator==(const Key& o) const
-        {
-            return text == o.text && style == o.style && sortShown == o.sortShown && sortSection == o.sortSection &&
-                   sortOrder == o.sortOrder && minimum == o.minimum && maximum == o.maximum && font == o.font;
-        }
-    };
-    std::vector<std::pair<std::optional<Key>, int>> m_sections;
-};
-
-int headerHint(QTreeWidget* tree, int section)
-{
-    QHeaderView* header = tree->header();
-    const QString name = QStringLiteral("dormoHeaderHints");
-    auto* hints = dynamic_cast<HeaderHints*>(header->findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
-    if (!hints) {
-        hints = new HeaderHints(header);
-        hints->setObjectName(name);
-    }
-    return hints->Hint(header, tree->headerItem(), section);
-}
-
 } // namespace
 
 struct TDopasowanieKolumn::Dane
@@ -484,8 +417,10 @@ TDopasowanieKolumn::TDopasowanieKolumn(QTreeWidget* tree, std::initializer_list<
         if (c >= 0 && c < columns)
             d->own[size_t(c)] = true;
     QHeaderView* header = tree->header();
+    if (!header->isHidden())
+        ZapamietajRozmiaryNaglowka(tree);
     for (int c = 0; c < columns; ++c)
-        d->widths << (header->isHidden() ? 0 : headerHint(tree, c));
+        d->widths << (header->isHidden() ? 0 : header->sectionSizeHint(c));
     const QScreen* screen = QGuiApplication::primaryScreen();
     d->dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 0;
     d->treeTexts = &d->textsOf(d->font);
@@ -639,6 +574,14 @@ public:
         QHeaderView* header = m_tree->header();
         QTreeWidgetItem* captions = m_tree->headerItem();
         const int count = m_tree->columnCount();
+        // A caption with a font, an icon or a size of its own is measured by the header each time.
+        for (int c = 0; c < count; ++c)
+            if (captions->data(c, Qt::FontRole).isValid() || captions->data(c, Qt::DecorationRole).isValid() ||
+                (!m_kept && captions->data(c, Qt::SizeHintRole).isValid())) {
+                if (m_kept)
+                    forget();
+                return;
+            }
         QStringList texts;
         for (int c = 0; c < count; ++c)
             texts << captions->text(c);

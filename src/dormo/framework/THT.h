@@ -178,7 +178,9 @@ private:
 // it in, while the captions, the header's font, style, style sheet and sort indicator stay the
 // same: the header measures every caption again, each in a font it makes for it, whenever its
 // own size is asked after a change of the view, several times each time a tree is shown. A
-// change of font or style forgets the sizes kept; the next call measures them again.
+// change of font or style forgets the sizes kept; the next call measures them again. Captions
+// with a font, an icon or a size of their own are left to the header. The column fit keeps the
+// sizes of the trees it fits the same way.
 void ZapamietajRozmiaryNaglowka(QTreeWidget* tree);
 
 // A tree's delegate that keeps the size hint of each cell of text it measured (its text, the
