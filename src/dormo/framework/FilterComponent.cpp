@@ -100,7 +100,11 @@ bool isCaptionRole(int column, int role)
 }
 } // namespace
 
-TFilterNode::TFilterNode(TFilterNodeData data) : m_data(std::move(data)), m_caption(m_data.Text) {}
+// The caption is given in place of the data's default text, which is then never made.
+TFilterNode::TFilterNode(TFilterComponent* component, const QString& caption, int value, int kind)
+    : m_data{.Value = value, .Component = component, .Kind = kind, .Text = caption}, m_caption(caption)
+{
+}
 
 QVariant TFilterNode::data(int column, int role) const
 {
@@ -204,12 +208,7 @@ TFilterTree::TFilterTree(QTreeWidget* tree) : Tree(tree) {}
 namespace {
 TFilterNode* newNode(TFilterComponent* component, const QString& caption, int value, int kind)
 {
-    TFilterNodeData data;
-    data.Value = value;
-    data.Component = component;
-    data.Text = caption;
-    data.Kind = kind;
-    return new TFilterNode(std::move(data));
+    return new TFilterNode(component, caption, value, kind);
 }
 } // namespace
 

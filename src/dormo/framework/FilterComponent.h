@@ -89,8 +89,8 @@ inline constexpr int UserNodeFlagBit = 2;
 class TFilterNode : public QTreeWidgetItem
 {
 public:
-    // Shows the data's text.
-    explicit TFilterNode(TFilterNodeData data);
+    // A node of the component (null for none) showing caption, which is also its data's text.
+    TFilterNode(TFilterComponent* component, const QString& caption, int value, int kind);
     // The data stays the node's own part, changed through any handle to the node.
     TFilterNodeData* Data() const { return &m_data; }
 
