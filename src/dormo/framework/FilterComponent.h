@@ -85,6 +85,10 @@ struct TFilterNodeData
 // The flag bit of a node that the user added (a component header or a custom filter).
 inline constexpr int UserNodeFlagBit = 2;
 
+// The role of a filter tree's first column that gives a node's image: 1 for a node with
+// children, 0 for one without.
+inline constexpr int NodeImageRole = Qt::UserRole;
+
 // A node of a filter tree; it owns its data and frees it with itself.
 class TFilterNode : public QTreeWidgetItem
 {
@@ -95,7 +99,8 @@ public:
     TFilterNodeData* Data() const { return &m_data; }
 
     // The text of the first column (its display and edit roles) is held by the node itself; every
-    // other column and role is the item's as usual.
+    // other column and role is the item's as usual. The node's image (NodeImageRole of the first
+    // column) is 1 while it has children and 0 without, unless it was given one.
     QVariant data(int column, int role) const override;
     void setData(int column, int role, const QVariant& value) override;
 
