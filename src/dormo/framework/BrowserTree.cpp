@@ -426,13 +426,24 @@ void TFBrowserTree::closeEvent(QCloseEvent* event)
 
 // ---- the tree ----
 
+namespace {
+// Sets the image of node and of every node below it where it differs from the one it shows (a
+// filter node answers its own from its children); the item compares any other value itself.
+void updateImages(QTreeWidgetItem* node)
+{
+    const int children = node->childCount();
+    const int image = children > 0 ? 1 : 0;
+    const QVariant shown = node->data(0, NodeImageRole);
+    if (shown.typeId() != QMetaType::Int || shown.toInt() != image) node->setData(0, NodeImageRole, image);
+    for (int i = 0; i < children; ++i)
+        updateImages(node->child(i));
+}
+} // namespace
+
 void TFBrowserTree::updateNodeImages()
 {
-    // Set only where the image differs: a filter node answers its own from its children.
-    for (QTreeWidgetItem* node : AllNodes(ProTree)) {
-        const QVariant image(node->childCount() > 0 ? 1 : 0);
-        if (node->data(0, NodeImageRole) != image) node->setData(0, NodeImageRole, image);
-    }
+    for (int i = 0; i < ProTree->topLevelItemCount(); ++i)
+        updateImages(ProTree->topLevelItem(i));
 }
 
 void TFBrowserTree::applyGuideLines()
