@@ -308,6 +308,10 @@ void saveGridLayoutsUnder(QObject* owner)
         // layout, an action, a model) has no view under it.
         if (!child->isWidgetType())
             continue;
+        // A widget with nothing under it is no view either (a view always holds its viewport and
+        // scroll bars): most of a form's controls are passed by without asking their class.
+        if (child->children().isEmpty())
+            continue;
         // Only a view has a layout to keep: any other widget is looked into at once.
         if (!qobject_cast<QAbstractItemView*>(child)) {
             saveGridLayoutsUnder(child);
