@@ -301,23 +301,30 @@ QHeaderView* helpersColumnsHeader(QObject* object)
 
 namespace {
 
-void saveGridLayoutsUnder(QObject* owner)
+// Calls onGrid for each list grid under owner and onView for each table and tree with a column
+// header (with its header), looking into every other widget: the views whose layouts a window
+// keeps, neither of them looked into.
+template <class OnGrid, class OnView>
+void forEachLaidOutView(QObject* owner, const OnGrid& onGrid, const OnView& onView)
 {
     for (QObject* child : owner->children()) {
         // A view is a widget, and so is everything a widget holds: an object that is none (a
         // layout, an action, a model) has no view under it.
         if (!child->isWidgetType())
             continue;
-        // Only a view has a layout to keep: any other widget is looked into at once.
-        if (!qobject_cast<QAbstractItemView*>(child)) {
-            saveGridLayoutsUnder(child);
-        } else if (auto* grid = qobject_cast<TWFDBGrid*>(child)) {
-            // A grid that never read its layout keeps the one stored.
-            if (grid->Initialized()) grid->Save();
-        } else if (QHeaderView* header = helpersColumnsHeader(child)) {
-            SaveViewLayout(*header, helpersViewSection(*static_cast<QAbstractItemView*>(child)));
+        // A widget with nothing under it is no view either (a view always holds its viewport and
+        // scroll bars): most of a form's controls are passed by without asking their class.
+        if (child->children().isEmpty())
+            continue;
+        auto* view = qobject_cast<QAbstractItemView*>(child);
+        if (!view) {
+            forEachLaidOutView(child, onGrid, onView);
+        } else if (auto* grid = qobject_cast<TWFDBGrid*>(view)) {
+            onGrid(*grid);
+        } else if (QHeaderView* header = helpersColumnsHeader(view)) {
+            onView(*view, *header);
         } else {
-            saveGridLayoutsUnder(child);
+            forEachLaidOutView(child, onGrid, onView);
         }
     }
 }
@@ -328,24 +335,22 @@ void SaveGridLayouts(QObject* owner)
 {
     // One wait cursor for the whole walk (each of a form's thousand objects is visited).
     TWaitCursor cursor;
-    saveGridLayoutsUnder(owner);
+    forEachLaidOutView(
+        owner,
+        [](TWFDBGrid& grid) {
+            // A grid that never read its layout keeps the one stored.
+            if (grid.Initialized()) grid.Save();
+        },
+        [](const QAbstractItemView& view, const QHeaderView& header) {
+            SaveViewLayout(header, helpersViewSection(view));
+        });
 }
 
 void LoadGridLayouts(QObject* owner)
 {
-    for (QObject* child : owner->children()) {
-        if (!child->isWidgetType())
-            continue; // no view under it, as above
-        if (!qobject_cast<QAbstractItemView*>(child)) {
-            LoadGridLayouts(child);
-            continue;
-        }
-        if (qobject_cast<TWFDBGrid*>(child)) continue; // it reads its own when it starts
-        if (QHeaderView* header = helpersColumnsHeader(child))
-            LoadViewLayout(*header, helpersViewSection(*static_cast<QAbstractItemView*>(child)));
-        else
-            LoadGridLayouts(child);
-    }
+    forEachLaidOutView(
+        owner, [](TWFDBGrid&) {}, // it reads its own when it starts
+        [](const QAbstractItemView& view, QHeaderView& header) { LoadViewLayout(header, helpersViewSection(view)); });
 }
 
 void GetDateFieldText(TFieldType dataType, const QString& displayFormat, const QVariant& value, QString& text)

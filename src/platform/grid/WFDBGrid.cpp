@@ -922,18 +922,26 @@ void TWFDBGrid::Save()
     if (IniFile.isEmpty() || section().isEmpty())
         return;
     TIniFile ini(IniFile);
-    QStringList columns;
+    // "name:width" per column in the order shown, one text made in place (a grid saves at every
+    // closing of its window).
+    QString columns;
     const QHeaderView* header = horizontalHeader();
-    for (int visual = 0; visual < header->count(); ++visual) {
+    const int count = header->count();
+    for (int visual = 0; visual < count; ++visual) {
         const int declared = m_model->DeclaredColumn(header->logicalIndex(visual));
         if (declared < 0 || declared >= m_columns.size())
             continue;
         const TWFColumn& c = m_columns[declared];
-        columns.append(c.FieldName + u':' + QString::number(c.Width > 0 ? c.Width : -c.StoredWidth));
+        if (!columns.isEmpty())
+            columns += u',';
+        columns += c.FieldName;
+        columns += u':';
+        columns += QString::number(c.Width > 0 ? c.Width : -c.StoredWidth);
     }
-    ini.WriteString(section(), QStringLiteral("Kolumny"), columns.join(u','));
+    const QString name = section();
+    ini.WriteString(name, QStringLiteral("Kolumny"), columns);
     if (m_dataSet)
-        ini.WriteString(section(), QStringLiteral("Sortowanie"),
+        ini.WriteString(name, QStringLiteral("Sortowanie"),
                         m_dataSet->UserSortColumn().isEmpty()
                             ? QString()
                             : m_dataSet->UserSortColumn() + (m_dataSet->UserSortDescending() ? QStringLiteral(" desc") : QString()));
@@ -1261,15 +1269,20 @@ void SaveViewLayout(const QHeaderView& header, const QString& section)
 {
     if (TWFDBGrid::IniFile.isEmpty() || section.isEmpty())
         return;
-    QStringList columns;
-    for (int visual = 0; visual < header.count(); ++visual) {
+    QString columns;
+    const int count = header.count();
+    for (int visual = 0; visual < count; ++visual) {
         const int logical = header.logicalIndex(visual);
         // A hidden column has no width of its own any more: it comes back at the default one.
         const int width = header.isSectionHidden(logical) ? -std::max(1, header.defaultSectionSize())
                                                           : header.sectionSize(logical);
-        columns.append(QString::number(logical) + u':' + QString::number(width));
+        if (visual > 0)
+            columns += u',';
+        columns += QString::number(logical);
+        columns += u':';
+        columns += QString::number(width);
     }
-    TIniFile(TWFDBGrid::IniFile).WriteString(section, QStringLiteral("Kolumny"), columns.join(u','));
+    TIniFile(TWFDBGrid::IniFile).WriteString(section, QStringLiteral("Kolumny"), columns);
 }
 
 void LoadViewLayout(QHeaderView& header, const QString& section)

@@ -31,35 +31,49 @@ struct Span
     bool Found() const { return header >= 0; }
 };
 
-bool SameName(const QString& a, const QString& b)
+bool SameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-std::optional<QString> SectionOf(const QString& line)
+// A line is read in place: the look-ups scan every line of a file and copy only what they return.
+std::optional<QStringView> SectionOf(QStringView line)
 {
-    const QString t = line.trimmed();
+    const QStringView t = line.trimmed();
     if (!t.startsWith(u'[')) return std::nullopt;
     const qsizetype close = t.lastIndexOf(u']');
     if (close < 1) return std::nullopt;
     return t.mid(1, close - 1).trimmed();
 }
 
-std::optional<Entry> EntryOf(const QString& line)
+struct EntryView
 {
-    const QString t = line.trimmed();
+    QStringView key;
+    QStringView value;
+};
+
+std::optional<EntryView> EntryViewOf(QStringView line)
+{
+    const QStringView t = line.trimmed();
     if (t.isEmpty() || t.startsWith(u';') || SectionOf(t)) return std::nullopt;
     const qsizetype eq = t.indexOf(u'=');
     if (eq < 0) return std::nullopt;
-    return Entry{t.left(eq).trimmed(), t.mid(eq + 1).trimmed()};
+    return EntryView{t.left(eq).trimmed(), t.mid(eq + 1).trimmed()};
+}
+
+std::optional<Entry> EntryOf(QStringView line)
+{
+    const std::optional<EntryView> view = EntryViewOf(line);
+    if (!view) return std::nullopt;
+    return Entry{view->key.toString(), view->value.toString()};
 }
 
 // Only the first section of a name counts, as a duplicate further down is never read.
-Span FindSection(const QStringList& lines, const QString& section)
+Span FindSection(const QStringList& lines, QStringView section)
 {
     Span span;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const std::optional<QString> name = SectionOf(lines[i]);
+        const std::optional<QStringView> name = SectionOf(lines[i]);
         if (!name) continue;
         if (span.Found()) {
             span.end = i;
@@ -71,11 +85,11 @@ Span FindSection(const QStringList& lines, const QString& section)
     return span;
 }
 
-qsizetype FindKey(const QStringList& lines, const Span& span, const QString& ident)
+qsizetype FindKey(const QStringList& lines, const Span& span, QStringView ident)
 {
     if (!span.Found()) return -1;
     for (qsizetype i = span.header + 1; i < span.end; ++i) {
-        const std::optional<Entry> entry = EntryOf(lines[i]);
+        const std::optional<EntryView> entry = EntryViewOf(lines[i]);
         if (entry && SameName(entry->key, ident)) return i;
     }
     return -1;
@@ -109,7 +123,7 @@ std::optional<QString> Find(const QStringList& lines, const QString& section, co
 {
     const qsizetype k = FindKey(lines, FindSection(lines, section), ident);
     if (k < 0) return std::nullopt;
-    return EntryOf(lines[k])->value;
+    return EntryViewOf(lines[k])->value.toString();
 }
 
 // The lines of a file as last read, kept so that the many settings a window reads (its grids'
@@ -179,12 +193,14 @@ void TIniFile::WriteString(const QString& section, const QString& ident, const Q
     QStringList lines = Load();
     const QString key = OneLine(ident);
     const QString text = OneLine(value);
-    const QString line = key + u'=' + text;
     const Span span = FindSection(lines, section);
+    // A value the file already holds is not written again (nor the line made for it).
+    const qsizetype k = FindKey(lines, span, key);
+    if (k >= 0 && EntryViewOf(lines[k])->value == text) return;
+    const QString line = key + u'=' + text;
     if (!span.Found()) {
         lines << u'[' + OneLine(section) + u']' << line;
-    } else if (const qsizetype k = FindKey(lines, span, key); k >= 0) {
-        if (EntryOf(lines[k])->value == text) return;
+    } else if (k >= 0) {
         lines[k] = line;
     } else {
         // After the section's last key, before the blank lines that separate it from the next.
@@ -232,8 +248,8 @@ QStringList TIniFile::ReadSections() const
 {
     QStringList names;
     for (const QString& line : Load()) {
-        const std::optional<QString> name = SectionOf(line);
-        if (name && !names.contains(*name, Qt::CaseInsensitive)) names << *name;
+        const std::optional<QStringView> name = SectionOf(line);
+        if (name && !names.contains(*name, Qt::CaseInsensitive)) names << name->toString();
     }
     return names;
 }

@@ -192,6 +192,8 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnLines)
         {"a new section goes at the end of the file",
          [](TIniFile& ini) { ini.WriteString("BROW_POS FKontrahentB 4", "Left", "10"); },
          before + "[BROW_POS FKontrahentB 4]\nLeft=10\n"},
+        {"writing the value a key already has leaves its line as it was",
+         [](TIniFile& ini) { ini.WriteString("kolory", "SKROTY", "32768"); }, before},
         {"an empty value is written as such", [](TIniFile& ini) { ini.WriteString("Kolory", "Wheel", ""); },
          "; ustawienia\n[Kolory]\nSkroty = 32768\nWheel=\n\n[FORM_POS "
          "TFKontrahent]\nWidth=800\n[Kolory]\nWheel=5\n"},
