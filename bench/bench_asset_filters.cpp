@@ -2,9 +2,9 @@
 // of 20,000 assets (2,000 classifications), 50,000 items of equipment and 2,000 contracts with
 // 50,000 bills: the assets' first page under "Status" "Aktywny" with one classification below it,
 // the equipment's first page under "W użyciu " "w aktualnym miesiącu", the contracts' first page
-// under "Umowy z rachunkami w okresie" "Aktualny rok", and the fill of the classification node,
-// each against plain SQL reading the same rows. Before its loop each program side checks that its
-// page holds exactly the rows of the plain statement. Each pair prints its ratio.
+// under "Umowy z rachunkami w okresie" "Aktualny rok", and the classification node added from the
+// menu, each against plain SQL reading the same rows. Before its loop each program side checks
+// that its page holds exactly the rows of the plain statement. Each pair prints its ratio.
 #include <QAction>
 #include <QDate>
 #include <QSqlDatabase>
@@ -295,7 +295,8 @@ void BilledContracts_Program(benchmark::State& state)
                 contractsPlainSql(), contractsPlainValues());
 }
 
-// The classification node: every classification read and a node made for each.
+// The classification node as its menu command adds it under "Wszystko": every classification
+// read, a node made for each, the node opened and the nodes' images brought up to date.
 void ClassFill_Plain(benchmark::State& state)
 {
     assets();
@@ -311,10 +312,19 @@ void ClassFill_Program(benchmark::State& state)
         return;
     }
     const int rows = plainKeys(QStringLiteral("select id, kod, nazwa_krst from KP_krst order by kod"), {}).size();
+    QAction* command = nullptr;
+    for (QAction* action : list.AutoFilterMenu->actions())
+        if (action->text() == classification->Caption) command = action;
+    if (!command) {
+        state.SkipWithError("no menu item of the classifications");
+        return;
+    }
+    list.ProTree->clearSelection();
+    list.ProTree->setCurrentItem(list.AllNode());
     const CountedLoop counted;
     for (auto _ : state) {
-        TFilterNode* head = classification->AddFlaggedValueNode(list.AllNode(), classification->Caption, 0);
-        classification->FillTree(&list, head, 0);
+        list.AutoFilterItemClick(command);
+        QTreeWidgetItem* head = list.AllNode()->child(list.AllNode()->childCount() - 1);
         if (head->childCount() != rows + 1) state.SkipWithError("not every classification");
         PauseMeasuring(state);
         delete head;

@@ -105,6 +105,14 @@ bool isCaptionOf(const QString& caption, const QString& code, const QString& nam
     return std::memcmp(text, code.constData(), size_t(n) * sizeof(QChar)) == 0 && text[n] == u'.' &&
            text[n + 1] == u' ' && std::memcmp(text + n + 2, name.constData(), size_t(name.size()) * sizeof(QChar)) == 0;
 }
+
+// The text a value as the engine gave it holds: taken as it is when it is one (no conversion), an
+// empty text for a NULL of any type, else converted.
+QString textOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString) return *static_cast<const QString*>(value.constData());
+    return value.isNull() ? QString() : value.toString();
+}
 } // namespace
 
 TFCSTKRST::TFCSTKRST(TFilterHost* browser) : TFilterComponent(browser)
@@ -128,10 +136,11 @@ void TFCSTKRST::FillTree(TFilterHost*, QTreeWidgetItem* headerNode, int)
     try {
         auto rows = connection->Query(QStringLiteral("select id, kod, nazwa_krst from KP_krst order by kod"));
         for (size_t row = 0; rows && !rows->AtEnd(); rows->Next(), ++row) {
-            // Read as the engine's 64-bit integer, which needs no conversion.
-            const int id = int(rows->Value(0).toLongLong());
-            const QString code = rows->Value(1).toString();
-            const QString name = rows->Value(2).toString();
+            // The values as the engine gave them, the id as its 64-bit integer: neither needs a
+            // conversion.
+            const int id = int(rows->RawValue(0).toLongLong());
+            const QString code = textOf(rows->RawValue(1));
+            const QString name = textOf(rows->RawValue(2));
             // A classification unchanged since the last fill shares the caption made then.
             TKRSTStruct& known = record(id, code, row);
             if (!isCaptionOf(known.Caption, code, name)) known.Caption = code % u". " % name;

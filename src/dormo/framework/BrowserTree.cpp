@@ -1,6 +1,7 @@
 #include "dormo/framework/BrowserTree.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QCloseEvent>
 #include <QDragMoveEvent>
@@ -52,6 +53,21 @@ protected:
             option->font.setUnderline(true);
     }
 };
+
+// Opens node and every node below it that has children, the view laid out once after. A leaf is
+// left as it is: it has nothing to show, and QTreeView::expandRecursively would keep each of
+// thousands of leaves (a node per classification) as expanded in a persistent index of its own.
+void expandBranches(QTreeWidget* tree, QTreeWidgetItem* node)
+{
+    std::vector<QTreeWidgetItem*> pending{node};
+    while (!pending.empty()) {
+        QTreeWidgetItem* branch = pending.back();
+        pending.pop_back();
+        tree->expandRecursively(tree->indexFromItem(branch), 0); // this one only, laid out later
+        for (int i = 0; i < branch->childCount(); ++i)
+            if (branch->child(i)->childCount() > 0) pending.push_back(branch->child(i));
+    }
+}
 
 bool isWithin(const QTreeWidgetItem* node, const QTreeWidgetItem* ancestor)
 {
@@ -410,10 +426,24 @@ void TFBrowserTree::closeEvent(QCloseEvent* event)
 
 // ---- the tree ----
 
+namespace {
+// Sets the image of node and of every node below it where it differs from the one it shows (a
+// filter node answers its own from its children); the item compares any other value itself.
+void updateImages(QTreeWidgetItem* node)
+{
+    const int children = node->childCount();
+    const int image = children > 0 ? 1 : 0;
+    const QVariant shown = node->data(0, NodeImageRole);
+    if (shown.typeId() != QMetaType::Int || shown.toInt() != image) node->setData(0, NodeImageRole, image);
+    for (int i = 0; i < children; ++i)
+        updateImages(node->child(i));
+}
+} // namespace
+
 void TFBrowserTree::updateNodeImages()
 {
-    for (QTreeWidgetItem* node : AllNodes(ProTree))
-        node->setData(0, Qt::UserRole, node->childCount() > 0 ? 1 : 0);
+    for (int i = 0; i < ProTree->topLevelItemCount(); ++i)
+        updateImages(ProTree->topLevelItem(i));
 }
 
 void TFBrowserTree::applyGuideLines()
@@ -644,7 +674,7 @@ void TFBrowserTree::LoadFilterTree(int mode)
     LastSelectedCount = int(selectedNodes().size());
     LoadingTree = false;
     ProTreeChange();
-    ProTree->expandRecursively(ProTree->indexFromItem(AllNode()));
+    expandBranches(ProTree, AllNode());
     if (QTreeWidgetItem* current = ProTree->currentItem()) {
         ProTree->scrollToItem(current, QAbstractItemView::PositionAtTop);
         current->setExpanded(true);
@@ -667,7 +697,7 @@ void TFBrowserTree::AutoFilterItemClick(QAction* item)
     TFilterNode* head = component->AddFlaggedValueNode(selected, component->Caption, 0);
     component->FillTree(this, head, item->data().toInt());
     selected->setExpanded(true);
-    ProTree->expandRecursively(ProTree->indexFromItem(head));
+    expandBranches(ProTree, head);
     updateNodeImages();
 }
 

@@ -100,11 +100,20 @@ bool isCaptionRole(int column, int role)
 }
 } // namespace
 
-TFilterNode::TFilterNode(TFilterNodeData data) : m_data(std::move(data)), m_caption(m_data.Text) {}
+// The caption is given in place of the data's default text, which is then never made.
+TFilterNode::TFilterNode(TFilterComponent* component, const QString& caption, int value, int kind)
+    : m_data{.Value = value, .Component = component, .Kind = kind, .Text = caption}, m_caption(caption)
+{
+}
 
 QVariant TFilterNode::data(int column, int role) const
 {
-    return isCaptionRole(column, role) ? m_caption : QTreeWidgetItem::data(column, role);
+    if (isCaptionRole(column, role)) return m_caption;
+    QVariant value = QTreeWidgetItem::data(column, role);
+    // Answered from the children while none was given: a tree of thousands of nodes is not told
+    // of each node's image one signal at a time (each signal looks the node up among its siblings).
+    if (column == 0 && role == NodeImageRole && !value.isValid()) return childCount() > 0 ? 1 : 0;
+    return value;
 }
 
 void TFilterNode::setData(int column, int role, const QVariant& value)
@@ -174,16 +183,20 @@ QTreeWidgetItem* FilterHeadAbove(const QTreeWidgetItem* node)
     return nullptr;
 }
 
+namespace {
+void appendWithDescendants(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& nodes)
+{
+    nodes.append(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        appendWithDescendants(node->child(i), nodes);
+}
+} // namespace
+
 QList<QTreeWidgetItem*> AllNodes(const QTreeWidget* tree)
 {
     QList<QTreeWidgetItem*> nodes;
-    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* node) {
-        nodes.append(node);
-        for (int i = 0; i < node->childCount(); ++i)
-            walk(node->child(i));
-    };
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        walk(tree->topLevelItem(i));
+        appendWithDescendants(tree->topLevelItem(i), nodes);
     return nodes;
 }
 
@@ -204,12 +217,7 @@ TFilterTree::TFilterTree(QTreeWidget* tree) : Tree(tree) {}
 namespace {
 TFilterNode* newNode(TFilterComponent* component, const QString& caption, int value, int kind)
 {
-    TFilterNodeData data;
-    data.Value = value;
-    data.Component = component;
-    data.Text = caption;
-    data.Kind = kind;
-    return new TFilterNode(std::move(data));
+    return new TFilterNode(component, caption, value, kind);
 }
 } // namespace
 

@@ -85,17 +85,22 @@ struct TFilterNodeData
 // The flag bit of a node that the user added (a component header or a custom filter).
 inline constexpr int UserNodeFlagBit = 2;
 
+// The role of a filter tree's first column that gives a node's image: 1 for a node with
+// children, 0 for one without.
+inline constexpr int NodeImageRole = Qt::UserRole;
+
 // A node of a filter tree; it owns its data and frees it with itself.
 class TFilterNode : public QTreeWidgetItem
 {
 public:
-    // Shows the data's text.
-    explicit TFilterNode(TFilterNodeData data);
+    // A node of the component (null for none) showing caption, which is also its data's text.
+    TFilterNode(TFilterComponent* component, const QString& caption, int value, int kind);
     // The data stays the node's own part, changed through any handle to the node.
     TFilterNodeData* Data() const { return &m_data; }
 
     // The text of the first column (its display and edit roles) is held by the node itself; every
-    // other column and role is the item's as usual.
+    // other column and role is the item's as usual. The node's image (NodeImageRole of the first
+    // column) is 1 while it has children and 0 without, unless it was given one.
     QVariant data(int column, int role) const override;
     void setData(int column, int role, const QVariant& value) override;
 

@@ -249,6 +249,57 @@ TEST_F(BrowserTreeTest, FiltersMoveOntoOtherNodesButNotOntoTheMarkedRows)
     list.close();
 }
 
+TEST_F(BrowserTreeTest, FiltersAddedMovedAndReadBackShowOpenWithEachNodesImageTellingWhetherItHasChildren)
+{
+    // Every node in display order with its image.
+    const auto images = [](TestList& list) {
+        QStringList nodes;
+        for (QTreeWidgetItem* node : AllNodes(list.ProTree))
+            nodes << node->text(0) + u' ' + node->data(0, NodeImageRole).toString();
+        return nodes;
+    };
+    // The nodes whose rows the view does not show.
+    const auto hidden = [](TestList& list) {
+        QStringList nodes;
+        for (QTreeWidgetItem* node : AllNodes(list.ProTree))
+            if (list.ProTree->visualItemRect(node).isEmpty()) nodes << node->text(0);
+        return nodes;
+    };
+    const QStringList moved{QStringLiteral("Zaznaczone 0"), QStringLiteral("Wszystko 1"), QStringLiteral("Status 1"),
+                            QStringLiteral("Otwarte 1"),    QStringLiteral("Status 1"),   QStringLiteral("Otwarte 0"),
+                            QStringLiteral("Zamknięte 0"),  QStringLiteral("Zamknięte 0")};
+    {
+        TestList list(true);
+        list.show();
+        list.AutoFilterItemClick(list.MenuItem(QStringLiteral("Status")));
+        list.AutoFilterItemClick(list.MenuItem(QStringLiteral("Status")));
+        EXPECT_EQ(images(list), (QStringList{QStringLiteral("Zaznaczone 0"), QStringLiteral("Wszystko 1"),
+                                             QStringLiteral("Status 1"), QStringLiteral("Otwarte 0"),
+                                             QStringLiteral("Zamknięte 0"), QStringLiteral("Status 1"),
+                                             QStringLiteral("Otwarte 0"), QStringLiteral("Zamknięte 0")}));
+        EXPECT_EQ(hidden(list), QStringList());
+        // The second filter under the first one's "Otwarte", which then has a child.
+        QTreeWidgetItem* first = list.AllNode()->child(0);
+        ASSERT_TRUE(list.MoveFilterNode(list.AllNode()->child(1), first->child(0)));
+        EXPECT_EQ(images(list), moved);
+        list.close();
+    }
+    // Read back when the list opens again: the same nodes, every one shown.
+    TestList again(true);
+    again.show();
+    EXPECT_EQ(images(again), moved);
+    EXPECT_EQ(hidden(again), QStringList());
+    // The moved filter deleted: "Otwarte" has no child left.
+    QTreeWidgetItem* inner = again.AllNode()->child(0)->child(0)->child(0);
+    ASSERT_NE(inner, nullptr);
+    again.Select(inner);
+    again.BTreeDel->click();
+    EXPECT_EQ(images(again), (QStringList{QStringLiteral("Zaznaczone 0"), QStringLiteral("Wszystko 1"),
+                                          QStringLiteral("Status 1"), QStringLiteral("Otwarte 0"),
+                                          QStringLiteral("Zamknięte 0")}));
+    again.close();
+}
+
 TEST_F(BrowserTreeTest, DeletingTheSelectedFilterShowsTheRowsOfTheNodeLeftSelected)
 {
     TestList list(true);
