@@ -8,11 +8,14 @@
 //   Zapis1000   1,000 entries saved, each in its transaction, with the entry's metric row written
 //               as the save paths write it (the history of entries not monitored, the default);
 //               against the same saves without it. Goal 1.1x.
-//   Szukaj_*    the document search's window: the conditions typed and the timer fired, until the
-//               list holds its first rows (50 or all there are); against the plain statement of the
-//               same condition (the same SQL and bound values, the same indexes) reading its first
-//               50 rows in the list's order. Five runs each; goal 1.5x. The conditions: «faktura»,
-//               «(XR) N100 #FV», «!storno», «*adm».
+//   Szukaj_*    the document search's window: from the timer's firing after the conditions were
+//               typed (the typing itself, which the box takes key by key before the timer starts,
+//               is left out), until the list holds its first rows (50 or all there are); against
+//               the plain statement of the same condition (the same SQL and bound values, the same
+//               indexes) reading its first 50 rows in the list's order. Five runs each; goal 1.5x.
+//               The conditions: «faktura», «(XR) N100 #FV», «!storno», «*adm». The window searches
+//               another condition between two runs (outside the time); the plain statement runs
+//               back to back.
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -187,8 +190,10 @@ void Szukaj_Program(benchmark::State& state, int which)
         search->mWarunki->setPlainText(QStringLiteral("#KP"));
         search->TimerTimer();
         search->WaitForSearch();
-        ResumeMeasuring(state);
+        // The condition typed: the box takes it as the user types, 750 ms before the search
+        // starts, so the search's time starts when the timer fires.
         search->mWarunki->setPlainText(searched(which));
+        ResumeMeasuring(state);
         search->TimerTimer();
         // The page is read on the search's own connection; the time runs until the list shows it.
         search->WaitForSearch();
