@@ -154,6 +154,24 @@ QString searched(int which)
     return conditions[which];
 }
 
+// A search window over every year, its first page read.
+TFSzukanieZaginionychB* openSearch()
+{
+    auto* w = new TFSzukanieZaginionychB();
+    w->BRokFiltruj->setChecked(false);
+    w->RefreshBrowser();
+    return w;
+}
+
+// Another condition searched between two runs, so that every run of the window starts from a
+// list of other rows: a scan of the whole base on the search's own connection.
+void searchBetween(TFSzukanieZaginionychB& search)
+{
+    search.mWarunki->setPlainText(QStringLiteral("#KP"));
+    search.TimerTimer();
+    search.WaitForSearch();
+}
+
 void Szukaj_Plain(benchmark::State& state, int which)
 {
     program();
@@ -177,19 +195,17 @@ void Szukaj_Plain(benchmark::State& state, int which)
 void Szukaj_Program(benchmark::State& state, int which)
 {
     program();
-    static TFSzukanieZaginionychB* search = [] {
-        auto* w = new TFSzukanieZaginionychB();
-        w->BRokFiltruj->setChecked(false);
-        w->RefreshBrowser();
-        return w;
-    }();
+    static TFSzukanieZaginionychB* search = openSearch();
+    // The condition searched once before the timed runs, as the plain side prepares its statement
+    // before its own: the window's statement of it is prepared then (the engine's connection keeps
+    // it), and its first timed run does not pay for it.
+    search->mWarunki->setPlainText(searched(which));
+    search->TimerTimer();
+    search->WaitForSearch();
     int rows = 0;
     for (auto _ : state) {
         PauseMeasuring(state);
-        // Another condition in between, so that every run starts from a list of other rows.
-        search->mWarunki->setPlainText(QStringLiteral("#KP"));
-        search->TimerTimer();
-        search->WaitForSearch();
+        searchBetween(*search);
         // The condition typed: the box takes it as the user types, 750 ms before the search
         // starts, so the search's time starts when the timer fires.
         search->mWarunki->setPlainText(searched(which));
