@@ -13,9 +13,9 @@
 //               is left out), until the list holds its first rows (50 or all there are); against
 //               the plain statement of the same condition (the same SQL and bound values, the same
 //               indexes) reading its first 50 rows in the list's order. Five runs each; goal 1.5x.
-//               The conditions: «faktura», «(XR) N100 #FV», «!storno», «*adm». The window searches
-//               another condition between two runs (outside the time); the plain statement runs
-//               back to back.
+//               The conditions: «faktura», «(XR) N100 #FV», «!storno», «*adm». Between two runs
+//               both sides search another condition in a window (outside the time), so both start
+//               from the caches that search leaves; both statements are prepared before the runs.
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -163,6 +163,14 @@ TFSzukanieZaginionychB* openSearch()
     return w;
 }
 
+// The window the plain side searches the condition in between in (the program side's own
+// window is another).
+TFSzukanieZaginionychB& otherWindow()
+{
+    static TFSzukanieZaginionychB* other = openSearch();
+    return *other;
+}
+
 // Another condition searched between two runs, so that every run of the window starts from a
 // list of other rows: a scan of the whole base on the search's own connection.
 void searchBetween(TFSzukanieZaginionychB& search)
@@ -185,6 +193,11 @@ void Szukaj_Plain(benchmark::State& state, int which)
     QSqlQuery& q = PlainStatement(db, sql);
     int rows = 0;
     for (auto _ : state) {
+        PauseMeasuring(state);
+        // The same condition in between as the window's runs search, outside the time, so that
+        // both sides start from the same state of the processor's caches.
+        searchBetween(otherWindow());
+        ResumeMeasuring(state);
         for (auto it = condition.Values.cbegin(); it != condition.Values.cend(); ++it)
             q.bindValue(u':' + it.key(), it.value());
         rows = PlainRows(q);
