@@ -25,6 +25,13 @@
 
 namespace {
 
+// A change of the list between two reads, by what it changes.
+struct ListChange
+{
+    const char* what;
+    std::function<void()> change;
+};
+
 class GridTest : public ::testing::Test
 {
 protected:
@@ -359,11 +366,7 @@ TEST_F(GridTest, ASearchFollowsTheListAsItChangesBetweenSearches)
     Fill(3000);
     TWFGridModel* model = grid.Model();
     grid.Init();
-    const struct
-    {
-        const char* what;
-        std::function<void()> change;
-    } changes[] = {
+    const ListChange changes[] = {
         {"the list as opened", [] {}},
         {"a filter set", [&] { dataSet.SetSqlFilter(QStringLiteral("ID % 2 = 0")); }},
         {"a condition put on", [&] { dataSet.SetCondition(QStringLiteral("part"), QStringLiteral("ID > 2000")); }},
@@ -406,11 +409,7 @@ TEST_F(GridTest, TheFirstAndLastPagesFollowEveryChangeOfTheList)
     grid.Init();
     QString order = QStringLiteral("NAZWA asc nulls first, ID asc");
     QString searched; // the condition of the rows a search text leaves
-    const struct
-    {
-        const char* what;
-        std::function<void()> change;
-    } changes[] = {
+    const ListChange changes[] = {
         {"the list as opened", [] {}},
         {"a main filter set", [&] { dataSet.SetSqlMainFilter(QStringLiteral("ID % 3 <> 0")); }},
         {"a filter set", [&] { dataSet.SetSqlFilter(QStringLiteral("ID > 40")); }},
