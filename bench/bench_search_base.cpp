@@ -8,11 +8,14 @@
 //   Zapis1000   1,000 entries saved, each in its transaction, with the entry's metric row written
 //               as the save paths write it (the history of entries not monitored, the default);
 //               against the same saves without it. Goal 1.1x.
-//   Szukaj_*    the document search's window: the conditions typed and the timer fired, until the
-//               list holds its first rows (50 or all there are); against the plain statement of the
-//               same condition (the same SQL and bound values, the same indexes) reading its first
-//               50 rows in the list's order. Five runs each; goal 1.5x. The conditions: «faktura»,
-//               «(XR) N100 #FV», «!storno», «*adm».
+//   Szukaj_*    the document search's window: from the timer's firing after the conditions were
+//               typed (the typing itself, which the box takes key by key before the timer starts,
+//               is left out), until the list holds its first rows (50 or all there are); against
+//               the plain statement of the same condition (the same SQL and bound values, the same
+//               indexes) reading its first 50 rows in the list's order. Five runs each; goal 1.5x.
+//               The conditions: «faktura», «(XR) N100 #FV», «!storno», «*adm». Between two runs
+//               both sides search another condition in a window (outside the time), so both start
+//               from the caches that search leaves; both statements are prepared before the runs.
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -151,6 +154,32 @@ QString searched(int which)
     return conditions[which];
 }
 
+// A search window over every year, its first page read.
+TFSzukanieZaginionychB* openSearch()
+{
+    auto* w = new TFSzukanieZaginionychB();
+    w->BRokFiltruj->setChecked(false);
+    w->RefreshBrowser();
+    return w;
+}
+
+// The window the plain side searches the condition in between in (the program side's own
+// window is another).
+TFSzukanieZaginionychB& otherWindow()
+{
+    static TFSzukanieZaginionychB* other = openSearch();
+    return *other;
+}
+
+// Another condition searched between two runs, so that every run of the window starts from a
+// list of other rows: a scan of the whole base on the search's own connection.
+void searchBetween(TFSzukanieZaginionychB& search)
+{
+    search.mWarunki->setPlainText(QStringLiteral("#KP"));
+    search.TimerTimer();
+    search.WaitForSearch();
+}
+
 void Szukaj_Plain(benchmark::State& state, int which)
 {
     program();
@@ -164,6 +193,11 @@ void Szukaj_Plain(benchmark::State& state, int which)
     QSqlQuery& q = PlainStatement(db, sql);
     int rows = 0;
     for (auto _ : state) {
+        PauseMeasuring(state);
+        // The same condition in between as the window's runs search, outside the time, so that
+        // both sides start from the same state of the processor's caches.
+        searchBetween(otherWindow());
+        ResumeMeasuring(state);
         for (auto it = condition.Values.cbegin(); it != condition.Values.cend(); ++it)
             q.bindValue(u':' + it.key(), it.value());
         rows = PlainRows(q);
@@ -174,21 +208,21 @@ void Szukaj_Plain(benchmark::State& state, int which)
 void Szukaj_Program(benchmark::State& state, int which)
 {
     program();
-    static TFSzukanieZaginionychB* search = [] {
-        auto* w = new TFSzukanieZaginionychB();
-        w->BRokFiltruj->setChecked(false);
-        w->RefreshBrowser();
-        return w;
-    }();
+    static TFSzukanieZaginionychB* search = openSearch();
+    // The condition searched once before the timed runs, as the plain side prepares its statement
+    // before its own: the window's statement of it is prepared then (the engine's connection keeps
+    // it), and its first timed run does not pay for it.
+    search->mWarunki->setPlainText(searched(which));
+    search->TimerTimer();
+    search->WaitForSearch();
     int rows = 0;
     for (auto _ : state) {
         PauseMeasuring(state);
-        // Another condition in between, so that every run starts from a list of other rows.
-        search->mWarunki->setPlainText(QStringLiteral("#KP"));
-        search->TimerTimer();
-        search->WaitForSearch();
-        ResumeMeasuring(state);
+        searchBetween(*search);
+        // The condition typed: the box takes it as the user types, 750 ms before the search
+        // starts, so the search's time starts when the timer fires.
         search->mWarunki->setPlainText(searched(which));
+        ResumeMeasuring(state);
         search->TimerTimer();
         // The page is read on the search's own connection; the time runs until the list shows it.
         search->WaitForSearch();

@@ -312,18 +312,30 @@ QString TWFADODataSet::ViewSql(QVariantMap& params) const
 QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int limit, bool backward,
                                QVariantMap& params) const
 {
+    QStringList conditions;
+    addSearch(conditions, params);
+    // The first page's text depends on the list's parts alone: made once while they stay.
+    std::optional<TextParts> parts;
+    if (!start) {
+        parts = textParts(backward ? 1 : 0, limit);
+        if (m_firstPageParts && *m_firstPageParts == *parts)
+            return m_firstPageSql;
+    }
     // Backward is the same keyset read in the opposite order (nulls move to the other end with
     // the direction), so it walks the same index from the other side.
     const QList<SortKey> keys = backward ? reversedSortKeys() : SortKeys();
-    QStringList conditions;
-    addSearch(conditions, params);
     if (start)
         conditions.append(keysetCondition(keys, *start, inclusive, params));
     QString sql = wrapped();
     if (!conditions.isEmpty())
         sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     const bool nullsPlaced = !(start && RowValueGoingUp(keys, *start));
-    return sql + OrderBy(keys, nullsPlaced) + QStringLiteral(" limit ") + QString::number(limit);
+    sql += OrderBy(keys, nullsPlaced) + QStringLiteral(" limit ") + QString::number(limit);
+    if (parts) {
+        m_firstPageParts = std::move(parts);
+        m_firstPageSql = sql;
+    }
+    return sql;
 }
 
 dormo::grid::GridPage TWFADODataSet::readPage(const QString& sql, const QVariantMap& params, int limit)
@@ -420,7 +432,7 @@ bool TWFADODataSet::JumpsToTextInOneStatement() const
     return !keys.first().descending && (keys.size() == 1 || (keys.size() == 2 && isKey(keys[1]) && !keys[1].descending));
 }
 
-bool TWFADODataSet::JumpTextParts::operator==(const JumpTextParts& other) const
+bool TWFADODataSet::TextParts::operator==(const TextParts& other) const
 {
     return source == other.source && mainJoin == other.mainJoin && join == other.join &&
            mainFilter == other.mainFilter && filter == other.filter && order == other.order &&
@@ -430,7 +442,7 @@ bool TWFADODataSet::JumpTextParts::operator==(const JumpTextParts& other) const
            reach == other.reach && limit == other.limit;
 }
 
-TWFADODataSet::JumpTextParts TWFADODataSet::jumpTextParts(int reach, int limit) const
+TWFADODataSet::TextParts TWFADODataSet::textParts(int reach, int limit) const
 {
     return {SqlSource,
             SqlMainJoin,
@@ -456,7 +468,7 @@ TWFADODataSet::TextJump TWFADODataSet::JumpToText(const QString& text, const QVa
     QVariantMap params = m_params;
     const QString condition = atOrAfterText(keys.first(), text, params);
     params.insert(QStringLiteral("WFHeldLast"), heldLast);
-    JumpTextParts parts = jumpTextParts(reach, limit);
+    TextParts parts = textParts(reach, limit);
     if (m_jumpParts && *m_jumpParts == parts) {
         // The text made last; the values its test of the rows before binds are bound again.
         QStringList searchConditions;

@@ -179,9 +179,10 @@ private:
     // Runs a page's statement and reads its rows.
     dormo::grid::GridPage readPage(const QString& sql, const QVariantMap& params, int limit);
 
-    // Everything the text of a jump's statement is made of besides the values it binds: while it
-    // stays the same, the text made last serves again.
-    struct JumpTextParts
+    // Everything the text of a statement of the list is made of besides the values it binds
+    // (the list's parts, and what the statement's kind adds: a jump's reach, a page's direction,
+    // its size): while it stays the same, the text made last serves again.
+    struct TextParts
     {
         QString source, mainJoin, join, mainFilter, filter, order, mainId, searchText;
         QStringList searchColumns;
@@ -190,11 +191,15 @@ private:
         bool indexesKeepNullsFirst = false;
         int reach = 0;
         int limit = 0;
-        bool operator==(const JumpTextParts& other) const;
+        bool operator==(const TextParts& other) const;
     };
-    JumpTextParts jumpTextParts(int reach, int limit) const;
-    std::optional<JumpTextParts> m_jumpParts;
+    TextParts textParts(int reach, int limit) const;
+    std::optional<TextParts> m_jumpParts;
     QString m_jumpSql;
+    // The first page's statement (reach: 1 read backward, 0 forward): made by the window that
+    // offers a page and again by the reload that takes it, and at every reload of the list.
+    mutable std::optional<TextParts> m_firstPageParts;
+    mutable QString m_firstPageSql;
 
     QPointer<TADOConnection> m_connection;
     QMap<QString, QString> m_conditions;

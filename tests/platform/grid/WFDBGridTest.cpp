@@ -25,6 +25,13 @@
 
 namespace {
 
+// A change of the list between two reads, by what it changes.
+struct ListChange
+{
+    const char* what;
+    std::function<void()> change;
+};
+
 class GridTest : public ::testing::Test
 {
 protected:
@@ -359,11 +366,7 @@ TEST_F(GridTest, ASearchFollowsTheListAsItChangesBetweenSearches)
     Fill(3000);
     TWFGridModel* model = grid.Model();
     grid.Init();
-    const struct
-    {
-        const char* what;
-        std::function<void()> change;
-    } changes[] = {
+    const ListChange changes[] = {
         {"the list as opened", [] {}},
         {"a filter set", [&] { dataSet.SetSqlFilter(QStringLiteral("ID % 2 = 0")); }},
         {"a condition put on", [&] { dataSet.SetCondition(QStringLiteral("part"), QStringLiteral("ID > 2000")); }},
@@ -392,6 +395,82 @@ TEST_F(GridTest, ASearchFollowsTheListAsItChangesBetweenSearches)
         ASSERT_TRUE(before && !before->AtEnd());
         EXPECT_EQ(model->StartsLater(), before->Value(0).toInt() >= held + 5 * model->PageSize)
             << before->Value(0).toInt() << " rows before it, " << held << " held, pages of " << model->PageSize;
+    }
+}
+
+// The statement of the first page (and of the last, read backward) is made anew whenever a part
+// of the list changed, whichever was read before: after each change, one part at a time, the list
+// opens on its first rows as they are now and Ctrl+End shows its last.
+TEST_F(GridTest, TheFirstAndLastPagesFollowEveryChangeOfTheList)
+{
+    Fill(300);
+    TWFGridModel* model = grid.Model();
+    model->PageSize = 20;
+    grid.Init();
+    QString order = QStringLiteral("NAZWA asc nulls first, ID asc");
+    QString searched; // the condition of the rows a search text leaves
+    const ListChange changes[] = {
+        {"the list as opened", [] {}},
+        {"a main filter set", [&] { dataSet.SetSqlMainFilter(QStringLiteral("ID % 3 <> 0")); }},
+        {"a filter set", [&] { dataSet.SetSqlFilter(QStringLiteral("ID > 40")); }},
+        {"a condition put on", [&] { dataSet.SetCondition(QStringLiteral("part"), QStringLiteral("KWOTA < 3")); }},
+        {"the condition changed", [&] { dataSet.SetCondition(QStringLiteral("part"), QStringLiteral("KWOTA >= 1")); }},
+        {"another order",
+         [&] {
+             dataSet.SqlOrder = QStringLiteral("KWOTA desc, NAZWA");
+             order = QStringLiteral("KWOTA desc nulls last, NAZWA asc nulls first, ID desc");
+         }},
+        {"the user's order",
+         [&] {
+             dataSet.SetUserSort(QStringLiteral("DATA"), true);
+             order = QStringLiteral("DATA desc nulls last, ID desc");
+         }},
+        {"a search text",
+         [&] {
+             dataSet.SetSearch(QStringLiteral("n00"), {QStringLiteral("NAZWA")});
+             searched = QStringLiteral("NAZWA like 'N00%'");
+         }},
+        {"smaller pages", [&] { model->PageSize = 7; }},
+        {"another source",
+         [&] {
+             dataSet.SqlSource = QStringLiteral("select ID, NAZWA, KWOTA, DATA from (select * from T where ID % 2 = 1) T");
+         }},
+        {"a join",
+         [&] { dataSet.SqlJoin = QStringLiteral("join (select 2022 as ROK) r on DATA < r.ROK || '-12-31'"); }},
+        {"the search taken off",
+         [&] {
+             dataSet.SetSearch(QString(), {});
+             searched.clear();
+         }},
+        {"the filters taken off",
+         [&] {
+             dataSet.SetSqlMainFilter(QString());
+             dataSet.SetSqlFilter(QString());
+             dataSet.RemoveCondition(QStringLiteral("part"));
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        QList<qlonglong> all;
+        auto rows = db.Query(QStringLiteral("select ID from (") + dataSet.SelectSql() + QStringLiteral(") q") +
+                                 (searched.isEmpty() ? QString() : QStringLiteral(" where ") + searched) +
+                                 QStringLiteral(" order by ") + order,
+                             dataSet.Params());
+        for (; rows && !rows->AtEnd(); rows->Next())
+            all.append(rows->Value(0).toLongLong());
+        ASSERT_GT(all.size(), model->PageSize);
+        for (const bool last : {false, true, false}) {
+            SCOPED_TRACE(last ? "the last page" : "the first page");
+            if (last)
+                model->ReloadLast();
+            else
+                grid.RefreshIt();
+            QList<qlonglong> ids;
+            for (int r = 0; r < model->rowCount(); ++r)
+                ids.append(model->Key(r).toLongLong());
+            EXPECT_EQ(ids, last ? all.mid(all.size() - model->PageSize) : all.mid(0, model->PageSize));
+        }
     }
 }
 
