@@ -276,23 +276,15 @@ QStringList noteTriggers(const QString& name, const QString& table, const QStrin
 // Built over a whole table that way, the index wrote hundreds of small segments and spent most of
 // the build merging them. The build gathers up to 64 MB instead and then merges what it wrote into
 // one segment ('optimize'): without that, its few large segments would be merged with the first
-// small batch of saved rows, seconds of one save's time. While it builds, the index merges nothing
-// on its own ("automerge" 0): every segment written then goes into the one 'optimize' makes, so a
-// merge of some of them on the way (after every four, by default) would write their rows twice.
-// The settings go back to the defaults after the build, so the batches of saved rows are written
-// and merged as they always were.
+// small batch of saved rows, seconds of one save's time. The setting goes back to the default
+// after the build, so the batches of saved rows are written as they always were.
 QStringList buildIndexSql(const QString& name)
 {
-    const QString setting = QStringLiteral("insert into %1(%1, rank) values ('%2', %3)");
+    const QString setting = QStringLiteral("insert into %1(%1, rank) values ('hashsize', %2)");
     constexpr int kBuildMemory = 64 * 1024 * 1024;
     constexpr int kBatchMemory = 1024 * 1024;
-    constexpr int kBatchMerge = 4;
-    return {setting.arg(name, QStringLiteral("hashsize")).arg(kBuildMemory),
-            setting.arg(name, QStringLiteral("automerge")).arg(0),
-            QStringLiteral("insert into %1(%1) values ('rebuild')").arg(name),
-            QStringLiteral("insert into %1(%1) values ('optimize')").arg(name),
-            setting.arg(name, QStringLiteral("automerge")).arg(kBatchMerge),
-            setting.arg(name, QStringLiteral("hashsize")).arg(kBatchMemory)};
+    return {setting.arg(name).arg(kBuildMemory), QStringLiteral("insert into %1(%1) values ('rebuild')").arg(name),
+            QStringLiteral("insert into %1(%1) values ('optimize')").arg(name), setting.arg(name).arg(kBatchMemory)};
 }
 
 QStringList dropTriggers(const QString& name)
