@@ -355,13 +355,9 @@ const QString& documentUpsertSql(const Source& source)
         // it would put the metric's expression in both places. (A materialized CTE did the same
         // through a temporary table of its own, made at every save, besides the one an insert into
         // a table with triggers fills on SQLite.) The key makes it one row at most.
-        // "or fail": on SQLite a statement that may stop half-way (its triggers write the index's
-        // note) keeps a journal of the pages it changes, to take them back alone; with FAIL there
-        // is none to keep, and a failure fails the save, whose transaction takes back all of it.
-        // (On the server every statement is whole or nothing.)
         for (const Source& s : sources())
             texts.push_back(
-                QStringLiteral("insert or fail into KP_HISTORIA_2 (%2) select %3 from (%1 limit 1 offset 0) M "
+                QStringLiteral("insert into KP_HISTORIA_2 (%2) select %3 from (%1 limit 1 offset 0) M "
                                "where 1 = 1 on conflict (IDTypu, IDOryginalu) do update set %4")
                     .arg(innerRows(s, QStringLiteral("%1 = :id").arg(s.id), true), kColumns, kOuterColumns,
                          updates.join(QStringLiteral(", "))));

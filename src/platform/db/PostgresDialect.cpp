@@ -196,11 +196,6 @@ QString translate(const QString& sql)
         apply(code, tableRules());
     apply(code, nameRules());
     apply(code, statementRules());
-    // SQLite's FAIL keeps what a failing statement wrote before its failure; the server's
-    // statements are whole or nothing, whatever they are written with.
-    static const QRegularExpression insertOrFail(QStringLiteral("^(\\s*insert)\\s+or\\s+fail\\b"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    code.replace(insertOrFail, QStringLiteral("\\1"));
     if (insertOrIgnore.match(code).hasMatch()) {
         code.replace(insertOrIgnore, QStringLiteral("\\1"));
         code += QStringLiteral(" on conflict do nothing");

@@ -36,8 +36,6 @@ TEST(PostgresDialect, StatementsAreRewrittenWhereTheEnginesDiffer)
         {"select ifnull(A, 0) from T where NAZWA like ? and instr(B, 'x') > 0",
          "select coalesce(A, 0) from T where NAZWA ilike ? and strpos(B, 'x') > 0"},
         {"insert or ignore into T (A) values (?)", "insert into T (A) values (?) on conflict do nothing"},
-        {"insert or fail into T (A) select A from U on conflict (A) do update set A = excluded.A",
-         "insert into T (A) select A from U on conflict (A) do update set A = excluded.A"},
         // Nothing inside quoted texts, quoted names or comments changes.
         {"select 'like current_timestamp', \"integer primary key\" from T -- like\n",
          "select 'like current_timestamp', \"integer primary key\" from T -- like\n"},
