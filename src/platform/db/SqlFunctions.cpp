@@ -88,9 +88,9 @@ void toSqlite(sqlite3_context* ctx, const QVariant& value)
     }
 }
 
-SqlArgument argumentOf(sqlite3_value* v)
+// The argument as SQLite holds it; false when SQLite could not give its text (its memory failed).
+bool readArgument(sqlite3_value* v, SqlArgument& argument)
 {
-    SqlArgument argument;
     switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
         argument.kind = SqlArgument::Kind::Integer;
@@ -101,9 +101,11 @@ SqlArgument argumentOf(sqlite3_value* v)
         argument.real = sqlite3_value_double(v);
         break;
     case SQLITE_TEXT: {
-        argument.kind = SqlArgument::Kind::Text;
+        // The bytes are asked for after the text, as SQLite wants it.
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        argument.text = std::string_view(text ? text : "", size_t(sqlite3_value_bytes(v)));
+        if (!text) return false;
+        argument.kind = SqlArgument::Kind::Text;
+        argument.text = std::string_view(text, size_t(sqlite3_value_bytes(v)));
         break;
     }
     case SQLITE_BLOB:
@@ -112,7 +114,7 @@ SqlArgument argumentOf(sqlite3_value* v)
     default:
         break;
     }
-    return argument;
+    return true;
 }
 
 // A function's UTF-8 form, when it has one and takes the call: true when the result is set.
@@ -122,7 +124,12 @@ bool callUtf8Body(sqlite3_context* ctx, const SqlFunction& function, int argc, s
     // One buffer a thread, kept between calls: a rebuild makes hundreds of thousands of results.
     thread_local std::string result;
     result.clear();
-    switch (function.utf8Body(argumentOf(argv[0]), result)) {
+    SqlArgument argument;
+    if (!readArgument(argv[0], argument)) {
+        sqlite3_result_error_nomem(ctx);
+        return true;
+    }
+    switch (function.utf8Body(argument, result)) {
     case SqlUtf8Result::Text:
         sqlite3_result_text(ctx, result.data(), int(result.size()), SQLITE_TRANSIENT);
         return true;
