@@ -1,7 +1,9 @@
 #include "database/procedures/SearchBase.h"
 
 #include <atomic>
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/db/ADOConnection.h"
@@ -329,9 +331,13 @@ QString innerRows(const Source& s, const QString& condition, bool boundSaver)
         .arg(s.ownerName, s.net, s.vat, s.value, metric, s.from, s.where, condition);
 }
 
+// The source's rows are read in a subquery the engines keep apart from the outer select (its
+// OFFSET; SQLite takes an OFFSET only after a LIMIT, and a limit no table reaches is one both
+// engines accept): merged into it, the metric's expression would be put in both places that read
+// M.Metryka, and every rebuilt row made its metric, with its three amounts, twice.
 QString selectRows(const Source& s, const QString& condition)
 {
-    return QStringLiteral("select %1 from (%2) M where 1 = 1")
+    return QStringLiteral("select %1 from (%2 limit 2147483647 offset 0) M where 1 = 1")
         .arg(kOuterColumns, innerRows(s, condition, false));
 }
 
@@ -383,10 +389,78 @@ const Source& requireKind(int type)
     return *s;
 }
 
+// The letter a Polish letter of either case is written as in a normalised metric ('\0' for any
+// other character).
+char polishBase(char16_t u)
+{
+    switch (u) {
+    case u'ą': case u'Ą': return 'a';
+    case u'ć': case u'Ć': return 'c';
+    case u'ę': case u'Ę': return 'e';
+    case u'ł': case u'Ł': return 'l';
+    case u'ń': case u'Ń': return 'n';
+    case u'ó': case u'Ó': return 'o';
+    case u'ś': case u'Ś': return 's';
+    case u'ź': case u'Ź': case u'ż': case u'Ż': return 'z';
+    default: return '\0';
+    }
+}
+
+// The amount's text as AmountText writes it, appended; false for an amount beyond those a column
+// holds (15 digits, two of them decimals), left to the general formatting. Within them the whole
+// cents are written as digits: the same text as the number formatted with two decimals, at a
+// fraction of the cost (a save writes three amounts).
+bool appendAmountText(double amount, std::string& out)
+{
+    const double cents = std::round(amount * 100.0);
+    if (!(std::abs(cents) < 1e15)) return false;
+    const qint64 whole = qint64(cents);
+    const qint64 magnitude = whole < 0 ? -whole : whole;
+    const int rest = int(magnitude % 100);
+    if (whole < 0) out += '-';
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, magnitude / 100);
+    out.append(digits, written.ptr);
+    out += '.';
+    out += char('0' + rest / 10);
+    out += char('0' + rest % 10);
+    return true;
+}
+
 QVariant normalizeMetric(const QVariantList& args)
 {
     if (args.isEmpty() || args.first().isNull()) return {};
     return NormalizeMetric(args.first().toString());
+}
+
+// KP_MetrykaNorm over the stored UTF-8 text itself (every rebuilt and saved row calls it): ASCII
+// and Polish letters, each of them two bytes, mapped as NormalizeMetric maps them; a text holding
+// any other character is left to it.
+db::SqlUtf8Result normalizeMetricUtf8(const db::SqlArgument& argument, std::string& out)
+{
+    if (argument.kind == db::SqlArgument::Kind::Null) return db::SqlUtf8Result::Null;
+    if (argument.kind != db::SqlArgument::Kind::Text) return db::SqlUtf8Result::Declined;
+    const std::string_view text = argument.text;
+    out.resize(text.size()); // never longer: a Polish letter's two bytes become one
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out[written++] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+            continue;
+        }
+        // The Polish letters lie between U+00C0 and U+017F: a lead byte 0xC3..0xC5.
+        const bool twoBytes = c >= 0xC3 && c <= 0xC5 && i + 1 < text.size() &&
+                              (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
+        const char base =
+            twoBytes ? polishBase(char16_t(((c & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F)))
+                     : '\0';
+        if (!base) return db::SqlUtf8Result::Declined;
+        out[written++] = base;
+        ++i;
+    }
+    out.resize(written);
+    return db::SqlUtf8Result::Text;
 }
 
 QVariant amountTextFunction(const QVariantList& args)
@@ -396,6 +470,26 @@ QVariant amountTextFunction(const QVariantList& args)
     const double value = args.first().toDouble(&ok);
     if (!ok) return {};
     return AmountText(value);
+}
+
+// KP_KwotaTekst of a stored number, written straight as UTF-8; a text or an amount beyond a
+// column's is left to amountTextFunction.
+db::SqlUtf8Result amountTextUtf8(const db::SqlArgument& argument, std::string& out)
+{
+    double value = 0;
+    switch (argument.kind) {
+    case db::SqlArgument::Kind::Null:
+        return db::SqlUtf8Result::Null;
+    case db::SqlArgument::Kind::Integer:
+        value = double(argument.integer);
+        break;
+    case db::SqlArgument::Kind::Real:
+        value = argument.real;
+        break;
+    default:
+        return db::SqlUtf8Result::Declined;
+    }
+    return appendAmountText(value, out) ? db::SqlUtf8Result::Text : db::SqlUtf8Result::Declined;
 }
 
 void catchUpMetricIndex(TADOConnection& connection, int waiting)
@@ -425,9 +519,6 @@ const QList<int>& MetricKinds()
 
 QString NormalizeMetric(const QString& text)
 {
-    static const QString from = QStringLiteral("ąćęłńóśźż");
-    static const QString fromUpper = QStringLiteral("ĄĆĘŁŃÓŚŹŻ");
-    static const QString to = QStringLiteral("acelnoszz");
     // A metric is ASCII and Polish letters, nearly always: lowered and stripped here letter by
     // letter (a rebuild normalises every row's metric; the lowering of the whole text through
     // Unicode's tables cost ten times as much). Any other letter takes the general way.
@@ -439,39 +530,25 @@ QString NormalizeMetric(const QString& text)
             *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
             continue;
         }
-        qsizetype at = from.indexOf(c);
-        if (at < 0) at = fromUpper.indexOf(c);
-        if (at < 0) {
+        const char base = polishBase(u);
+        if (!base) {
             result = text.toLower();
             for (QChar& lowered : result) {
                 if (lowered.unicode() < 0x80) continue;
-                const qsizetype polish = from.indexOf(lowered);
-                if (polish >= 0) lowered = to[polish];
+                if (const char polish = polishBase(lowered.unicode())) lowered = QLatin1Char(polish);
             }
             return result;
         }
-        *out++ = to[at];
+        *out++ = QLatin1Char(base);
     }
     return result;
 }
 
 QString AmountText(double amount)
 {
-    const double cents = std::round(amount * 100.0);
-    // Within the amounts a column holds (15 digits, two of them decimals) the whole cents are
-    // written as digits: the same text as the number formatted with two decimals, at a fraction
-    // of the cost (a save writes three amounts).
-    if (std::abs(cents) < 1e15) {
-        const qint64 whole = qint64(cents);
-        const qint64 magnitude = whole < 0 ? -whole : whole;
-        const int rest = int(magnitude % 100);
-        QString text = QString::number(magnitude / 100);
-        text += u'.';
-        text += QChar(u'0' + rest / 10);
-        text += QChar(u'0' + rest % 10);
-        return whole < 0 ? u'-' + text : text;
-    }
-    const double rounded = cents / 100.0;
+    std::string digits;
+    if (appendAmountText(amount, digits)) return QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+    const double rounded = std::round(amount * 100.0) / 100.0;
     const QString text = QString::number(rounded, 'f', 2);
     return text == QLatin1String("-0.00") ? QStringLiteral("0.00") : text;
 }
@@ -562,14 +639,16 @@ void RegisterSearchBaseProcedures()
          .body = normalizeMetric,
          .serverDefinition = QStringLiteral(
              "create or replace function KP_MetrykaNorm(s text) returns text language sql immutable as $$ "
-             "select translate(lower(s), 'ĄĆĘŁŃÓŚŹŻąćęłńóśźż', 'acelnoszzacelnoszz') $$")});
+             "select translate(lower(s), 'ĄĆĘŁŃÓŚŹŻąćęłńóśźż', 'acelnoszzacelnoszz') $$"),
+         .utf8Body = normalizeMetricUtf8});
     db::RegisterSqlFunction(
         {.name = QStringLiteral("KP_KwotaTekst"),
          .argumentCount = 1,
          .body = amountTextFunction,
          .serverDefinition = QStringLiteral(
              "create or replace function KP_KwotaTekst(x numeric) returns text language sql immutable as $$ "
-             "select to_char(round(x, 2), 'FM999999999999990.00') $$")});
+             "select to_char(round(x, 2), 'FM999999999999990.00') $$"),
+         .utf8Body = amountTextUtf8});
     db::RegisterProcedure({QStringLiteral("KP_MetrykaObiektow"),
                            {QStringLiteral("@IDTypu"), QStringLiteral("@DataOd")},
                            metrykaObiektow});

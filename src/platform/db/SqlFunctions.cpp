@@ -88,14 +88,69 @@ void toSqlite(sqlite3_context* ctx, const QVariant& value)
     }
 }
 
+// The argument as SQLite holds it; false when SQLite could not give its text (its memory failed).
+bool readArgument(sqlite3_value* v, SqlArgument& argument)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        argument.kind = SqlArgument::Kind::Integer;
+        argument.integer = sqlite3_value_int64(v);
+        break;
+    case SQLITE_FLOAT:
+        argument.kind = SqlArgument::Kind::Real;
+        argument.real = sqlite3_value_double(v);
+        break;
+    case SQLITE_TEXT: {
+        // The bytes are asked for after the text, as SQLite wants it.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        if (!text) return false;
+        argument.kind = SqlArgument::Kind::Text;
+        argument.text = std::string_view(text, size_t(sqlite3_value_bytes(v)));
+        break;
+    }
+    case SQLITE_BLOB:
+        argument.kind = SqlArgument::Kind::Blob;
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// A function's UTF-8 form, when it has one and takes the call: true when the result is set.
+bool callUtf8Body(sqlite3_context* ctx, const SqlFunction& function, int argc, sqlite3_value** argv)
+{
+    if (!function.utf8Body || argc != 1) return false;
+    // One buffer a thread, kept between calls: a rebuild makes hundreds of thousands of results.
+    thread_local std::string result;
+    result.clear();
+    SqlArgument argument;
+    if (!readArgument(argv[0], argument)) {
+        sqlite3_result_error_nomem(ctx);
+        return true;
+    }
+    switch (function.utf8Body(argument, result)) {
+    case SqlUtf8Result::Text:
+        sqlite3_result_text(ctx, result.data(), int(result.size()), SQLITE_TRANSIENT);
+        return true;
+    case SqlUtf8Result::Null:
+        sqlite3_result_null(ctx);
+        return true;
+    case SqlUtf8Result::Declined:
+        break;
+    }
+    return false;
+}
+
 void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     const auto* function = static_cast<const SqlFunction*>(sqlite3_user_data(ctx));
-    QVariantList args;
-    args.reserve(argc);
-    for (int i = 0; i < argc; ++i)
-        args.append(fromSqlite(argv[i]));
     try {
+        if (callUtf8Body(ctx, *function, argc, argv)) return;
+        QVariantList args;
+        args.reserve(argc);
+        for (int i = 0; i < argc; ++i)
+            args.append(fromSqlite(argv[i]));
         toSqlite(ctx, function->body(args));
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);

@@ -5,11 +5,27 @@
 
 #include <deque>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include <QString>
 #include <QVariantList>
 
 namespace dormo::db {
+
+// One argument as SQLite hands it over, for a function's UTF-8 form (SqlFunction::utf8Body).
+struct SqlArgument
+{
+    enum class Kind { Null, Integer, Real, Text, Blob };
+    Kind kind = Kind::Null;
+    qint64 integer = 0;
+    double real = 0;
+    std::string_view text; // the UTF-8 bytes of a text
+};
+
+// What a function's UTF-8 form made of its argument: its result's text (written to the string it
+// was given), null, or nothing: the call is then left to the function's body.
+enum class SqlUtf8Result { Text, Null, Declined };
 
 struct SqlFunction
 {
@@ -20,6 +36,11 @@ struct SqlFunction
     // The same function for engines that keep functions in the database: the whole
     // "create or replace function" statement, run when the schema is brought up to date.
     QString serverDefinition;
+    // Optional, for a one-argument function that statements call at every row of many rows: the
+    // same function over the argument as SQLite holds it, writing its result as UTF-8, without the
+    // argument and the result made QString and QVariant and back (the most of such a call's cost).
+    // It gives the body's result exactly, or declines and leaves the call to the body.
+    std::function<SqlUtf8Result(const SqlArgument&, std::string&)> utf8Body;
 };
 
 // Every registered function, in the order of registration.

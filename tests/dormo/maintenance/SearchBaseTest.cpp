@@ -2,6 +2,8 @@
 // its description outlives the entry; the update window reached from the main menu rebuilds all
 // nine kinds, a partial run keeps the rows of earlier and deleted documents, and a failing or
 // stopped run leaves its frames as they were and the indexes in place.
+#include <cmath>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -156,31 +158,65 @@ protected:
     }
 };
 
+// Amounts with their text: "." and two decimals, rounded half away from zero as the amount's
+// double holds it.
+const std::pair<double, const char*> kAmounts[] = {
+    {0.0, "0.00"},           {-0.004, "0.00"},     {0.005, "0.01"},   {-0.005, "-0.01"},
+    {0.125, "0.13"},         {2.675, "2.68"},      {-1.5, "-1.50"},   {1230.0, "1230.00"},
+    {1000.1, "1000.10"},     {-99.995, "-100.00"}, {12.3449, "12.34"}, {9999999999999.99, "9999999999999.99"},
+    {-9999999999999.99, "-9999999999999.99"},      {1e16, "10000000000000000.00"},
+};
+
+// Metrics with their normal form: lower case without Polish diacritics.
+const std::pair<const char*, const char*> kMetrics[] = {
+    {"Zakup TOWARÓW", "zakup towarow"},
+    {"ŻÓŁĆ gęślą jaźń", "zolc gesla jazn"},
+    {"Café 12,50 zł", "café 12,50 zl"},
+    {"CAFÉ ŁÓDŹ", "café lodz"},
+    {"ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż AZ@[`az{", "acelnoszz acelnoszz az@[`az{"},
+    {"Straße ÉTÉ Ñ Żółw", "straße été ñ zolw"},
+    {"", ""},
+};
+
 // The amounts and the metric as the base writes them for the search (SQLite computes them in the
-// program): "." and two decimals, rounded half away from zero as the amount's double holds it;
-// lower case without Polish diacritics.
+// program).
 TEST(SearchBaseTexts, AmountsAndMetricsAreWrittenAsTheSearchMatchesThem)
 {
-    const std::pair<double, const char*> amounts[] = {
-        {0.0, "0.00"},           {-0.004, "0.00"},     {0.005, "0.01"},   {-0.005, "-0.01"},
-        {0.125, "0.13"},         {2.675, "2.68"},      {-1.5, "-1.50"},   {1230.0, "1230.00"},
-        {1000.1, "1000.10"},     {-99.995, "-100.00"}, {12.3449, "12.34"}, {9999999999999.99, "9999999999999.99"},
-        {-9999999999999.99, "-9999999999999.99"},      {1e16, "10000000000000000.00"},
-    };
-    for (const auto& [amount, text] : amounts)
+    for (const auto& [amount, text] : kAmounts)
         EXPECT_EQ(dormo::database::AmountText(amount), QString::fromLatin1(text)) << amount;
-
-    const std::pair<const char*, const char*> metrics[] = {
-        {"Zakup TOWARÓW", "zakup towarow"},
-        {"ŻÓŁĆ gęślą jaźń", "zolc gesla jazn"},
-        {"Café 12,50 zł", "café 12,50 zl"},
-        {"CAFÉ ŁÓDŹ", "café lodz"},
-        {"ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż AZ@[`az{", "acelnoszz acelnoszz az@[`az{"},
-        {"Straße ÉTÉ Ñ Żółw", "straße été ñ zolw"},
-        {"", ""},
-    };
-    for (const auto& [metric, normal] : metrics)
+    for (const auto& [metric, normal] : kMetrics)
         EXPECT_EQ(dormo::database::NormalizeMetric(QString::fromUtf8(metric)), QString::fromUtf8(normal)) << metric;
+}
+
+// The statements that write the base call the amounts' and the metric's functions on every row;
+// SQLite's calls of them write the texts above, whatever the engine holds: a real or an integer
+// amount, a text, null; a metric of ASCII and Polish letters, or holding other letters of the
+// same two-byte range, of three bytes or four.
+TEST_F(SearchBaseTest, TheStatementsFunctionsWriteTheAmountsAndMetricsAsTheProgramDoes)
+{
+    if (Db().dialect().engine() != dormo::db::Engine::SQLite) GTEST_SKIP() << "the server's functions are SQL of its own";
+    const auto amountOf = [&](const QVariant& value) {
+        return Db().Scalar(QStringLiteral("select KP_KwotaTekst(:x)"), {{QStringLiteral("x"), value}});
+    };
+    for (const auto& [amount, text] : kAmounts) {
+        EXPECT_EQ(amountOf(amount).toString(), QString::fromLatin1(text)) << amount;
+        if (amount == std::trunc(amount) && std::abs(amount) < 1e15)
+            EXPECT_EQ(amountOf(qlonglong(amount)).toString(), QString::fromLatin1(text)) << amount;
+    }
+    EXPECT_EQ(amountOf(QStringLiteral("12.345")).toString(), dormo::database::AmountText(12.345));
+    EXPECT_TRUE(amountOf(QStringLiteral("dwanaście")).isNull());
+    EXPECT_TRUE(amountOf(QVariant()).isNull());
+
+    const auto normalOf = [&](const QVariant& value) {
+        return Db().Scalar(QStringLiteral("select KP_MetrykaNorm(:t)"), {{QStringLiteral("t"), value}});
+    };
+    for (const auto& [metric, normal] : kMetrics)
+        EXPECT_EQ(normalOf(QString::fromUtf8(metric)).toString(), QString::fromUtf8(normal)) << metric;
+    for (const char* metric : {"Öl ŘEKA Ā ą", "zł 12 € ŁÓDŹ", "Ż 😀 Ó", "İstanbul Łódź", "ÀÁÂ ĄĀ žŻ"})
+        EXPECT_EQ(normalOf(QString::fromUtf8(metric)).toString(), dormo::database::NormalizeMetric(QString::fromUtf8(metric)))
+            << metric;
+    EXPECT_EQ(normalOf(qlonglong(1234)).toString(), QStringLiteral("1234"));
+    EXPECT_TRUE(normalOf(QVariant()).isNull());
 }
 
 TEST_F(SearchBaseTest, ASavedPurchaseIsDescribedOnceKeptCurrentAndOutlivesItsDeletion)
