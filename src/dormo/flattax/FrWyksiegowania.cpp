@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QStackedLayout>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -33,8 +34,10 @@
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
+#include "platform/db/Field.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/tools/AlgoTools.h"
+#include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -111,6 +114,13 @@ TFrWyksiegowania::TFrWyksiegowania(QWidget* parent, TFBrowser* owner) : TPanelWy
     lbDataAktualizacji->setFixedHeight(24);
     lbDataAktualizacji->setTextFormat(Qt::RichText);
     layout->addWidget(lbDataAktualizacji);
+    // The tree and the message share one place, both always given its geometry. A message
+    // hides the tree; the wait for a load covers it instead (the label, filled with the pane's
+    // colour, over the tree that it leaves as it is), so the tree of the load is not shown, laid
+    // out and measured anew at every entry.
+    m_place = new QStackedLayout;
+    m_place->setStackingMode(QStackedLayout::StackAll);
+    layout->addLayout(m_place, 1);
     FTV = new QTreeWidget(this);
     FTV->setObjectName(QStringLiteral("FTV"));
     FTV->setRootIsDecorated(false);
@@ -120,14 +130,15 @@ TFrWyksiegowania::TFrWyksiegowania(QWidget* parent, TFBrowser* owner) : TPanelWy
     FTV->setItemDelegate(THT::DelegatZPamieciaRozmiarow(FTV));
     FTV->setContextMenuPolicy(Qt::CustomContextMenu);
     FTV->header()->setSectionsClickable(false);
-    layout->addWidget(FTV, 1);
+    m_place->addWidget(FTV);
     mlInformacja = new QLabel(this);
     mlInformacja->setObjectName(QStringLiteral("mlInformacja"));
     mlInformacja->setTextFormat(Qt::RichText);
     mlInformacja->setWordWrap(true);
     mlInformacja->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    mlInformacja->setAutoFillBackground(true);
+    m_place->addWidget(mlInformacja);
     mlInformacja->hide();
-    layout->addWidget(mlInformacja, 1);
     mObjasnienia = new QTextEdit(this);
     mObjasnienia->setObjectName(QStringLiteral("mObjasnienia"));
     mObjasnienia->setReadOnly(true);
@@ -204,8 +215,8 @@ bool TFrWyksiegowania::ShowOperations(const QString& key, bool assetMode, bool a
     }
     m_message.clear();
     mlInformacja->setText(QStringLiteral("CZEKAJ...."));
+    mlInformacja->raise();
     mlInformacja->show();
-    FTV->hide();
     show();
     m_afterUpdate = afterUpdate;
     m_key = key;
@@ -238,6 +249,7 @@ void TFrWyksiegowania::showMarkup(const QString& markup)
     m_message = plain(markup);
     mlInformacja->setText(MarkupToRichText(markup));
     FTV->hide();
+    mlInformacja->raise();
     mlInformacja->show();
     show();
     lbDataAktualizacji->hide();
@@ -464,31 +476,60 @@ void TFrWyksiegowania::fillTree(int id)
             found = formatted.insert(bits, kwota(value));
         return *found;
     };
-    for (data.First(); !data.Eof(); data.Next()) {
-        const QDate date = isoDate(data.FieldByName(QStringLiteral("Data"))->Value());
+    // The columns of the rows, found by name once for the load (none when there is no row).
+    static const char* const amountNames[] = {"Kwota",          "Zaplacono",       "ZaplaconoNarast", "PozostaloDoZapl",
+                                              "DoZaksWKoszty",  "Kolumna10",       "Kolumna8",        "Kolumna10PoZaks",
+                                              "Kolumna8PoZaks", "NarastajacoZaks", "PozostaloPoZaks", "KorektaBiezaca"};
+    enum
+    {
+        kDoZaksWKoszty = 4,
+        kKolumna10 = 5,
+        kKolumna8 = 6,
+        kNarastajacoZaks = 9,
+    };
+    TField* dateField = nullptr;
+    TField* doneField = nullptr;
+    TField* typeText = nullptr;
+    TField* numberField = nullptr;
+    TField* remarksField = nullptr;
+    TField* kindField = nullptr;
+    TField* operationField = nullptr;
+    TField* amountFields[std::size(amountNames)] = {};
+    data.First();
+    if (!data.Eof()) {
+        dateField = data.FieldByName(QStringLiteral("Data"));
+        doneField = data.FieldByName(QStringLiteral("DataWykonania"));
+        typeText = data.FieldByName(QStringLiteral("OpisTypu"));
+        numberField = data.FieldByName(QStringLiteral("Nr_DOKUMENTU"));
+        for (size_t c = 0; c < std::size(amountNames); ++c)
+            amountFields[c] = data.FieldByName(QString::fromLatin1(amountNames[c]));
+        remarksField = data.FieldByName(QStringLiteral("Uwagi"));
+        kindField = data.FieldByName(QStringLiteral("Typ"));
+        operationField = data.FieldByName(QStringLiteral("IDOperacji"));
+    }
+    for (; !data.Eof(); data.Next()) {
+        const QDate date = isoDate(dateField->Value());
         if (!date.isValid() || date >= kNever)
             continue;
         auto* node = new THT::TWierszZWygladem;
         nodes.append(node);
-        const QVariant done = data.FieldByName(QStringLiteral("DataWykonania"))->Value();
+        const QVariant done = doneField->Value();
         if (!done.isNull() && !done.toString().isEmpty())
             lastDone = done.toString();
-        const auto amount = [&](const char* name) { return data.FieldByName(QString::fromLatin1(name))->AsFloat(); };
-        node->setText(0, date.toString(Qt::ISODate));
-        node->setText(1, data.FieldByName(QStringLiteral("OpisTypu"))->AsString());
-        node->setText(2, data.FieldByName(QStringLiteral("Nr_DOKUMENTU"))->AsString());
-        static const char* const amounts[] = {"Kwota",     "Zaplacono",      "ZaplaconoNarast", "PozostaloDoZapl",
-                                              "DoZaksWKoszty", "Kolumna10",  "Kolumna8",        "Kolumna10PoZaks",
-                                              "Kolumna8PoZaks", "NarastajacoZaks", "PozostaloPoZaks", "KorektaBiezaca"};
-        for (int c = 0; c < 12; ++c)
-            node->setText(3 + c, text(amount(amounts[c])));
-        node->setText(15, text(amount("Kolumna8") - amount("Kolumna10")));
-        node->setText(16, text(0.0 - amount("NarastajacoZaks")));
-        const QString remarks = data.FieldByName(QStringLiteral("Uwagi"))->AsString();
-        node->setText(17, remarks);
+        double amounts[std::size(amountNames)];
+        for (size_t c = 0; c < std::size(amountNames); ++c)
+            amounts[c] = amountFields[c]->AsFloat();
+        node->setText(0, TDateTime::IsoDateText(date));
+        node->setText(1, typeText->AsString());
+        node->setText(2, numberField->AsString());
+        for (size_t c = 0; c < std::size(amountNames); ++c)
+            node->setText(3 + int(c), text(amounts[c]));
+        node->setText(15, text(amounts[kKolumna8] - amounts[kKolumna10]));
+        node->setText(16, text(0.0 - amounts[kNarastajacoZaks]));
+        node->setText(17, remarksField->AsString());
         for (int c = 3; c < 17; ++c)
             node->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        const int kind = data.FieldByName(QStringLiteral("Typ"))->AsInteger();
+        const int kind = kindField->AsInteger();
         switch (kind) {
         case 1001:
             if (start >= kNever)
@@ -520,8 +561,8 @@ void TFrWyksiegowania::fillTree(int id)
         default: break;
         }
         node->setData(0, RoleTyp, kind);
-        node->setData(0, RoleIDOperacji, data.FieldByName(QStringLiteral("IDOperacji"))->AsInteger());
-        node->setData(0, RoleKwota, amount("DoZaksWKoszty"));
+        node->setData(0, RoleIDOperacji, operationField->AsInteger());
+        node->setData(0, RoleKwota, amounts[kDoZaksWKoszty]);
         node->setData(0, RoleData, date);
         FTVGetNodeAttributes(node);
     }

@@ -20,6 +20,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QStackedLayout;
 class QTextEdit;
 class QTimer;
 class QTreeWidget;
@@ -103,6 +104,8 @@ private:
     QDate controlStart() const;
 
     TFBrowser* m_owner;
+    // Where the tree or, instead of it, the message shows.
+    QStackedLayout* m_place;
     QString m_key = QStringLiteral("0");
     bool m_assetMode = false;
     bool m_afterUpdate = false;
