@@ -37,18 +37,9 @@ QDate isoDate(const QVariant& value)
     // text being copied and parsed; anything else is parsed as ISO text.
     if (value.typeId() == QMetaType::QString) {
         const QString& text = *static_cast<const QString*>(value.constData());
-        const auto digits = [&text](qsizetype from, qsizetype count) {
-            int number = 0;
-            for (qsizetype i = from; i < from + count; ++i) {
-                const char16_t c = text[i].unicode();
-                if (c < u'0' || c > u'9')
-                    return -1;
-                number = number * 10 + (c - u'0');
-            }
-            return number;
-        };
         if (text.size() >= 10 && text[4] == u'-' && text[7] == u'-') {
-            const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+            const int year = TDateTime::DigitsAt(text, 0, 4), month = TDateTime::DigitsAt(text, 5, 2),
+                      day = TDateTime::DigitsAt(text, 8, 2);
             if (year > 0 && month >= 0 && day >= 0)
                 return QDate(year, month, day);
         }

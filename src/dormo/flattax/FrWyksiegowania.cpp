@@ -83,6 +83,25 @@ QDate isoDate(const QVariant& value)
     return QDate::fromString(value.toString().left(10), Qt::ISODate);
 }
 
+// The moment "yyyy-MM-dd HH:mm:ss" the operations were computed at: its digits read as they
+// stand when they make a valid day and time, anything else parsed by the format.
+QDateTime updateMoment(const QString& text)
+{
+    const auto number = [&text](qsizetype from, qsizetype count) { return TDateTime::DigitsAt(text, from, count); };
+    if (text.size() == 19 && text[4] == u'-' && text[7] == u'-' && text[10] == u' ' && text[13] == u':' &&
+        text[16] == u':') {
+        const int year = number(0, 4);
+        const QDate day(year, number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2));
+        if (year > 0 && day.isValid() && time.isValid()) {
+            const QDateTime moment(day, time);
+            if (moment.isValid())
+                return moment;
+        }
+    }
+    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
 QString plain(const QString& markup)
 {
     QTextDocument document;
@@ -466,9 +485,12 @@ void TFrWyksiegowania::fillTree(int id)
     // each change of each cell; rows of the same colours share their look.
     QList<QTreeWidgetItem*> nodes;
     m_looks.clear();
-    // The amounts repeat (most cells are nothing): each is formatted once, by its bits, so a
-    // negative zero keeps its own text.
-    QHash<quint64, QString> formatted;
+    // The amounts repeat (most cells are nothing, and the loads of one entry or of entries
+    // alike show the same): each is formatted once, by its bits, so a negative zero keeps its
+    // own text; the texts are forgotten when too many gather.
+    QHash<quint64, QString>& formatted = m_amountTexts;
+    if (formatted.size() > 4096)
+        formatted.clear();
     const auto text = [&formatted](double value) {
         const auto bits = std::bit_cast<quint64>(value);
         auto found = formatted.constFind(bits);
@@ -527,8 +549,6 @@ void TFrWyksiegowania::fillTree(int id)
         node->setText(15, text(amounts[kKolumna8] - amounts[kKolumna10]));
         node->setText(16, text(0.0 - amounts[kNarastajacoZaks]));
         node->setText(17, remarksField->AsString());
-        for (int c = 3; c < 17; ++c)
-            node->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         const int kind = kindField->AsInteger();
         switch (kind) {
         case 1001:
@@ -570,8 +590,7 @@ void TFrWyksiegowania::fillTree(int id)
     // rich text, dearer than the rest of a load), and one whose text stays, as when the same
     // entry is loaded again, is not.
     if (!lastDone.isEmpty()) {
-        m_lastUpdate =
-            QDateTime::fromString(lastDone.left(19).replace(u'T', u' '), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        m_lastUpdate = updateMoment(lastDone.left(19).replace(u'T', u' '));
         refreshUpdateLabel();
     } else {
         lbDataAktualizacji->setText(TAktualnaFirma::Auto24D != 0
@@ -630,6 +649,10 @@ void TFrWyksiegowania::FTVGetNodeAttributes(QTreeWidgetItem* node)
         if (found == m_looks.cend()) {
             auto look = std::make_shared<THT::TWygladWiersza>();
             look->columns = FTV->columnCount();
+            // The amounts, to the right.
+            look->alignment = QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+            look->alignmentFirst = 3;
+            look->alignmentLast = 16;
             if (font.isValid())
                 look->foreground = QBrush(font);
             if (back.isValid())

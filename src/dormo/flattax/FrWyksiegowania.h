@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -130,6 +131,8 @@ private:
         std::shared_ptr<const THT::TWygladWiersza> look;
     };
     QList<Look> m_looks;
+    // The amounts' texts by the bits of the amount.
+    QHash<quint64, QString> m_amountTexts;
 };
 
 // The window "Operacje związane z art 24d PDOF" of one entry, opened from an internal-document

@@ -199,6 +199,66 @@ TEST_F(Art24dPane, TheLedgerPaneShowsTheAprilPurchaseReversedPaidAndBookedBack)
     EXPECT_TRUE(pane->lbDataAktualizacji->text().contains(QStringLiteral(" dzisiaj o ")));
 }
 
+// What the clerk sees of the pane as it moves on: the wait's label in place of the tree (the
+// tree of the last entry not showing through it), then the new tree with its amounts to the
+// right, then a message in place of the tree, then a tree again.
+TEST_F(Art24dPane, TheWaitAndTheMessagesShowInPlaceOfTheTreeAndTheTreeComesBack)
+{
+    AprilCase();
+    Purchase(2, QStringLiteral("FV sprzedaż"), QDate(2015, 3, 2), QDate(2015, 3, 9), 123.0, 100.0)
+        .Set(QStringLiteral("KIERUNEK"), 1)
+        .Write(Db());
+    TFZapisKPVatB* list = LedgerWithPane(1);
+    ASSERT_NE(list, nullptr);
+    TFrWyksiegowania* pane = Pane(*list->Wyksiegowania);
+    ASSERT_NE(pane, nullptr);
+    pane->tmWyksiegowaniaTimer();
+    ASSERT_GE(pane->FTV->topLevelItemCount(), 1);
+    // The middle of the booking's row, as the pane draws it, and its colour there.
+    const QRect booking = pane->FTV->visualItemRect(pane->FTV->topLevelItem(0));
+    const QPoint at = pane->FTV->viewport()->mapTo(pane, booking.center());
+    const auto drawn = [&] { return pane->grab().toImage().pixelColor(at); };
+    const QColor bookingColour(236, 255, 255);
+    ASSERT_EQ(drawn(), bookingColour);
+    const auto tree = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_FALSE(pane->FTV->isHidden());
+        EXPECT_TRUE(pane->mlInformacja->isHidden());
+        EXPECT_FALSE(pane->lbDataAktualizacji->isHidden());
+        EXPECT_EQ(pane->Message(), QString());
+        EXPECT_EQ(drawn(), bookingColour);
+        // The amounts to the right, the other columns as the view has them.
+        const QTreeWidgetItem* row = pane->FTV->topLevelItem(0);
+        for (int c = 0; c < pane->FTV->columnCount(); ++c) {
+            SCOPED_TRACE(c);
+            const bool amount = c >= 3 && c <= 16;
+            EXPECT_EQ(row->data(c, Qt::TextAlignmentRole),
+                      amount ? QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)) : QVariant());
+        }
+    };
+    tree("loaded");
+
+    // The wait: its label over the tree's place, the last tree not showing through it.
+    pane->ShowOperations(QStringLiteral("1"), false, false, true);
+    EXPECT_FALSE(pane->mlInformacja->isHidden());
+    EXPECT_EQ(pane->mlInformacja->text(), QStringLiteral("CZEKAJ...."));
+    EXPECT_TRUE(pane->mlInformacja->geometry().contains(at));
+    EXPECT_EQ(pane->childAt(at), pane->mlInformacja);
+    EXPECT_EQ(drawn(), pane->palette().color(QPalette::Window));
+    pane->tmWyksiegowaniaTimer();
+    tree("reloaded");
+
+    // A message hides the tree and the update label; the next tree takes its place back.
+    Load(*pane, 2);
+    EXPECT_TRUE(pane->Message().contains(QStringLiteral("Dokumenty sprzedaży nie podlegają art 24d ustawy PDOF")));
+    EXPECT_TRUE(pane->FTV->isHidden());
+    EXPECT_FALSE(pane->mlInformacja->isHidden());
+    EXPECT_TRUE(pane->lbDataAktualizacji->isHidden());
+    EXPECT_EQ(pane->childAt(at), pane->mlInformacja);
+    Load(*pane, 1);
+    tree("after the message");
+}
+
 // The pane's delegate keeps the sizes it measured, yet gives each cell the size the plain
 // delegate gives at the width it is wrapped in: narrowed, a remark wraps into more lines and
 // grows; widened again, it shrinks back; loaded again, the same.
