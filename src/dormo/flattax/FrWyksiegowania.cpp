@@ -102,6 +102,64 @@ QDateTime updateMoment(const QString& text)
     return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+// The pane's message: a word-wrapped rich text, whose height for the pane's width the layouts
+// ask for each time the label shows for a wait. QLabel lays its text out again for every such
+// question; this one answers again from the last answer while its text, width and looks stay.
+class MessageLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override
+    {
+        Looks looks{text(),      width,     font(),           style(),    contentsMargins(),
+                    margin(),    indent(),  int(alignment()), wordWrap(), int(textFormat())};
+        if (!m_known || !(looks == m_looks)) {
+            m_height = QLabel::heightForWidth(width);
+            m_looks = std::move(looks);
+            m_known = true;
+        }
+        return m_height;
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::ScreenChangeInternal:
+        case QEvent::FontChange:
+        case QEvent::ApplicationFontChange:
+        case QEvent::StyleChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::Polish: m_known = false; break;
+        default: break;
+        }
+        return QLabel::event(e);
+    }
+
+private:
+    struct Looks
+    {
+        QString text;
+        int width;
+        QFont font;
+        const QStyle* style;
+        QMargins contents;
+        int margin, indent, alignment;
+        bool wrap;
+        int format;
+        bool operator==(const Looks& o) const
+        {
+            return width == o.width && style == o.style && contents == o.contents && margin == o.margin &&
+                   indent == o.indent && alignment == o.alignment && wrap == o.wrap && format == o.format &&
+                   text == o.text && font == o.font;
+        }
+    };
+    mutable Looks m_looks{};
+    mutable int m_height = 0;
+    mutable bool m_known = false;
+};
+
 QString plain(const QString& markup)
 {
     QTextDocument document;
@@ -150,7 +208,7 @@ TFrWyksiegowania::TFrWyksiegowania(QWidget* parent, TFBrowser* owner) : TPanelWy
     FTV->setContextMenuPolicy(Qt::CustomContextMenu);
     FTV->header()->setSectionsClickable(false);
     m_place->addWidget(FTV);
-    mlInformacja = new QLabel(this);
+    mlInformacja = new MessageLabel(this);
     mlInformacja->setObjectName(QStringLiteral("mlInformacja"));
     mlInformacja->setTextFormat(Qt::RichText);
     mlInformacja->setWordWrap(true);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -145,6 +146,21 @@ protected:
         EXPECT_TRUE(list->DBGrid->LocateKey(id));
         return list;
     }
+    // The April purchase and a sale (entry 2, which the rule does not reach) in the ledger, its
+    // pane asked for the purchase and waiting (nullptr, with the failure said, when the ledger or
+    // its pane is missing).
+    TFrWyksiegowania* AprilAndSalePane()
+    {
+        AprilCase();
+        Purchase(2, QStringLiteral("FV sprzedaż"), QDate(2015, 3, 2), QDate(2015, 3, 9), 123.0, 100.0)
+            .Set(QStringLiteral("KIERUNEK"), 1)
+            .Write(Db());
+        TFZapisKPVatB* list = LedgerWithPane(1);
+        EXPECT_NE(list, nullptr);
+        TFrWyksiegowania* pane = list ? Pane(*list->Wyksiegowania) : nullptr;
+        EXPECT_NE(pane, nullptr);
+        return pane;
+    }
     // The April purchase in the ledger's pane, loaded (nullptr, with the failure said, when the
     // ledger or its pane is missing).
     TFrWyksiegowania* AprilPaneLoaded()
@@ -204,13 +220,7 @@ TEST_F(Art24dPane, TheLedgerPaneShowsTheAprilPurchaseReversedPaidAndBookedBack)
 // right, then a message in place of the tree, then a tree again.
 TEST_F(Art24dPane, TheWaitAndTheMessagesShowInPlaceOfTheTreeAndTheTreeComesBack)
 {
-    AprilCase();
-    Purchase(2, QStringLiteral("FV sprzedaż"), QDate(2015, 3, 2), QDate(2015, 3, 9), 123.0, 100.0)
-        .Set(QStringLiteral("KIERUNEK"), 1)
-        .Write(Db());
-    TFZapisKPVatB* list = LedgerWithPane(1);
-    ASSERT_NE(list, nullptr);
-    TFrWyksiegowania* pane = Pane(*list->Wyksiegowania);
+    TFrWyksiegowania* pane = AprilAndSalePane();
     ASSERT_NE(pane, nullptr);
     pane->tmWyksiegowaniaTimer();
     ASSERT_GE(pane->FTV->topLevelItemCount(), 1);
@@ -257,6 +267,44 @@ TEST_F(Art24dPane, TheWaitAndTheMessagesShowInPlaceOfTheTreeAndTheTreeComesBack)
     EXPECT_EQ(pane->childAt(at), pane->mlInformacja);
     Load(*pane, 1);
     tree("after the message");
+}
+
+// The message label answers the layouts' question of its height for a width from its last
+// answer while nothing changed: the heights are those a plain label of the same text and looks
+// measures, for the wait and for a message, at each width, again, and after a larger font.
+TEST_F(Art24dPane, TheMessageIsAsHighAtEachWidthAsAPlainLabelMeasuresIt)
+{
+    TFrWyksiegowania* pane = AprilAndSalePane();
+    ASSERT_NE(pane, nullptr);
+    QLabel* label = pane->mlInformacja;
+    const auto plainHeight = [&](int width) {
+        QLabel plain;
+        plain.setTextFormat(label->textFormat());
+        plain.setWordWrap(label->wordWrap());
+        plain.setAlignment(label->alignment());
+        plain.setFont(label->font());
+        plain.setText(label->text());
+        return plain.heightForWidth(width);
+    };
+    const auto sameHeights = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (const int width : {60, 300, 60, 300}) {
+            SCOPED_TRACE(width);
+            EXPECT_EQ(label->heightForWidth(width), plainHeight(width));
+        }
+    };
+    pane->ShowOperations(QStringLiteral("1"), false, false, true);
+    sameHeights("the wait");
+    pane->tmWyksiegowaniaTimer();
+    Load(*pane, 2);
+    ASSERT_FALSE(pane->Message().isEmpty());
+    sameHeights("a message");
+    const int narrow = label->heightForWidth(60);
+    QFont larger = pane->font();
+    larger.setPointSize(larger.pointSize() * 2);
+    pane->setFont(larger);
+    sameHeights("a larger font");
+    EXPECT_GT(label->heightForWidth(60), narrow);
 }
 
 // The pane's delegate keeps the sizes it measured, yet gives each cell the size the plain
