@@ -13,7 +13,9 @@
 #include "platform/db/ADOConnection.h"
 #include "platform/db/PolishCollation.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/db/SqlText.h"
 #include "platform/tools/AlgoTools.h"
+#include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
 
 namespace dormo::database {
@@ -35,18 +37,9 @@ QDate isoDate(const QVariant& value)
     // text being copied and parsed; anything else is parsed as ISO text.
     if (value.typeId() == QMetaType::QString) {
         const QString& text = *static_cast<const QString*>(value.constData());
-        const auto digits = [&text](qsizetype from, qsizetype count) {
-            int number = 0;
-            for (qsizetype i = from; i < from + count; ++i) {
-                const char16_t c = text[i].unicode();
-                if (c < u'0' || c > u'9')
-                    return -1;
-                number = number * 10 + (c - u'0');
-            }
-            return number;
-        };
         if (text.size() >= 10 && text[4] == u'-' && text[7] == u'-') {
-            const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+            const int year = TDateTime::DigitsAt(text, 0, 4), month = TDateTime::DigitsAt(text, 5, 2),
+                      day = TDateTime::DigitsAt(text, 8, 2);
             if (year > 0 && month >= 0 && day >= 0)
                 return QDate(year, month, day);
         }
@@ -426,12 +419,25 @@ std::array<double, 7> writeOffColumns(TADOConnection& connection, int documentId
 std::vector<TOperacja24d> entryOperations(TADOConnection& connection, int entryId,
                                           const std::vector<Movement>* instalments = nullptr)
 {
+    // The pane asks for these at every entry it passes: the texts are read once, and the
+    // session keeps their statements prepared.
+    static const dormo::db::ParsedSql headSql =
+        dormo::db::ParseSql(QStringLiteral("select z.ID_FIRMY, z.NR_DOKUMENTU, z.DATA_ZAPISU, z.Data_Platnosci, z.Wartosc, ") +
+                            columnSum(kCostColumns) + QStringLiteral(" from KP_ZAPIS z where z.ID = :id"));
+    static const dormo::db::ParsedSql paidSql = dormo::db::ParseSql(
+        QStringLiteral("select f.Data, r.KWOTA, f.Numer, f.ID_Dokumentu_Finansowego from KP_ROZRACHUNEK r join "
+                       "KP_DOKUMENT_FINANSOWY f on f.ID_Dokumentu_Finansowego = r.ID_DOKUMENTU_FINANSOWEGO where "
+                       "r.ID_ZAPISU = :id and coalesce(r.MP90, 0) = 0 order by f.Data, f.ID_Dokumentu_Finansowego"));
+    static const dormo::db::ParsedSql itemsSql = dormo::db::ParseSql(
+        QStringLiteral("select d.Data, p.Kwota, s.TYP, d.Numer, d.ID from KP_POZYCJA_DOWODU_WEWNETRZNEGO p join "
+                       "KP_DOWOD_WEWNETRZNY d on d.ID = p.ID_Dowodu_Wewnetrznego join KP_ZRODLO_DW s on s.ID = "
+                       "d.ID_Zrodla where p.ID_ZAPISU = :id and s.TYP in (%1, %2) and exists (select 1 from KP_ZAPIS "
+                       "w where w.IDDWRozliczajacego = d.ID) order by d.Data, d.ID")
+            .arg(kCostsSource)
+            .arg(kRevenueSource));
     std::vector<TOperacja24d> rows;
-    const QVariantMap id{{QStringLiteral("id"), entryId}};
-    const auto head = connection.Query(QStringLiteral("select z.ID_FIRMY, z.NR_DOKUMENTU, z.DATA_ZAPISU, z.Data_Platnosci, "
-                                                      "z.Wartosc, ") +
-                                           columnSum(kCostColumns) + QStringLiteral(" from KP_ZAPIS z where z.ID = :id"),
-                                       id);
+    const QVariantList id{entryId};
+    const auto head = connection.Run(headSql, id);
     if (!head || head->AtEnd())
         return rows;
     const int company = std::abs(head->Value(0).toInt());
@@ -460,12 +466,7 @@ std::vector<TOperacja24d> entryOperations(TADOConnection& connection, int entryI
         int document;
     };
     std::vector<Paid> paid;
-    for (auto r = connection.Query(QStringLiteral("select f.Data, r.KWOTA, f.Numer, f.ID_Dokumentu_Finansowego from "
-                                                  "KP_ROZRACHUNEK r join KP_DOKUMENT_FINANSOWY f on "
-                                                  "f.ID_Dokumentu_Finansowego = r.ID_DOKUMENTU_FINANSOWEGO where r.ID_ZAPISU = "
-                                                  ":id and coalesce(r.MP90, 0) = 0 order by f.Data, f.ID_Dokumentu_Finansowego"),
-                                   id);
-         r && !r->AtEnd(); r->Next()) {
+    for (auto r = connection.Run(paidSql, id); r && !r->AtEnd(); r->Next()) {
         paid.push_back({isoDate(r->Value(0)), r->Value(1).toDouble(), r->Value(2).toString(), r->Value(3).toInt()});
         e.payments.push_back({paid.back().date, paid.back().amount});
     }
@@ -478,15 +479,7 @@ std::vector<TOperacja24d> entryOperations(TADOConnection& connection, int entryI
         int document;
     };
     std::vector<Item> items;
-    for (auto r = connection.Query(
-             QStringLiteral("select d.Data, p.Kwota, s.TYP, d.Numer, d.ID from KP_POZYCJA_DOWODU_WEWNETRZNEGO p join "
-                            "KP_DOWOD_WEWNETRZNY d on d.ID = p.ID_Dowodu_Wewnetrznego join KP_ZRODLO_DW s on s.ID = "
-                            "d.ID_Zrodla where p.ID_ZAPISU = :id and s.TYP in (%1, %2) and exists (select 1 from KP_ZAPIS "
-                            "w where w.IDDWRozliczajacego = d.ID) order by d.Data, d.ID")
-                 .arg(kCostsSource)
-                 .arg(kRevenueSource),
-             id);
-         r && !r->AtEnd(); r->Next()) {
+    for (auto r = connection.Run(itemsSql, id); r && !r->AtEnd(); r->Next()) {
         const bool revenue = r->Value(2).toInt() == kRevenueSource;
         items.push_back({isoDate(r->Value(0)), r->Value(1).toDouble(), revenue, r->Value(3).toString(), r->Value(4).toInt()});
         e.reversals.push_back({items.back().date, revenue ? -items.back().amount : items.back().amount});
@@ -605,7 +598,7 @@ dormo::db::RowSet operationRows(const std::vector<TOperacja24d>& rows, const QDa
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     for (const TOperacja24d& r : rows)
         if (!until.isValid() || r.Data <= until)
-            set.AddRow({r.Data.toString(Qt::ISODate), now, r.OpisTypu, r.NrDokumentu, r.Kwota, r.Zaplacono,
+            set.AddRow({TDateTime::IsoDateText(r.Data), now, r.OpisTypu, r.NrDokumentu, r.Kwota, r.Zaplacono,
                         r.ZaplaconoNarast, r.PozostaloDoZapl, r.DoZaksWKoszty, r.Kolumna10, r.Kolumna8,
                         r.Kolumna10PoZaks, r.Kolumna8PoZaks, r.NarastajacoZaks, r.PozostaloPoZaks, r.KorektaBiezaca,
                         r.Uwagi, r.Typ, r.IDOperacji});
@@ -703,13 +696,13 @@ QDate TerminKorekty24d(const QDate& documentDate, const QDate& paymentDate)
 
 QDate PoczatekKontroli24d(TADOConnection& connection, int companyId)
 {
-    const QString stored =
-        connection
-            .Scalar(QStringLiteral("select Wartosc from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = 'Miesiac24dPDOF' and "
-                                   "UdzialowiecProgramFirma = 1 and IDFirmyUdzialowca = :firma and IDUzytkownika = 0"),
-                    {{QStringLiteral("firma"), companyId}})
-            .toString()
-            .trimmed();
+    // Read for every entry the pane shows: the text is read once.
+    static const dormo::db::ParsedSql sql =
+        dormo::db::ParseSql(QStringLiteral("select Wartosc from KP_USTAWIENIA_SYSTEMOWE where NazwaOpcji = 'Miesiac24dPDOF' "
+                                           "and UdzialowiecProgramFirma = 1 and IDFirmyUdzialowca = :firma and "
+                                           "IDUzytkownika = 0"));
+    const auto row = connection.Run(sql, {companyId});
+    const QString stored = row && !row->AtEnd() && row->ColumnCount() > 0 ? row->Value(0).toString().trimmed() : QString();
     const QDate day = QDate::fromString(stored.left(8), QStringLiteral("yyyyMMdd"));
     if (!day.isValid() || day < art24d::kFirstEntry)
         return art24d::kFirstEntry;

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QStackedLayout>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -33,8 +34,10 @@
 #include "platform/db/ADOCommand.h"
 #include "platform/db/ADOConnection.h"
 #include "platform/db/ADODataSet.h"
+#include "platform/db/Field.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/tools/AlgoTools.h"
+#include "platform/vcl/DateTime.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
@@ -80,6 +83,83 @@ QDate isoDate(const QVariant& value)
     return QDate::fromString(value.toString().left(10), Qt::ISODate);
 }
 
+// The moment "yyyy-MM-dd HH:mm:ss" the operations were computed at: its digits read as they
+// stand when they make a valid day and time, anything else parsed by the format.
+QDateTime updateMoment(const QString& text)
+{
+    const auto number = [&text](qsizetype from, qsizetype count) { return TDateTime::DigitsAt(text, from, count); };
+    if (text.size() == 19 && text[4] == u'-' && text[7] == u'-' && text[10] == u' ' && text[13] == u':' &&
+        text[16] == u':') {
+        const int year = number(0, 4);
+        const QDate day(year, number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2));
+        if (year > 0 && day.isValid() && time.isValid()) {
+            const QDateTime moment(day, time);
+            if (moment.isValid())
+                return moment;
+        }
+    }
+    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The pane's message: a word-wrapped rich text, whose height for the pane's width the layouts
+// ask for each time the label shows for a wait. QLabel lays its text out again for every such
+// question; this one answers again from the last answer while its text, width and looks stay.
+class MessageLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override
+    {
+        Looks looks{text(),      width,     font(),           style(),    contentsMargins(),
+                    margin(),    indent(),  int(alignment()), wordWrap(), int(textFormat())};
+        if (!m_known || !(looks == m_looks)) {
+            m_height = QLabel::heightForWidth(width);
+            m_looks = std::move(looks);
+            m_known = true;
+        }
+        return m_height;
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::ScreenChangeInternal:
+        case QEvent::FontChange:
+        case QEvent::ApplicationFontChange:
+        case QEvent::StyleChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::Polish: m_known = false; break;
+        default: break;
+        }
+        return QLabel::event(e);
+    }
+
+private:
+    struct Looks
+    {
+        QString text;
+        int width;
+        QFont font;
+        const QStyle* style;
+        QMargins contents;
+        int margin, indent, alignment;
+        bool wrap;
+        int format;
+        bool operator==(const Looks& o) const
+        {
+            return width == o.width && style == o.style && contents == o.contents && margin == o.margin &&
+                   indent == o.indent && alignment == o.alignment && wrap == o.wrap && format == o.format &&
+                   text == o.text && font == o.font;
+        }
+    };
+    mutable Looks m_looks{};
+    mutable int m_height = 0;
+    mutable bool m_known = false;
+};
+
 QString plain(const QString& markup)
 {
     QTextDocument document;
@@ -111,6 +191,13 @@ TFrWyksiegowania::TFrWyksiegowania(QWidget* parent, TFBrowser* owner) : TPanelWy
     lbDataAktualizacji->setFixedHeight(24);
     lbDataAktualizacji->setTextFormat(Qt::RichText);
     layout->addWidget(lbDataAktualizacji);
+    // The tree and the message share one place, both always given its geometry. A message
+    // hides the tree; the wait for a load covers it instead (the label, filled with the pane's
+    // colour, over the tree that it leaves as it is), so the tree of the load is not shown, laid
+    // out and measured anew at every entry.
+    m_place = new QStackedLayout;
+    m_place->setStackingMode(QStackedLayout::StackAll);
+    layout->addLayout(m_place, 1);
     FTV = new QTreeWidget(this);
     FTV->setObjectName(QStringLiteral("FTV"));
     FTV->setRootIsDecorated(false);
@@ -120,14 +207,15 @@ TFrWyksiegowania::TFrWyksiegowania(QWidget* parent, TFBrowser* owner) : TPanelWy
     FTV->setItemDelegate(THT::DelegatZPamieciaRozmiarow(FTV));
     FTV->setContextMenuPolicy(Qt::CustomContextMenu);
     FTV->header()->setSectionsClickable(false);
-    layout->addWidget(FTV, 1);
-    mlInformacja = new QLabel(this);
+    m_place->addWidget(FTV);
+    mlInformacja = new MessageLabel(this);
     mlInformacja->setObjectName(QStringLiteral("mlInformacja"));
     mlInformacja->setTextFormat(Qt::RichText);
     mlInformacja->setWordWrap(true);
     mlInformacja->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    mlInformacja->setAutoFillBackground(true);
+    m_place->addWidget(mlInformacja);
     mlInformacja->hide();
-    layout->addWidget(mlInformacja, 1);
     mObjasnienia = new QTextEdit(this);
     mObjasnienia->setObjectName(QStringLiteral("mObjasnienia"));
     mObjasnienia->setReadOnly(true);
@@ -204,8 +292,8 @@ bool TFrWyksiegowania::ShowOperations(const QString& key, bool assetMode, bool a
     }
     m_message.clear();
     mlInformacja->setText(QStringLiteral("CZEKAJ...."));
+    mlInformacja->raise();
     mlInformacja->show();
-    FTV->hide();
     show();
     m_afterUpdate = afterUpdate;
     m_key = key;
@@ -238,6 +326,7 @@ void TFrWyksiegowania::showMarkup(const QString& markup)
     m_message = plain(markup);
     mlInformacja->setText(MarkupToRichText(markup));
     FTV->hide();
+    mlInformacja->raise();
     mlInformacja->show();
     show();
     lbDataAktualizacji->hide();
@@ -454,9 +543,12 @@ void TFrWyksiegowania::fillTree(int id)
     // each change of each cell; rows of the same colours share their look.
     QList<QTreeWidgetItem*> nodes;
     m_looks.clear();
-    // The amounts repeat (most cells are nothing): each is formatted once, by its bits, so a
-    // negative zero keeps its own text.
-    QHash<quint64, QString> formatted;
+    // The amounts repeat (most cells are nothing, and the loads of one entry or of entries
+    // alike show the same): each is formatted once, by its bits, so a negative zero keeps its
+    // own text; the texts are forgotten when too many gather.
+    QHash<quint64, QString>& formatted = m_amountTexts;
+    if (formatted.size() > 4096)
+        formatted.clear();
     const auto text = [&formatted](double value) {
         const auto bits = std::bit_cast<quint64>(value);
         auto found = formatted.constFind(bits);
@@ -464,31 +556,58 @@ void TFrWyksiegowania::fillTree(int id)
             found = formatted.insert(bits, kwota(value));
         return *found;
     };
-    for (data.First(); !data.Eof(); data.Next()) {
-        const QDate date = isoDate(data.FieldByName(QStringLiteral("Data"))->Value());
+    // The columns of the rows, found by name once for the load (none when there is no row).
+    static const char* const amountNames[] = {"Kwota",          "Zaplacono",       "ZaplaconoNarast", "PozostaloDoZapl",
+                                              "DoZaksWKoszty",  "Kolumna10",       "Kolumna8",        "Kolumna10PoZaks",
+                                              "Kolumna8PoZaks", "NarastajacoZaks", "PozostaloPoZaks", "KorektaBiezaca"};
+    enum
+    {
+        kDoZaksWKoszty = 4,
+        kKolumna10 = 5,
+        kKolumna8 = 6,
+        kNarastajacoZaks = 9,
+    };
+    TField* dateField = nullptr;
+    TField* doneField = nullptr;
+    TField* typeText = nullptr;
+    TField* numberField = nullptr;
+    TField* remarksField = nullptr;
+    TField* kindField = nullptr;
+    TField* operationField = nullptr;
+    TField* amountFields[std::size(amountNames)] = {};
+    data.First();
+    if (!data.Eof()) {
+        dateField = data.FieldByName(QStringLiteral("Data"));
+        doneField = data.FieldByName(QStringLiteral("DataWykonania"));
+        typeText = data.FieldByName(QStringLiteral("OpisTypu"));
+        numberField = data.FieldByName(QStringLiteral("Nr_DOKUMENTU"));
+        for (size_t c = 0; c < std::size(amountNames); ++c)
+            amountFields[c] = data.FieldByName(QString::fromLatin1(amountNames[c]));
+        remarksField = data.FieldByName(QStringLiteral("Uwagi"));
+        kindField = data.FieldByName(QStringLiteral("Typ"));
+        operationField = data.FieldByName(QStringLiteral("IDOperacji"));
+    }
+    for (; !data.Eof(); data.Next()) {
+        const QDate date = isoDate(dateField->Value());
         if (!date.isValid() || date >= kNever)
             continue;
         auto* node = new THT::TWierszZWygladem;
         nodes.append(node);
-        const QVariant done = data.FieldByName(QStringLiteral("DataWykonania"))->Value();
+        const QVariant done = doneField->Value();
         if (!done.isNull() && !done.toString().isEmpty())
             lastDone = done.toString();
-        const auto amount = [&](const char* name) { return data.FieldByName(QString::fromLatin1(name))->AsFloat(); };
-        node->setText(0, date.toString(Qt::ISODate));
-        node->setText(1, data.FieldByName(QStringLiteral("OpisTypu"))->AsString());
-        node->setText(2, data.FieldByName(QStringLiteral("Nr_DOKUMENTU"))->AsString());
-        static const char* const amounts[] = {"Kwota",     "Zaplacono",      "ZaplaconoNarast", "PozostaloDoZapl",
-                                              "DoZaksWKoszty", "Kolumna10",  "Kolumna8",        "Kolumna10PoZaks",
-                                              "Kolumna8PoZaks", "NarastajacoZaks", "PozostaloPoZaks", "KorektaBiezaca"};
-        for (int c = 0; c < 12; ++c)
-            node->setText(3 + c, text(amount(amounts[c])));
-        node->setText(15, text(amount("Kolumna8") - amount("Kolumna10")));
-        node->setText(16, text(0.0 - amount("NarastajacoZaks")));
-        const QString remarks = data.FieldByName(QStringLiteral("Uwagi"))->AsString();
-        node->setText(17, remarks);
-        for (int c = 3; c < 17; ++c)
-            node->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        const int kind = data.FieldByName(QStringLiteral("Typ"))->AsInteger();
+        double amounts[std::size(amountNames)];
+        for (size_t c = 0; c < std::size(amountNames); ++c)
+            amounts[c] = amountFields[c]->AsFloat();
+        node->setText(0, TDateTime::IsoDateText(date));
+        node->setText(1, typeText->AsString());
+        node->setText(2, numberField->AsString());
+        for (size_t c = 0; c < std::size(amountNames); ++c)
+            node->setText(3 + int(c), text(amounts[c]));
+        node->setText(15, text(amounts[kKolumna8] - amounts[kKolumna10]));
+        node->setText(16, text(0.0 - amounts[kNarastajacoZaks]));
+        node->setText(17, remarksField->AsString());
+        const int kind = kindField->AsInteger();
         switch (kind) {
         case 1001:
             if (start >= kNever)
@@ -520,8 +639,8 @@ void TFrWyksiegowania::fillTree(int id)
         default: break;
         }
         node->setData(0, RoleTyp, kind);
-        node->setData(0, RoleIDOperacji, data.FieldByName(QStringLiteral("IDOperacji"))->AsInteger());
-        node->setData(0, RoleKwota, amount("DoZaksWKoszty"));
+        node->setData(0, RoleIDOperacji, operationField->AsInteger());
+        node->setData(0, RoleKwota, amounts[kDoZaksWKoszty]);
         node->setData(0, RoleData, date);
         FTVGetNodeAttributes(node);
     }
@@ -529,8 +648,7 @@ void TFrWyksiegowania::fillTree(int id)
     // rich text, dearer than the rest of a load), and one whose text stays, as when the same
     // entry is loaded again, is not.
     if (!lastDone.isEmpty()) {
-        m_lastUpdate =
-            QDateTime::fromString(lastDone.left(19).replace(u'T', u' '), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        m_lastUpdate = updateMoment(lastDone.left(19).replace(u'T', u' '));
         refreshUpdateLabel();
     } else {
         lbDataAktualizacji->setText(TAktualnaFirma::Auto24D != 0
@@ -589,6 +707,10 @@ void TFrWyksiegowania::FTVGetNodeAttributes(QTreeWidgetItem* node)
         if (found == m_looks.cend()) {
             auto look = std::make_shared<THT::TWygladWiersza>();
             look->columns = FTV->columnCount();
+            // The amounts, to the right.
+            look->alignment = QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+            look->alignmentFirst = 3;
+            look->alignmentLast = 16;
             if (font.isValid())
                 look->foreground = QBrush(font);
             if (back.isValid())

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -20,6 +21,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QStackedLayout;
 class QTextEdit;
 class QTimer;
 class QTreeWidget;
@@ -103,6 +105,8 @@ private:
     QDate controlStart() const;
 
     TFBrowser* m_owner;
+    // Where the tree or, instead of it, the message shows.
+    QStackedLayout* m_place;
     QString m_key = QStringLiteral("0");
     bool m_assetMode = false;
     bool m_afterUpdate = false;
@@ -127,6 +131,8 @@ private:
         std::shared_ptr<const THT::TWygladWiersza> look;
     };
     QList<Look> m_looks;
+    // The amounts' texts by the bits of the amount.
+    QHash<quint64, QString> m_amountTexts;
 };
 
 // The window "Operacje związane z art 24d PDOF" of one entry, opened from an internal-document

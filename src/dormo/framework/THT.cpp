@@ -330,6 +330,8 @@ QVariant TWierszZWygladem::data(int column, int role) const
     case Qt::ForegroundRole: return m_look->foreground;
     case Qt::BackgroundRole: return m_look->background;
     case Qt::FontRole: return m_look->fontColumn < 0 || m_look->fontColumn == column ? m_look->font : own;
+    case Qt::TextAlignmentRole:
+        return column >= m_look->alignmentFirst && column <= m_look->alignmentLast ? m_look->alignment : own;
     default: return own;
     }
 }

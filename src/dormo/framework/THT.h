@@ -107,7 +107,7 @@ QString GetWithColumns(QTreeWidget* tree);
 
 // The colours and font of a kind of row, in the roles the view reads (an invalid value: none):
 // the foreground and background in every one of its columns, the font in fontColumn (-1: every
-// column).
+// column), the alignment of the texts in the columns alignmentFirst to alignmentLast.
 struct TWygladWiersza
 {
     int columns = 0;
@@ -115,6 +115,9 @@ struct TWygladWiersza
     QVariant background;
     QVariant font;
     int fontColumn = -1;
+    QVariant alignment;
+    int alignmentFirst = 0;
+    int alignmentLast = -1;
 };
 
 // A row that shows the look of its kind: every row of the kind shares one look instead of a

@@ -99,6 +99,18 @@ TDateTime TDateTime::WithDate(const QDate& date) const
     return TDateTime(Compose(date, TimeOfDay()));
 }
 
+int TDateTime::DigitsAt(QStringView text, qsizetype from, qsizetype count)
+{
+    int number = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        number = number * 10 + (c - u'0');
+    }
+    return number;
+}
+
 QString TDateTime::IsoDateText(const QDate& date)
 {
     int year = 0, month = 0, day = 0;

@@ -37,6 +37,10 @@ public:
     // digits written directly: Qt formats through a general printf, several times the cost of
     // binding the text to a statement.
     static QString IsoDateText(const QDate& date);
+    // The number that count decimal digits of the text make from its position `from` (which
+    // the text must reach), or -1 when one of them is not a digit: the fields of a fixed-form
+    // date or time read as they stand, without the text being copied and parsed.
+    static int DigitsAt(QStringView text, qsizetype from, qsizetype count);
     bool IsEmpty() const { return Val == 0.0; }
 
     constexpr bool operator==(const TDateTime&) const = default;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -145,6 +146,21 @@ protected:
         EXPECT_TRUE(list->DBGrid->LocateKey(id));
         return list;
     }
+    // The April purchase and a sale (entry 2, which the rule does not reach) in the ledger, its
+    // pane asked for the purchase and waiting (nullptr, with the failure said, when the ledger or
+    // its pane is missing).
+    TFrWyksiegowania* AprilAndSalePane()
+    {
+        AprilCase();
+        Purchase(2, QStringLiteral("FV sprzedaż"), QDate(2015, 3, 2), QDate(2015, 3, 9), 123.0, 100.0)
+            .Set(QStringLiteral("KIERUNEK"), 1)
+            .Write(Db());
+        TFZapisKPVatB* list = LedgerWithPane(1);
+        EXPECT_NE(list, nullptr);
+        TFrWyksiegowania* pane = list ? Pane(*list->Wyksiegowania) : nullptr;
+        EXPECT_NE(pane, nullptr);
+        return pane;
+    }
     // The April purchase in the ledger's pane, loaded (nullptr, with the failure said, when the
     // ledger or its pane is missing).
     TFrWyksiegowania* AprilPaneLoaded()
@@ -197,6 +213,98 @@ TEST_F(Art24dPane, TheLedgerPaneShowsTheAprilPurchaseReversedPaidAndBookedBack)
     EXPECT_EQ(colours(1), std::make_pair(QColor(Qt::red), QColor(223, 228, 253)));
     EXPECT_EQ(colours(2), std::make_pair(QColor(Qt::red), QColor(255, 255, 198)));
     EXPECT_TRUE(pane->lbDataAktualizacji->text().contains(QStringLiteral(" dzisiaj o ")));
+}
+
+// What the clerk sees of the pane as it moves on: the wait's label in place of the tree (the
+// tree of the last entry not showing through it), then the new tree with its amounts to the
+// right, then a message in place of the tree, then a tree again.
+TEST_F(Art24dPane, TheWaitAndTheMessagesShowInPlaceOfTheTreeAndTheTreeComesBack)
+{
+    TFrWyksiegowania* pane = AprilAndSalePane();
+    ASSERT_NE(pane, nullptr);
+    pane->tmWyksiegowaniaTimer();
+    ASSERT_GE(pane->FTV->topLevelItemCount(), 1);
+    // The middle of the booking's row, as the pane draws it, and its colour there.
+    const QRect booking = pane->FTV->visualItemRect(pane->FTV->topLevelItem(0));
+    const QPoint at = pane->FTV->viewport()->mapTo(pane, booking.center());
+    const auto drawn = [&] { return pane->grab().toImage().pixelColor(at); };
+    const QColor bookingColour(236, 255, 255);
+    ASSERT_EQ(drawn(), bookingColour);
+    const auto tree = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_FALSE(pane->FTV->isHidden());
+        EXPECT_TRUE(pane->mlInformacja->isHidden());
+        EXPECT_FALSE(pane->lbDataAktualizacji->isHidden());
+        EXPECT_EQ(pane->Message(), QString());
+        EXPECT_EQ(drawn(), bookingColour);
+        // The amounts to the right, the other columns as the view has them.
+        const QTreeWidgetItem* row = pane->FTV->topLevelItem(0);
+        for (int c = 0; c < pane->FTV->columnCount(); ++c) {
+            SCOPED_TRACE(c);
+            const bool amount = c >= 3 && c <= 16;
+            EXPECT_EQ(row->data(c, Qt::TextAlignmentRole),
+                      amount ? QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)) : QVariant());
+        }
+    };
+    tree("loaded");
+
+    // The wait: its label over the tree's place, the last tree not showing through it.
+    pane->ShowOperations(QStringLiteral("1"), false, false, true);
+    EXPECT_FALSE(pane->mlInformacja->isHidden());
+    EXPECT_EQ(pane->mlInformacja->text(), QStringLiteral("CZEKAJ...."));
+    EXPECT_TRUE(pane->mlInformacja->geometry().contains(at));
+    EXPECT_EQ(pane->childAt(at), pane->mlInformacja);
+    EXPECT_EQ(drawn(), pane->palette().color(QPalette::Window));
+    pane->tmWyksiegowaniaTimer();
+    tree("reloaded");
+
+    // A message hides the tree and the update label; the next tree takes its place back.
+    Load(*pane, 2);
+    EXPECT_TRUE(pane->Message().contains(QStringLiteral("Dokumenty sprzedaży nie podlegają art 24d ustawy PDOF")));
+    EXPECT_TRUE(pane->FTV->isHidden());
+    EXPECT_FALSE(pane->mlInformacja->isHidden());
+    EXPECT_TRUE(pane->lbDataAktualizacji->isHidden());
+    EXPECT_EQ(pane->childAt(at), pane->mlInformacja);
+    Load(*pane, 1);
+    tree("after the message");
+}
+
+// The message label answers the layouts' question of its height for a width from its last
+// answer while nothing changed: the heights are those a plain label of the same text and looks
+// measures, for the wait and for a message, at each width, again, and after a larger font.
+TEST_F(Art24dPane, TheMessageIsAsHighAtEachWidthAsAPlainLabelMeasuresIt)
+{
+    TFrWyksiegowania* pane = AprilAndSalePane();
+    ASSERT_NE(pane, nullptr);
+    QLabel* label = pane->mlInformacja;
+    const auto plainHeight = [&](int width) {
+        QLabel plain;
+        plain.setTextFormat(label->textFormat());
+        plain.setWordWrap(label->wordWrap());
+        plain.setAlignment(label->alignment());
+        plain.setFont(label->font());
+        plain.setText(label->text());
+        return plain.heightForWidth(width);
+    };
+    const auto sameHeights = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (const int width : {60, 300, 60, 300}) {
+            SCOPED_TRACE(width);
+            EXPECT_EQ(label->heightForWidth(width), plainHeight(width));
+        }
+    };
+    pane->ShowOperations(QStringLiteral("1"), false, false, true);
+    sameHeights("the wait");
+    pane->tmWyksiegowaniaTimer();
+    Load(*pane, 2);
+    ASSERT_FALSE(pane->Message().isEmpty());
+    sameHeights("a message");
+    const int narrow = label->heightForWidth(60);
+    QFont larger = pane->font();
+    larger.setPointSize(larger.pointSize() * 2);
+    pane->setFont(larger);
+    sameHeights("a larger font");
+    EXPECT_GT(label->heightForWidth(60), narrow);
 }
 
 // The pane's delegate keeps the sizes it measured, yet gives each cell the size the plain
