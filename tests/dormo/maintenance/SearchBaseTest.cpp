@@ -200,8 +200,9 @@ TEST_F(SearchBaseTest, TheStatementsFunctionsWriteTheAmountsAndMetricsAsTheProgr
     };
     for (const auto& [amount, text] : kAmounts) {
         EXPECT_EQ(amountOf(amount).toString(), QString::fromLatin1(text)) << amount;
-        if (amount == std::trunc(amount) && std::abs(amount) < 1e15)
+        if (amount == std::trunc(amount) && std::abs(amount) < 1e15) {
             EXPECT_EQ(amountOf(qlonglong(amount)).toString(), QString::fromLatin1(text)) << amount;
+        }
     }
     EXPECT_EQ(amountOf(QStringLiteral("12.345")).toString(), dormo::database::AmountText(12.345));
     EXPECT_TRUE(amountOf(QStringLiteral("dwanaście")).isNull());
