@@ -299,8 +299,10 @@ QString TFSzukanieZaginionychB::BudujWarunki()
     m_rebuild = false;
     try {
         // Documents saved since the index last took its batch are found too: the index takes
-        // them here, before the search's own connection reads it.
-        dormo::database::CatchUpSearchIndex(*DataM->EditConnection);
+        // them here, before the search's own connection reads it. A condition that matches no
+        // word through the index reads the table's own columns, which hold every saved row.
+        if (m_searched.ReadsSubstringIndex)
+            dormo::database::CatchUpSearchIndex(*DataM->EditConnection);
     } catch (const Exception& e) {
         // The previous rows stay until the next rebuild (a search of earlier conditions still
         // running is out of date); the cause goes to the event log.
