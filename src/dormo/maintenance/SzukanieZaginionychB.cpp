@@ -299,8 +299,10 @@ QString TFSzukanieZaginionychB::BudujWarunki()
     m_rebuild = false;
     try {
         // Documents saved since the index last took its batch are found too: the index takes
-        // them here, before the search's own connection reads it.
-        dormo::database::CatchUpSearchIndex(*DataM->EditConnection);
+        // them here, before the search's own connection reads it. A condition that matches no
+        // word through the index reads the table's own columns, which hold every saved row.
+        if (m_searched.ReadsSubstringIndex)
+            dormo::database::CatchUpSearchIndex(*DataM->EditConnection);
     } catch (const Exception& e) {
         // The previous rows stay until the next rebuild (a search of earlier conditions still
         // running is out of date); the cause goes to the event log.
@@ -308,15 +310,20 @@ QString TFSzukanieZaginionychB::BudujWarunki()
         THandleException::SaveToEventLog(e, QStringLiteral("SzukanieZaginionychB:BudujWarunki"));
         return m_text;
     }
-    // The statement of the new first page; the list keeps the condition of the rows it shows
-    // until they are replaced, so a stopped search leaves a list that scrolls as before.
+    // The statement of the new first page, made under the new condition.
     applyCondition(m_searched);
+    m_searchedApplied = true;
     QVariantMap values = BrowseDataSet->Params();
     const int limit = DBGrid->Model()->PageSize;
     const QString sql = BrowseDataSet->PageSql(nullptr, true, limit, false, values);
-    applyCondition(m_shown);
     // A page found at once is shown before this returns; "Przerwij" is offered while one is read.
     m_reader->Start(*BrowseDataSet->Connection(), sql, values, limit);
+    // Until the rows of the new condition are shown (a page still being read, a read stopped or
+    // failed), the list keeps the condition of the rows it shows, so it scrolls as before.
+    if (m_searchedApplied && (m_shown.Sql != m_searched.Sql || m_shown.Values != m_searched.Values)) {
+        applyCondition(m_shown);
+        m_searchedApplied = false;
+    }
     btPrzerwij->setVisible(m_reader->Running());
     return m_text;
 }
@@ -356,7 +363,8 @@ void TFSzukanieZaginionychB::showSearched(const QString& sql, const QVariantMap&
 {
     btPrzerwij->hide();
     m_shown = m_searched;
-    applyCondition(m_shown);
+    if (!m_searchedApplied) applyCondition(m_shown);
+    m_searchedApplied = false;
     // The grid stays on its row when the new rows hold it; otherwise it starts at the top rather
     // than reading on under the new conditions in search of the row.
     const QVariant current = DBGrid->CurrentKey();

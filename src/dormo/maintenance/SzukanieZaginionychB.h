@@ -107,6 +107,8 @@ private:
     // whose rows are being read.
     TWarunekSzukania m_shown;
     TWarunekSzukania m_searched;
+    // Whether the list's dataset holds m_searched's condition rather than m_shown's.
+    bool m_searchedApplied = false;
     // The conditions built, by their text, for the engine and locale they were built for.
     QHash<QString, TWarunekSzukania> m_conditions;
     const dormo::db::Dialect* m_conditionsDialect = nullptr;

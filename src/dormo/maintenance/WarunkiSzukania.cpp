@@ -30,12 +30,14 @@ void metricWordCondition(TWarunekSzukania& condition, const QString& word, bool 
 {
     const QString name = nextSearchValue(condition);
     const QVariantMap value{{name.mid(1), u'%' + dormo::database::NormalizeMetric(word) + u'%'}};
-    if (holds)
+    if (holds) {
         condition.Append(QStringLiteral(" Metryka like '%") + word + QStringLiteral("%' and"),
                          u' ' + trigramMatch.arg(name) + QStringLiteral(" and"), value);
-    else
+        condition.ReadsSubstringIndex = true;
+    } else {
         condition.Append(QStringLiteral(" Metryka not like '%") + word + QStringLiteral("%' and "),
                          QStringLiteral(" MetrykaNorm not like ") + name + QStringLiteral(" and "), value);
+    }
 }
 
 // A LIKE of a column with a pattern: text and SQL alike but for the bound value.
@@ -161,6 +163,7 @@ TWarunekSzukania BudujWarunki(const QStringList& lines, const QLocale& locale, c
         if (words.isEmpty()) continue;
         part.Append(QStringLiteral(" 1=1"), QStringLiteral(" 1=1"));
         result.Values = part.Values;
+        result.ReadsSubstringIndex = result.ReadsSubstringIndex || part.ReadsSubstringIndex;
         result.Text += u'(' + part.Text + QStringLiteral(") or ");
         result.Sql += u'(' + part.Sql + QStringLiteral(") or ");
     }

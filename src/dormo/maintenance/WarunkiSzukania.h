@@ -21,6 +21,9 @@ struct TWarunekSzukania
     QVariantMap Values;
     // The condition as the language spells it, the words written in.
     QString Text;
+    // Whether the SQL matches a word through the metrics' substring index (a word the metric
+    // holds); the other words read the table's columns themselves.
+    bool ReadsSubstringIndex = false;
 
     void Append(const QString& text, const QString& sql, const QVariantMap& values = {});
 };

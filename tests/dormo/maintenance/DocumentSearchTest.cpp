@@ -241,6 +241,35 @@ TEST_F(DocumentSearchTest, TheListFollowsTheConditionsOnlyWhenTheTimerFires)
     EXPECT_TRUE(Listed(*search).isEmpty());
 }
 
+// A document described since the substring index took its last batch is found by every kind of
+// word: one the index matches makes the search let the index take the batch first, and the
+// others read the table's own columns, which leaves the batch waiting.
+TEST_F(DocumentSearchTest, ADocumentDescribedSinceTheIndexsLastBatchIsFoundByEveryKindOfWord)
+{
+    const auto [a, b, search] = SearchOfTwoEntries();
+    ASSERT_NE(search, nullptr);
+    Entry(9003, Current.Company, QDate(2024, 3, 7), QStringLiteral("FV 300/2024"));
+    dormo::database::WriteDocumentMetric(Db(), 8, 9003, TAktualnyUzytkownik::ID);
+    const int c = RowOf(9003);
+    ASSERT_GT(c, 0);
+    // Only SQLite's index takes its changes in batches; the server's keeps itself current.
+    const bool batched = Db().dialect().engine() == dormo::db::Engine::SQLite;
+    const auto waiting = [&] { return Db().Scalar(QStringLiteral("select count(*) from IX_Metryka_ZMIANY")).toInt(); };
+    if (batched) EXPECT_EQ(waiting(), 1);
+
+    Search(*search, QStringLiteral("!storno"));
+    EXPECT_EQ(Listed(*search), (QList<int>{a, b, c}));
+    Search(*search, QStringLiteral("#FV"));
+    EXPECT_EQ(Listed(*search), (QList<int>{a, c}));
+    if (batched) EXPECT_EQ(waiting(), 1) << "a search of the table's columns took the index's batch";
+
+    Search(*search, QStringLiteral("300/2024"));
+    EXPECT_EQ(Listed(*search), QList<int>{c});
+    if (batched) EXPECT_EQ(waiting(), 0);
+    Search(*search, QStringLiteral("!storno 100/2024"));
+    EXPECT_EQ(Listed(*search), QList<int>{a});
+}
+
 // A text searched again finds what it found the first time, whichever text came between, and is
 // read by the locale in force when it is searched: a point is the decimal separator of an amount
 // in English, and in Polish only a part of a word.
