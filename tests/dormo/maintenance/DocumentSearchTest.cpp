@@ -255,17 +255,23 @@ TEST_F(DocumentSearchTest, ADocumentDescribedSinceTheIndexsLastBatchIsFoundByEve
     // Only SQLite's index takes its changes in batches; the server's keeps itself current.
     const bool batched = Db().dialect().engine() == dormo::db::Engine::SQLite;
     const auto waiting = [&] { return Db().Scalar(QStringLiteral("select count(*) from IX_Metryka_ZMIANY")).toInt(); };
-    if (batched) EXPECT_EQ(waiting(), 1);
+    if (batched) {
+        EXPECT_EQ(waiting(), 1);
+    }
 
     Search(*search, QStringLiteral("!storno"));
     EXPECT_EQ(Listed(*search), (QList<int>{a, b, c}));
     Search(*search, QStringLiteral("#FV"));
     EXPECT_EQ(Listed(*search), (QList<int>{a, c}));
-    if (batched) EXPECT_EQ(waiting(), 1) << "a search of the table's columns took the index's batch";
+    if (batched) {
+        EXPECT_EQ(waiting(), 1) << "a search of the table's columns took the index's batch";
+    }
 
     Search(*search, QStringLiteral("300/2024"));
     EXPECT_EQ(Listed(*search), QList<int>{c});
-    if (batched) EXPECT_EQ(waiting(), 0);
+    if (batched) {
+        EXPECT_EQ(waiting(), 0);
+    }
     Search(*search, QStringLiteral("!storno 100/2024"));
     EXPECT_EQ(Listed(*search), QList<int>{a});
 }
