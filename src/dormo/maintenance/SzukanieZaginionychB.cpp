@@ -320,7 +320,7 @@ QString TFSzukanieZaginionychB::BudujWarunki()
     m_reader->Start(*BrowseDataSet->Connection(), sql, values, limit);
     // Until the rows of the new condition are shown (a page still being read, a read stopped or
     // failed), the list keeps the condition of the rows it shows, so it scrolls as before.
-    if (m_searchedApplied && (m_shown.Sql != m_searched.Sql || m_shown.Values != m_searched.Values)) {
+    if (m_searchedApplied) {
         applyCondition(m_shown);
         m_searchedApplied = false;
     }
