@@ -94,7 +94,8 @@ TEST_F(DatabaseLockTest, AFileChooserOverTheFolderKeepsTheLockAndAnotherProgramL
     RunStatementsInAnotherProgram(path,
                                   {QStringLiteral("insert into LOCK_PROBE (ID) select 100 + count(*) from LOCK_PROBE")});
     EXPECT_EQ(Joined(Db(), QStringLiteral("select ID from LOCK_PROBE order by ID")), QStringLiteral("1,2,3,103"));
-    EXPECT_EQ(LocksOf(path), held);
+    // As above: a lock lost is the fault, one more the engine holds at this moment is not.
+    EXPECT_GE(LocksOf(path), held) << "the other program's closing dropped the database's locks";
 }
 
 } // namespace
