@@ -314,12 +314,17 @@ QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int li
 {
     QStringList conditions;
     addSearch(conditions, params);
-    // The first page's text depends on the list's parts alone: made once while they stay.
+    // The first page's text depends on the list's parts alone: the text of parts met lately serves.
     std::optional<TextParts> parts;
     if (!start) {
         parts = textParts(backward ? 1 : 0, limit);
-        if (m_firstPageParts && *m_firstPageParts == *parts)
-            return m_firstPageSql;
+        for (qsizetype i = 0; i < m_firstPages.size(); ++i) {
+            if (m_firstPages[i].parts == *parts) {
+                if (i > 0)
+                    m_firstPages.move(i, 0);
+                return m_firstPages.first().sql;
+            }
+        }
     }
     // Backward is the same keyset read in the opposite order (nulls move to the other end with
     // the direction), so it walks the same index from the other side.
@@ -332,8 +337,10 @@ QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int li
     const bool nullsPlaced = !(start && RowValueGoingUp(keys, *start));
     sql += OrderBy(keys, nullsPlaced) + QStringLiteral(" limit ") + QString::number(limit);
     if (parts) {
-        m_firstPageParts = std::move(parts);
-        m_firstPageSql = sql;
+        constexpr qsizetype kFirstPagesKept = 4;
+        if (m_firstPages.size() >= kFirstPagesKept)
+            m_firstPages.removeLast();
+        m_firstPages.prepend({std::move(*parts), sql});
     }
     return sql;
 }

@@ -196,10 +196,17 @@ private:
     TextParts textParts(int reach, int limit) const;
     std::optional<TextParts> m_jumpParts;
     QString m_jumpSql;
-    // The first page's statement (reach: 1 read backward, 0 forward): made by the window that
-    // offers a page and again by the reload that takes it, and at every reload of the list.
-    mutable std::optional<TextParts> m_firstPageParts;
-    mutable QString m_firstPageSql;
+    // The first page's statements (reach: 1 read backward, 0 forward) made last, the newest
+    // first: a statement is made by the window that offers a page and again by the reload that
+    // takes it, and at every reload of the list; a list switched back to parts it had a moment
+    // ago (a search going back to the words before, a filter switched off and on) finds its text
+    // made.
+    struct FirstPageText
+    {
+        TextParts parts;
+        QString sql;
+    };
+    mutable QList<FirstPageText> m_firstPages;
 
     QPointer<TADOConnection> m_connection;
     QMap<QString, QString> m_conditions;
