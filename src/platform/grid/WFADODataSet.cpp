@@ -348,12 +348,21 @@ QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int li
 dormo::grid::GridPage TWFADODataSet::readPage(const QString& sql, const QVariantMap& params, int limit)
 {
     ++m_statementsRun;
-    // A page read elsewhere by this very statement (see FirstPageReader) is not read again.
-    std::optional<dormo::grid::GridPage> offered = dormo::grid::TakeOfferedPage(*this, sql, params, limit);
+    // A page read elsewhere by this very statement is not read again; an offer of another read is
+    // dropped.
+    std::optional<OfferedPage> offered;
+    offered.swap(m_offered);
     dormo::grid::GridPage page =
-        offered ? std::move(*offered) : dormo::grid::ReadPage(*m_connection, sql, params, limit);
+        offered && offered->sql == sql && offered->params == params && offered->limit == limit
+            ? std::move(offered->page)
+            : dormo::grid::ReadPage(*m_connection, sql, params, limit);
     m_rowsFetched += page.RowCount();
     return page;
+}
+
+void TWFADODataSet::OfferPage(const QString& sql, const QVariantMap& params, int limit, dormo::grid::GridPage page)
+{
+    m_offered = OfferedPage{sql, params, limit, std::move(page)};
 }
 
 dormo::grid::GridPage TWFADODataSet::FetchPage(const QVariantList* start, bool inclusive, int limit, bool backward)
