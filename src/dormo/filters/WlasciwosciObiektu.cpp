@@ -145,7 +145,7 @@ TFrWlasciwosciObiektu::VerbHandler TFrWlasciwosciObiektu::RegisterVerb(int verbI
 
 void TFrWlasciwosciObiektu::ShowObject(int objectType, int objectId, bool force)
 {
-    TWaitCursor wait;
+    // Only points the panel at the object: the reading is the timer's (LoadProperties).
     if (objectId == ObjectId && objectType == ObjectType && ObjectId != 0 && objectType != 0 && !force) return;
     ObjectType = objectType;
     ObjectId = objectId;

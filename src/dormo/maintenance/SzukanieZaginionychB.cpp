@@ -374,8 +374,8 @@ void TFSzukanieZaginionychB::showSearched(const QString& sql, const QVariantMap&
     bool held = false;
     for (int row = 0; current.isValid() && key >= 0 && row < rows.RowCount() && !held; ++row)
         held = rows.Value(row, key) == current;
-    if (!held) DBGrid->setCurrentIndex(QModelIndex());
-    dormo::grid::OfferPage(*BrowseDataSet, sql, params, limit, std::move(rows));
+    if (!held && DBGrid->currentIndex().isValid()) DBGrid->setCurrentIndex(QModelIndex());
+    BrowseDataSet->OfferPage(sql, params, limit, std::move(rows));
     try {
         RefreshGrid();
     } catch (const Exception& e) {

@@ -299,6 +299,7 @@ void SessionInterrupt::Interrupt()
 
 SessionDeadline::SessionDeadline(Session& session, std::chrono::steady_clock::duration within)
     : m_session(session)
+    , m_db(session.database())
     , m_until(std::chrono::steady_clock::now() + within)
 {
     m_overdue = [this] {
@@ -307,16 +308,14 @@ SessionDeadline::SessionDeadline(Session& session, std::chrono::steady_clock::du
         m_passed = true;
         return true;
     };
-    QSqlDatabase db = m_session.database();
-    m_bounded = m_session.dialect().CheckWhileRunning(db, &m_overdue);
+    m_bounded = m_session.dialect().CheckWhileRunning(m_db, &m_overdue);
 }
 
 SessionDeadline::~SessionDeadline()
 {
     if (!m_bounded)
         return;
-    QSqlDatabase db = m_session.database();
-    m_session.dialect().CheckWhileRunning(db, nullptr);
+    m_session.dialect().CheckWhileRunning(m_db, nullptr);
 }
 
 QString SessionInterrupt::Text()

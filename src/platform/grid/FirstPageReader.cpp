@@ -6,7 +6,6 @@
 
 #include "platform/db/ADOConnection.h"
 #include "platform/db/Session.h"
-#include "platform/grid/WFADODataSet.h"
 #include "platform/vcl/Exception.h"
 
 namespace dormo::grid {
@@ -19,29 +18,6 @@ constexpr int kRepeatStopMs = 30;
 // the window's stillness meanwhile goes unnoticed, long enough for a read that finds its page at
 // once.
 constexpr auto kReadHereWithin = std::chrono::milliseconds(3);
-
-const char* const kOfferName = "dormo_offered_page";
-
-// A page offered to a dataset: a child of it, so it goes with it.
-class OfferedPage : public QObject
-{
-public:
-    OfferedPage(QObject* owner, QString sql, QVariantMap params, int limit, GridPage page)
-        : QObject(owner), sql(std::move(sql)), params(std::move(params)), limit(limit), page(std::move(page))
-    {
-        setObjectName(QString::fromLatin1(kOfferName));
-    }
-    QString sql;
-    QVariantMap params;
-    int limit;
-    GridPage page;
-};
-
-OfferedPage* offerOf(TWFADODataSet& dataSet)
-{
-    return dynamic_cast<OfferedPage*>(
-        dataSet.findChild<QObject*>(QString::fromLatin1(kOfferName), Qt::FindDirectChildrenOnly));
-}
 
 } // namespace
 
@@ -59,21 +35,6 @@ GridPage ReadPage(TADOConnection& connection, const QString& sql, const QVariant
         rows->Next();
     }
     return page;
-}
-
-void OfferPage(TWFADODataSet& dataSet, const QString& sql, const QVariantMap& params, int limit, GridPage page)
-{
-    delete offerOf(dataSet);
-    new OfferedPage(&dataSet, sql, params, limit, std::move(page));
-}
-
-std::optional<GridPage> TakeOfferedPage(TWFADODataSet& dataSet, const QString& sql, const QVariantMap& params,
-                                        int limit)
-{
-    std::unique_ptr<OfferedPage> offer(offerOf(dataSet));
-    if (!offer || offer->sql != sql || offer->params != params || offer->limit != limit)
-        return std::nullopt;
-    return std::move(offer->page);
 }
 
 FirstPageReader::FirstPageReader(QObject* parent)

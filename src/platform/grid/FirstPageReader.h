@@ -5,8 +5,9 @@
 // can stop a statement at a deadline: one that ends by then is told at once, without waking the
 // worker; one that does not goes on from the start on the worker.
 // One read at a time: a new one stops the one still running. What a read gives comes back on the
-// owner's thread as the signals below; the rows are handed to the list's dataset (OfferPage), so
-// the grid shows them through its ordinary reload without running the statement again.
+// owner's thread as the signals below; the rows are handed to the list's dataset
+// (TWFADODataSet::OfferPage), so the grid shows them through its ordinary reload without running
+// the statement again.
 
 #include <condition_variable>
 #include <functional>
@@ -23,7 +24,6 @@
 
 class QTimer;
 class TADOConnection;
-class TWFADODataSet;
 
 namespace dormo::db {
 class SessionInterrupt;
@@ -35,15 +35,6 @@ namespace dormo::grid {
 // them. It touches no dataset, so it runs on any thread that owns the connection. Raises the data
 // layer's errors.
 GridPage ReadPage(TADOConnection& connection, const QString& sql, const QVariantMap& params, int limit);
-
-// Hands the dataset a page read elsewhere by this statement with these values: its next page read
-// takes the page instead of running the statement when it is exactly that read (statement, values
-// and size); any other read drops the page unused. The page goes with the dataset.
-void OfferPage(TWFADODataSet& dataSet, const QString& sql, const QVariantMap& params, int limit, GridPage page);
-// The dataset's side of the above: the page offered for this read, taken out; nothing when none
-// was offered or the read differs (the offer is dropped then as well).
-std::optional<GridPage> TakeOfferedPage(TWFADODataSet& dataSet, const QString& sql, const QVariantMap& params,
-                                        int limit);
 
 class FirstPageReader : public QObject
 {

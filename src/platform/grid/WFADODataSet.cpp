@@ -314,12 +314,17 @@ QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int li
 {
     QStringList conditions;
     addSearch(conditions, params);
-    // The first page's text depends on the list's parts alone: made once while they stay.
+    // The first page's text depends on the list's parts alone: the text of parts met lately serves.
     std::optional<TextParts> parts;
     if (!start) {
         parts = textParts(backward ? 1 : 0, limit);
-        if (m_firstPageParts && *m_firstPageParts == *parts)
-            return m_firstPageSql;
+        for (qsizetype i = 0; i < m_firstPages.size(); ++i) {
+            if (m_firstPages[i].parts == *parts) {
+                if (i > 0)
+                    m_firstPages.move(i, 0);
+                return m_firstPages.first().sql;
+            }
+        }
     }
     // Backward is the same keyset read in the opposite order (nulls move to the other end with
     // the direction), so it walks the same index from the other side.
@@ -332,8 +337,10 @@ QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int li
     const bool nullsPlaced = !(start && RowValueGoingUp(keys, *start));
     sql += OrderBy(keys, nullsPlaced) + QStringLiteral(" limit ") + QString::number(limit);
     if (parts) {
-        m_firstPageParts = std::move(parts);
-        m_firstPageSql = sql;
+        constexpr qsizetype kFirstPagesKept = 4;
+        if (m_firstPages.size() >= kFirstPagesKept)
+            m_firstPages.removeLast();
+        m_firstPages.prepend({std::move(*parts), sql});
     }
     return sql;
 }
@@ -341,12 +348,21 @@ QString TWFADODataSet::PageSql(const QVariantList* start, bool inclusive, int li
 dormo::grid::GridPage TWFADODataSet::readPage(const QString& sql, const QVariantMap& params, int limit)
 {
     ++m_statementsRun;
-    // A page read elsewhere by this very statement (see FirstPageReader) is not read again.
-    std::optional<dormo::grid::GridPage> offered = dormo::grid::TakeOfferedPage(*this, sql, params, limit);
+    // A page read elsewhere by this very statement is not read again; an offer of another read is
+    // dropped.
+    std::optional<OfferedPage> offered;
+    offered.swap(m_offered);
     dormo::grid::GridPage page =
-        offered ? std::move(*offered) : dormo::grid::ReadPage(*m_connection, sql, params, limit);
+        offered && offered->sql == sql && offered->params == params && offered->limit == limit
+            ? std::move(offered->page)
+            : dormo::grid::ReadPage(*m_connection, sql, params, limit);
     m_rowsFetched += page.RowCount();
     return page;
+}
+
+void TWFADODataSet::OfferPage(const QString& sql, const QVariantMap& params, int limit, dormo::grid::GridPage page)
+{
+    m_offered = OfferedPage{sql, params, limit, std::move(page)};
 }
 
 dormo::grid::GridPage TWFADODataSet::FetchPage(const QVariantList* start, bool inclusive, int limit, bool backward)

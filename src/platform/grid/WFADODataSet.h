@@ -136,6 +136,12 @@ public:
     // order: the rows before it are read up to that far only, and none of them is counted.
     bool HasRowsBefore(const QVariantList& start, int count);
 
+    // Hands the dataset a page read elsewhere by this statement with these values (a window
+    // reading its first page away from the list, FirstPageReader): the next page read takes the
+    // page instead of running the statement when it is exactly that read (statement, values and
+    // size); any other read drops the page unused.
+    void OfferPage(const QString& sql, const QVariantMap& params, int limit, dormo::grid::GridPage page);
+
     // Rows read from the database since construction: what paging has cost.
     qint64 RowsFetched() const { return m_rowsFetched; }
     // Statements run since construction.
@@ -178,6 +184,14 @@ private:
     dormo::db::Recordset query(const QString& sql, const QVariantMap& params);
     // Runs a page's statement and reads its rows.
     dormo::grid::GridPage readPage(const QString& sql, const QVariantMap& params, int limit);
+    struct OfferedPage
+    {
+        QString sql;
+        QVariantMap params;
+        int limit = 0;
+        dormo::grid::GridPage page;
+    };
+    std::optional<OfferedPage> m_offered;
 
     // Everything the text of a statement of the list is made of besides the values it binds
     // (the list's parts, and what the statement's kind adds: a jump's reach, a page's direction,
@@ -196,10 +210,17 @@ private:
     TextParts textParts(int reach, int limit) const;
     std::optional<TextParts> m_jumpParts;
     QString m_jumpSql;
-    // The first page's statement (reach: 1 read backward, 0 forward): made by the window that
-    // offers a page and again by the reload that takes it, and at every reload of the list.
-    mutable std::optional<TextParts> m_firstPageParts;
-    mutable QString m_firstPageSql;
+    // The first page's statements (reach: 1 read backward, 0 forward) made last, the newest
+    // first: a statement is made by the window that offers a page and again by the reload that
+    // takes it, and at every reload of the list; a list switched back to parts it had a moment
+    // ago (a search going back to the words before, a filter switched off and on) finds its text
+    // made.
+    struct FirstPageText
+    {
+        TextParts parts;
+        QString sql;
+    };
+    mutable QList<FirstPageText> m_firstPages;
 
     QPointer<TADOConnection> m_connection;
     QMap<QString, QString> m_conditions;

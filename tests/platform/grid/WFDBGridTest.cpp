@@ -399,8 +399,9 @@ TEST_F(GridTest, ASearchFollowsTheListAsItChangesBetweenSearches)
 }
 
 // The statement of the first page (and of the last, read backward) is made anew whenever a part
-// of the list changed, whichever was read before: after each change, one part at a time, the list
-// opens on its first rows as they are now and Ctrl+End shows its last.
+// of the list changed, whichever was read before, and a list back to parts it had a moment ago
+// reads by the statement of those parts: after each change, one part at a time, the list opens on
+// its first rows as they are now and Ctrl+End shows its last.
 TEST_F(GridTest, TheFirstAndLastPagesFollowEveryChangeOfTheList)
 {
     Fill(300);
@@ -412,6 +413,8 @@ TEST_F(GridTest, TheFirstAndLastPagesFollowEveryChangeOfTheList)
     const ListChange changes[] = {
         {"the list as opened", [] {}},
         {"a main filter set", [&] { dataSet.SetSqlMainFilter(QStringLiteral("ID % 3 <> 0")); }},
+        {"another main filter", [&] { dataSet.SetSqlMainFilter(QStringLiteral("ID % 5 <> 0")); }},
+        {"the first main filter again", [&] { dataSet.SetSqlMainFilter(QStringLiteral("ID % 3 <> 0")); }},
         {"a filter set", [&] { dataSet.SetSqlFilter(QStringLiteral("ID > 40")); }},
         {"a condition put on", [&] { dataSet.SetCondition(QStringLiteral("part"), QStringLiteral("KWOTA < 3")); }},
         {"the condition changed", [&] { dataSet.SetCondition(QStringLiteral("part"), QStringLiteral("KWOTA >= 1")); }},
@@ -431,6 +434,8 @@ TEST_F(GridTest, TheFirstAndLastPagesFollowEveryChangeOfTheList)
              searched = QStringLiteral("NAZWA like 'N00%'");
          }},
         {"smaller pages", [&] { model->PageSize = 7; }},
+        {"the pages as before", [&] { model->PageSize = 20; }},
+        {"smaller pages again", [&] { model->PageSize = 7; }},
         {"another source",
          [&] {
              dataSet.SqlSource = QStringLiteral("select ID, NAZWA, KWOTA, DATA from (select * from T where ID % 2 = 1) T");
