@@ -171,7 +171,11 @@ Recordset TADOConnection::Run(const ParsedSql& parsed, const QVariantList& value
             return live->Run(parsed, bound);
         };
     }
-    return std::make_shared<QueryCursor>(std::move(query), std::move(reopen), std::move(columns));
+    QueryCursor::Describe describe = [weak = std::weak_ptr<Session>(session), parsed, bound](const QSqlError& error) {
+        const auto live = weak.lock();
+        return live ? live->DescribeFailure(error, parsed, bound) : error.text();
+    };
+    return std::make_shared<QueryCursor>(std::move(query), std::move(reopen), std::move(columns), std::move(describe));
 }
 
 Recordset TADOConnection::Execute(const QString& sql)
@@ -185,9 +189,8 @@ Recordset TADOConnection::Execute(const QString& sql, int& rowsAffected)
 }
 
 namespace {
-QVariantList valuesByName(const QString& sql, const QVariantMap& params)
+QVariantList valuesByName(const ParsedSql& parsed, const QVariantMap& params)
 {
-    const ParsedSql parsed = ParseSql(sql);
     QVariantList values;
     values.reserve(parsed.parameters.size());
     for (const QString& name : parsed.parameters) {
@@ -206,7 +209,19 @@ QVariantList valuesByName(const QString& sql, const QVariantMap& params)
     }
     return values;
 }
+
+QVariantList valuesByName(const QString& sql, const QVariantMap& params)
+{
+    return valuesByName(ParseSql(sql), params);
+}
 } // namespace
+
+bool TADOConnection::ReadRows(const QString& sql, const QVariantMap& params, dormo::db::RowSink& sink)
+{
+    Open();
+    const ParsedSql parsed = ParseSql(sql);
+    return activeSession()->ReadRows(parsed, valuesByName(parsed, params), sink);
+}
 
 Recordset TADOConnection::Query(const QString& sql, const QVariantMap& params)
 {

@@ -84,6 +84,10 @@ public:
 
     // A statement with named parameters bound from the map (":name" in the text).
     dormo::db::Recordset Query(const QString& sql, const QVariantMap& params = {});
+    // Reads the rows of a query straight into the sink where the engine offers that (see
+    // dormo::db::DirectReader), raising as Query does; false, with nothing read, where the
+    // statement is left to Query.
+    bool ReadRows(const QString& sql, const QVariantMap& params, dormo::db::RowSink& sink);
     int Exec(const QString& sql, const QVariantMap& params = {});
     // A write that joins the open transaction without starting it (a usage event): see
     // Session::RunWhenTransactionWrites.

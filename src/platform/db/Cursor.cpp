@@ -1,10 +1,12 @@
 #include "platform/db/Cursor.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
 
 #include "platform/db/SqlFunctions.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/TextVerdicts.h"
+#include "platform/vcl/Exception.h"
 
 namespace dormo::db {
 
@@ -167,13 +169,27 @@ bool readingStatement(const QString& sql)
 }
 } // namespace
 
-QueryCursor::QueryCursor(Statement query, Reopen reopen, std::shared_ptr<const ResultColumns> columns)
-    : m_query(std::move(query)), m_reopen(std::move(reopen))
+QueryCursor::QueryCursor(Statement query, Reopen reopen, std::shared_ptr<const ResultColumns> columns,
+                         Describe describe)
+    : m_query(std::move(query)), m_reopen(std::move(reopen)), m_describe(std::move(describe))
 {
     SetColumns(std::move(columns));
-    m_atEnd = !m_query->next();
+    m_atEnd = !fetch();
     if (m_atEnd)
         m_query->finish();
+}
+
+bool QueryCursor::fetch()
+{
+    if (m_query->next())
+        return true;
+    // The rows end early when the engine fails to give the next one: that is the read's
+    // failure, not the end of its rows.
+    const QSqlError error = m_query->lastError();
+    if (!error.isValid())
+        return false;
+    m_query->finish();
+    throw EADOError(m_describe ? m_describe(error) : error.text());
 }
 
 QueryCursor::~QueryCursor() = default;
@@ -199,7 +215,7 @@ void QueryCursor::Next()
     if (!m_reopen)
         m_passed.AddRow(currentValues());
     ++m_pos;
-    m_atEnd = !m_query->next();
+    m_atEnd = !fetch();
     if (m_atEnd)
         m_query->finish(); // release the engine's read snapshot as soon as the rows are read
 }
@@ -289,14 +305,14 @@ void QueryCursor::materialise()
         // Rows already passed are gone from a forward-only query: a reading statement reads
         // them again.
         m_query = m_reopen();
-        atEnd = !m_query->next();
+        atEnd = !fetch();
     } else {
         rows = std::move(m_passed);
     }
     rows.columns = ColumnNames();
     while (!atEnd) {
         rows.AddRow(currentValues());
-        atEnd = !m_query->next();
+        atEnd = !fetch();
     }
     m_query->finish();
     m_rows = std::make_unique<RowSetCursor>(std::move(rows), Columns());

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -134,9 +135,12 @@ class QueryCursor final : public Cursor
 {
 public:
     using Reopen = std::function<Statement()>;
+    // Words the engine's failure to give the next row, as the statement's own failures are worded.
+    using Describe = std::function<QString(const QSqlError&)>;
     // The columns are those of the statement's rows, under the names the program reads them by
-    // (see Dialect::ResultColumnNames).
-    QueryCursor(Statement query, Reopen reopen, std::shared_ptr<const ResultColumns> columns);
+    // (see Dialect::ResultColumnNames). A failure of the engine while the rows come raises
+    // EADOError with the described message.
+    QueryCursor(Statement query, Reopen reopen, std::shared_ptr<const ResultColumns> columns, Describe describe = {});
     ~QueryCursor() override;
 
     bool AtEnd() const override;
@@ -154,9 +158,12 @@ public:
 private:
     void materialise();
     QVariantList currentValues() const;
+    // The next row of the statement: false at its end; raises on the engine's failure.
+    bool fetch();
 
     Statement m_query;
     Reopen m_reopen;
+    Describe m_describe;
     bool m_atEnd = true;
     int m_pos = 0;
     std::unique_ptr<RowSetCursor> m_rows; // once materialised

@@ -3,6 +3,8 @@
 // no other file branches on the engine.
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -43,6 +45,42 @@ struct SessionInfo
     QString hostName;
     QString serverName;
     bool encrypted = false;
+};
+
+// Takes a query's rows value by value as the engine holds them, without a variant made for each.
+// The values come column by column, a row at a time, each row closed by RowDone.
+class RowSink
+{
+public:
+    virtual ~RowSink() = default;
+    // The result's column names, before the first row.
+    virtual void Begin(const QStringList& columns) = 0;
+    virtual void Text(const QChar* characters, qsizetype size) = 0;
+    virtual void Integer(qlonglong value) = 0;
+    virtual void Real(double value) = 0;
+    // A null of any column: the data layer gives every null as a null text.
+    virtual void Null() = 0;
+    virtual void Bytes(const QByteArray& value) = 0;
+    // The row is complete; false when no more rows are wanted (the statement is not asked for
+    // another one).
+    virtual bool RowDone() = 0;
+};
+
+// Reads a query's rows straight from the engine into a RowSink, on engines whose driver would
+// otherwise make a variant of every value first. Belongs to one connection and its thread; keeps
+// its statements prepared until it ends, which is before the connection closes.
+class DirectReader
+{
+public:
+    virtual ~DirectReader() = default;
+    struct Outcome
+    {
+        // False: the statement or one of its values is left to the driver (nothing was read).
+        bool read = false;
+        // The engine's failure, as the driver would have reported it, once rows were asked for.
+        std::optional<QSqlError> failure;
+    };
+    virtual Outcome Read(const QString& statement, const QVariantList& values, RowSink& sink) = 0;
 };
 
 class Dialect
@@ -95,6 +133,9 @@ public:
     {
         return overdue == nullptr;
     }
+    // The connection's direct reader of rows (see DirectReader); none where the driver's own
+    // reading is the only one.
+    virtual std::unique_ptr<DirectReader> MakeDirectReader(QSqlDatabase&) const { return nullptr; }
 
     // Why the engine could not open the database, worded with the phrases the data module
     // recognises ("Specified SQL server not found", "Cannot open database"), so the sign-in

@@ -166,6 +166,8 @@ std::shared_ptr<Session> Session::Open(const ConnectionSettings& settings, bool 
     }
     dialect.AfterOpen(db, settings); // raises for a database that is not ours
     session->m_interrupt->m_engine = dialect.MakeInterrupt(db);
+    // Kept by the session for its statements, rather than looked up by name for each of them.
+    session->m_db = db;
     if (share)
         liveSessions().insert(key, session);
     return session;
@@ -188,9 +190,12 @@ Session::~Session()
     }
     m_companion.reset();
     m_statements.reset(); // the kept statements end before their connection does
+    m_direct.reset();
     m_controls.clear();
     {
-        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        // A session whose open failed never kept its database: found by its name.
+        QSqlDatabase db = m_db.isValid() ? m_db : QSqlDatabase::database(m_name, false);
+        m_db = QSqlDatabase();
         if (db.isOpen()) {
             if (WriteTransactionOpen())
                 db.rollback();
@@ -198,11 +203,6 @@ Session::~Session()
         }
     }
     QSqlDatabase::removeDatabase(m_name);
-}
-
-QSqlDatabase Session::database() const
-{
-    return QSqlDatabase::database(m_name, false);
 }
 
 static Session::WriteObserver& writeObserver()
@@ -369,8 +369,7 @@ Statement Session::exec(const ParsedSql& sql, const QVariantList& values)
         ok = run();
     }
     if (!ok) {
-        const QString message = m_interrupt->Requested() ? SessionInterrupt::Text()
-                                                         : m_dialect->DescribeError(db, query->lastError(), sql, values);
+        const QString message = DescribeFailure(query->lastError(), sql, values);
         if (guarded) {
             try {
                 execControl(m_dialect->RollbackToSql(QStringLiteral("dormo_stmt")));
@@ -391,6 +390,36 @@ Statement Session::exec(const ParsedSql& sql, const QVariantList& values)
     if (sql.writes && writeObserver())
         writeObserver()(*this, sql);
     return query;
+}
+
+bool Session::ReadRows(const ParsedSql& sql, const QVariantList& values, RowSink& sink)
+{
+    if (sql.writes)
+        return false;
+    if (!m_directMade) {
+        m_directMade = true;
+        m_direct = m_dialect->MakeDirectReader(m_db);
+    }
+    if (!m_direct)
+        return false;
+    if (m_interrupt->Requested())
+        throw EADOError(SessionInterrupt::Text());
+    QVariantList bound;
+    bound.reserve(values.size());
+    for (const QVariant& value : values)
+        bound.append(ToEngineValue(value));
+    const DirectReader::Outcome outcome = m_direct->Read(m_dialect->Translate(sql.text), bound, sink);
+    if (!outcome.read)
+        return false;
+    ++executedStatements;
+    if (outcome.failure)
+        throw EADOError(DescribeFailure(*outcome.failure, sql, values));
+    return true;
+}
+
+QString Session::DescribeFailure(const QSqlError& error, const ParsedSql& sql, const QVariantList& values)
+{
+    return m_interrupt->Requested() ? SessionInterrupt::Text() : m_dialect->DescribeError(m_db, error, sql, values);
 }
 
 QString Session::SelectListOf(const QString& table)

@@ -83,11 +83,17 @@ public:
 
     const Dialect& dialect() const { return *m_dialect; }
     const ConnectionSettings& settings() const { return m_settings; }
-    QSqlDatabase database() const;
+    QSqlDatabase database() const { return m_db; }
 
     // Prepares, binds and runs one statement; raises EADOError with the dialect's description
     // of the engine's error. A writing statement first starts any pending transaction.
     Statement Run(const ParsedSql& sql, const QVariantList& values);
+    // Reads a query's rows into the sink through the dialect's direct reader, raising as Run
+    // does; false, with nothing read, where there is none or it leaves the statement to Run.
+    bool ReadRows(const ParsedSql& sql, const QVariantList& values, RowSink& sink);
+    // The message a failure of the statement raises: the dialect's words for the engine's error,
+    // or the interrupt's once the session was stopped.
+    QString DescribeFailure(const QSqlError& error, const ParsedSql& sql, const QVariantList& values);
     // Runs a statement without starting pending transactions (the identifier counters, the
     // change stamp that follows a write): on its own while the engine has no transaction open,
     // so no lock is taken for them; inside the open one otherwise (one physical connection
@@ -172,11 +178,15 @@ private:
     ConnectionSettings m_settings;
     const Dialect* m_dialect;
     QString m_name;
+    QSqlDatabase m_db;
     std::vector<Level> m_levels;
     std::vector<Kept> m_kept;
     std::shared_ptr<Session> m_companion;
     // Statements prepared on this connection and not in use, by their text.
     std::shared_ptr<StatementPool> m_statements;
+    // The dialect's direct reader of rows, made at the first read that could use it.
+    std::unique_ptr<DirectReader> m_direct;
+    bool m_directMade = false;
     // The transactions' own statements kept prepared, by their text (see execControl).
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_controls;
     // SelectListOf's lists by table name (as given), dropped with the kept statements.

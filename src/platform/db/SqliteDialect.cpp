@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/db/ChangeCounters.h"
 #include "platform/db/EditLocks.h"
@@ -30,6 +31,15 @@ namespace dormo::db {
 static_assert(SQLITE_VERSION_NUMBER >= 3038000, "SQLite 3.38 or later is needed");
 
 namespace {
+
+// The engine's own connection under the driver's; null when the driver holds none.
+sqlite3* engineConnection(QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.data());
+}
 
 QVariant sqliteScalar(QSqlDatabase& db, const QString& sql, bool* ok = nullptr)
 {
@@ -456,11 +466,8 @@ void SqliteDialect::AfterOpen(QSqlDatabase& db, const ConnectionSettings& settin
         if (!q.exec(QString::fromLatin1(pragma)))
             throw EADOError(q.lastError().databaseText());
     }
-    const QVariant handle = db.driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-        if (auto* sqlite = *static_cast<sqlite3* const*>(handle.data()))
-            InstallSqliteExtensions(sqlite);
-    }
+    if (sqlite3* sqlite = engineConnection(db))
+        InstallSqliteExtensions(sqlite);
 }
 
 QString SqliteDialect::DescribeError(QSqlDatabase& db, const QSqlError& error, const ParsedSql& sql,
@@ -577,12 +584,189 @@ QList<ColumnKind> SqliteDialect::ResultColumnKinds(const QSqlQuery& query) const
     return kinds;
 }
 
+namespace {
+
+// Rows read with the engine's own calls: the values go from the engine's row into the sink, where
+// the driver would make a variant of each and keep the row's variants in its cache first. The
+// values come as the driver gives them: whole numbers as long long, reals as double, texts,
+// byte arrays, every null as a null text; the column names as the driver spells them (without
+// double quotes).
+class SqliteDirectReader final : public DirectReader
+{
+public:
+    explicit SqliteDirectReader(sqlite3* connection)
+        : m_connection(connection)
+    {
+    }
+    ~SqliteDirectReader() override { forget(); }
+    SqliteDirectReader(const SqliteDirectReader&) = delete;
+    SqliteDirectReader& operator=(const SqliteDirectReader&) = delete;
+
+    Outcome Read(const QString& statement, const QVariantList& values, RowSink& sink) override
+    {
+        Prepared* prepared = preparedFor(statement);
+        if (!prepared || sqlite3_bind_parameter_count(prepared->statement) != values.size())
+            return {};
+        sqlite3_stmt* const st = prepared->statement;
+        for (int i = 0; i < values.size(); ++i) {
+            if (!bind(st, i + 1, values[i])) {
+                sqlite3_clear_bindings(st);
+                return {};
+            }
+        }
+        Outcome outcome;
+        outcome.read = true;
+        int rc = sqlite3_step(st);
+        // The names are asked after the first step: a statement the engine prepared again
+        // because the schema changed has them as they are now.
+        sink.Begin(columnNames(*prepared));
+        const int columns = sqlite3_column_count(st);
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
+            for (int i = 0; i < columns; ++i)
+                readValue(st, i, sink);
+            if (!sink.RowDone())
+                break;
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            outcome.failure = QSqlError(QStringLiteral("Unable to fetch row"),
+                                        QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(m_connection))),
+                                        QSqlError::ConnectionError, QString::number(rc));
+        sqlite3_reset(st);
+        // The bound texts belong to the caller's values: nothing of them stays behind.
+        sqlite3_clear_bindings(st);
+        return outcome;
+    }
+
+private:
+    struct Prepared
+    {
+        sqlite3_stmt* statement = nullptr;
+        std::vector<std::string> engineNames;
+        QStringList names;
+    };
+
+    // The statement prepared for its text, kept for the next read; null for one the driver is
+    // left to (a failure of the text, several statements, a statement that writes).
+    Prepared* preparedFor(const QString& statement)
+    {
+        if (const auto it = m_prepared.find(statement); it != m_prepared.end())
+            return &it->second;
+        sqlite3_stmt* st = nullptr;
+        const void* tail = nullptr;
+        const int rc = sqlite3_prepare16_v3(m_connection, statement.utf16(), int(statement.size() * sizeof(QChar)),
+                                            SQLITE_PREPARE_PERSISTENT, &st, &tail);
+        if (rc != SQLITE_OK || !st) {
+            // The driver prepares it again and reports the failure in its usual words.
+            sqlite3_finalize(st);
+            return nullptr;
+        }
+        const auto* rest = static_cast<const QChar*>(tail);
+        const auto* end = statement.constData() + statement.size();
+        while (rest && rest < end && (rest->isSpace() || *rest == u';'))
+            ++rest;
+        if ((rest && rest < end) || !sqlite3_stmt_readonly(st)) {
+            sqlite3_finalize(st);
+            return nullptr;
+        }
+        // A bounded number kept: all of them let go at once when it is reached.
+        constexpr size_t kKept = 64;
+        if (m_prepared.size() >= kKept)
+            forget();
+        Prepared& kept = m_prepared[statement];
+        kept.statement = st;
+        return &kept;
+    }
+
+    const QStringList& columnNames(Prepared& prepared) const
+    {
+        sqlite3_stmt* st = prepared.statement;
+        const int count = sqlite3_column_count(st);
+        bool same = int(prepared.engineNames.size()) == count;
+        for (int i = 0; same && i < count; ++i) {
+            const char* name = sqlite3_column_name(st, i);
+            same = name && prepared.engineNames[size_t(i)] == name;
+        }
+        if (same)
+            return prepared.names;
+        prepared.engineNames.clear();
+        prepared.names.clear();
+        for (int i = 0; i < count; ++i) {
+            const char* name = sqlite3_column_name(st, i);
+            prepared.engineNames.emplace_back(name ? name : "");
+            prepared.names.append(QString::fromUtf8(name ? name : "").remove(u'"'));
+        }
+        return prepared.names;
+    }
+
+    // Binds one value as the driver binds it; false for a value of a type left to the driver.
+    static bool bind(sqlite3_stmt* st, int at, const QVariant& value)
+    {
+        if (!value.isValid() || value.isNull())
+            return sqlite3_bind_null(st, at) == SQLITE_OK;
+        switch (value.typeId()) {
+        case QMetaType::QString: {
+            const QString* text = static_cast<const QString*>(value.constData());
+            return sqlite3_bind_text16(st, at, text->utf16(), int(text->size() * sizeof(QChar)), SQLITE_STATIC) ==
+                   SQLITE_OK;
+        }
+        case QMetaType::Int:
+        case QMetaType::Bool: return sqlite3_bind_int(st, at, value.toInt()) == SQLITE_OK;
+        case QMetaType::UInt:
+        case QMetaType::LongLong: return sqlite3_bind_int64(st, at, value.toLongLong()) == SQLITE_OK;
+        case QMetaType::Double: return sqlite3_bind_double(st, at, value.toDouble()) == SQLITE_OK;
+        case QMetaType::QByteArray: {
+            const QByteArray* bytes = static_cast<const QByteArray*>(value.constData());
+            return sqlite3_bind_blob(st, at, bytes->constData(), int(bytes->size()), SQLITE_STATIC) == SQLITE_OK;
+        }
+        default: return false;
+        }
+    }
+
+    static void readValue(sqlite3_stmt* st, int column, RowSink& sink)
+    {
+        switch (sqlite3_column_type(st, column)) {
+        case SQLITE_INTEGER: sink.Integer(sqlite3_column_int64(st, column)); break;
+        case SQLITE_FLOAT: sink.Real(sqlite3_column_double(st, column)); break;
+        case SQLITE_NULL: sink.Null(); break;
+        case SQLITE_BLOB: {
+            const void* data = sqlite3_column_blob(st, column);
+            const int size = sqlite3_column_bytes(st, column);
+            sink.Bytes(QByteArray(static_cast<const char*>(data), size));
+            break;
+        }
+        default: {
+            const void* text = sqlite3_column_text16(st, column);
+            const int bytes = sqlite3_column_bytes16(st, column);
+            sink.Text(static_cast<const QChar*>(text), bytes / qsizetype(sizeof(QChar)));
+            break;
+        }
+        }
+    }
+
+    void forget()
+    {
+        for (auto& [text, prepared] : m_prepared)
+            sqlite3_finalize(prepared.statement);
+        m_prepared.clear();
+    }
+
+    sqlite3* m_connection;
+    std::unordered_map<QString, Prepared> m_prepared;
+};
+
+} // namespace
+
+std::unique_ptr<DirectReader> SqliteDialect::MakeDirectReader(QSqlDatabase& db) const
+{
+    sqlite3* connection = engineConnection(db);
+    if (!connection)
+        return nullptr;
+    return std::make_unique<SqliteDirectReader>(connection);
+}
+
 std::function<void()> SqliteDialect::MakeInterrupt(QSqlDatabase& db) const
 {
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return {};
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.data());
+    sqlite3* connection = engineConnection(db);
     if (!connection)
         return {};
     // The one call SQLite allows from another thread while the connection is in use.
@@ -591,10 +775,7 @@ std::function<void()> SqliteDialect::MakeInterrupt(QSqlDatabase& db) const
 
 bool SqliteDialect::CheckWhileRunning(QSqlDatabase& db, const std::function<bool()>* overdue) const
 {
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.data());
+    sqlite3* connection = engineConnection(db);
     if (!connection)
         return false;
     // Asked every thousand steps of the engine's program: a fraction of a microsecond's work

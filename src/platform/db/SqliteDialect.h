@@ -48,6 +48,7 @@ public:
     SessionInfo DescribeSession(QSqlDatabase& db) const override;
     std::function<void()> MakeInterrupt(QSqlDatabase& db) const override;
     bool CheckWhileRunning(QSqlDatabase& db, const std::function<bool()>* overdue) const override;
+    std::unique_ptr<DirectReader> MakeDirectReader(QSqlDatabase& db) const override;
     QString DescribeOpenFailure(const ConnectionSettings& settings, const QSqlError& error) const override;
     bool CanCreateAt(const ConnectionSettings& settings) const override;
     // The declared types of the columns (through subqueries and views), as the statement's

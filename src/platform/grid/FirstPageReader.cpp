@@ -21,8 +21,44 @@ constexpr auto kReadHereWithin = std::chrono::milliseconds(3);
 
 } // namespace
 
+namespace {
+
+// A page filled from the engine's rows as they come, up to its limit.
+class PageSink final : public dormo::db::RowSink
+{
+public:
+    explicit PageSink(int limit)
+        : m_limit(limit)
+    {
+    }
+    void Begin(const QStringList& columns) override { m_page = GridPage(columns, m_limit); }
+    void Text(const QChar* characters, qsizetype size) override { m_page.AddText(characters, size); }
+    void Integer(qlonglong value) override { m_page.AddInteger(value); }
+    void Real(double value) override { m_page.AddReal(value); }
+    void Null() override { m_page.AddNull(); }
+    void Bytes(const QByteArray& value) override { m_page.AddValue(value); }
+    bool RowDone() override
+    {
+        m_page.EndRow();
+        // The engine is not asked for a row past the page.
+        return m_page.RowCount() < m_limit;
+    }
+    GridPage Take() { return std::move(m_page); }
+
+private:
+    int m_limit;
+    GridPage m_page;
+};
+
+} // namespace
+
 GridPage ReadPage(TADOConnection& connection, const QString& sql, const QVariantMap& params, int limit)
 {
+    if (limit > 0) {
+        PageSink sink(limit);
+        if (connection.ReadRows(sql, params, sink))
+            return sink.Take();
+    }
     const dormo::db::Recordset rows = connection.Query(sql, params);
     if (!rows)
         return {};

@@ -50,12 +50,16 @@ void GridPage::reserveText(qsizetype characters)
 
 void GridPage::addText(const QString& text)
 {
+    addText(text.constData(), text.size());
+}
+
+void GridPage::addText(const QChar* characters, qsizetype n)
+{
     const std::uint64_t offset = std::uint64_t(m_textSize);
-    const qsizetype n = text.size();
     if (m_text.size() - m_textSize < n)
         reserveText(n);
     if (n > 0)
-        std::memcpy(m_text.data() + m_textSize, text.constData(), size_t(n) * sizeof(QChar));
+        std::memcpy(m_text.data() + m_textSize, characters, size_t(n) * sizeof(QChar));
     m_textSize += n;
     m_kinds.push_back(Kind::Text);
     m_cells.push_back(offset << 32 | std::uint64_t(std::uint32_t(n)));
@@ -109,6 +113,43 @@ void GridPage::AddRow(const dormo::db::Cursor& row)
     row.ReadRow(values.data());
     for (int i = 0; i < m_columns; ++i)
         add(values[i]);
+    EndRow();
+}
+
+void GridPage::AddText(const QChar* characters, qsizetype size)
+{
+    if (size <= 0xffffffffLL && m_textSize + size <= 0xffffffffLL)
+        return addText(characters, size);
+    add(QString(characters, size));
+}
+
+void GridPage::AddInteger(qlonglong value)
+{
+    m_kinds.push_back(Kind::LongLong);
+    m_cells.push_back(std::uint64_t(value));
+}
+
+void GridPage::AddReal(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof value);
+    m_kinds.push_back(Kind::Double);
+    m_cells.push_back(bits);
+}
+
+void GridPage::AddNull()
+{
+    m_kinds.push_back(Kind::NullText);
+    m_cells.push_back(0);
+}
+
+void GridPage::AddValue(const QVariant& value)
+{
+    add(value);
+}
+
+void GridPage::EndRow()
+{
     if (++m_rowCount == 1 && m_expectedRows > 1)
         // The first row's texts tell how much room the page's texts will take.
         reserveText(m_textSize * (m_expectedRows - 1) + m_textSize / 2);

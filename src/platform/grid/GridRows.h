@@ -35,6 +35,14 @@ public:
     void AddRow(const dormo::db::Cursor& row);
     // Adds a row of values (missing columns read as invalid variants, extra ones are left out).
     void AddRow(const QVariantList& values);
+    // A row given cell by cell, the columns in order, each value as the data layer gives it (a
+    // whole number as long long, a real as double, every null as a null text); EndRow closes it.
+    void AddText(const QChar* characters, qsizetype size);
+    void AddInteger(qlonglong value);
+    void AddReal(double value);
+    void AddNull();
+    void AddValue(const QVariant& value);
+    void EndRow();
     // Turns the order of the rows around (a page read backwards, nearest row first).
     void Reverse();
 
@@ -63,6 +71,7 @@ private:
     };
     void add(const QVariant& value);
     void addText(const QString& text);
+    void addText(const QChar* characters, qsizetype size);
     // Room for at least this many more characters.
     void reserveText(qsizetype characters);
 

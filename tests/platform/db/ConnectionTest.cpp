@@ -1,4 +1,6 @@
 // Connections, transactions, commands and datasets over an SQLite file.
+#include <cmath>
+#include <functional>
 #include <utility>
 
 #include <QTemporaryDir>
@@ -13,6 +15,8 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Session.h"
 #include "platform/db/SqlFunctions.h"
+#include "platform/grid/FirstPageReader.h"
+#include "platform/grid/GridRows.h"
 #include "platform/vcl/Exception.h"
 #include "support/QtPrinters.h"
 
@@ -468,6 +472,143 @@ TEST_F(ConnectionTest, OnlyStatementsThatChangeNothingCountAsReading)
                                     .body = [](const QVariantList&) { return QVariant(1); }, .deterministic = false});
     for (const auto& c : cases)
         EXPECT_EQ(dormo::db::IsReadingStatement(QString::fromLatin1(c.sql)), c.reading) << c.sql;
+}
+
+
+// A list's page is read straight from the engine, without the driver's variants: every cell, every
+// column name and every bound value must come out as the driver's own reading gives them.
+class DirectPageTest : public ConnectionTest
+{
+protected:
+    void SetUp() override
+    {
+        ConnectionTest::SetUp();
+        a.Exec(QStringLiteral("create table V (ID integer primary key, I integer, R real, S varchar(20), B blob, "
+                              "N numeric(15,2), D date)"));
+        const QVariant null;
+        const QVariantList rows[] = {
+            {1, 42, 1234.25, QStringLiteral("Zażółć"), QByteArray("\x00\x01", 2), 12.5, QStringLiteral("2026-03-31")},
+            {2, null, null, null, null, null, null},
+            {3, qlonglong(-9000000000000LL), -0.0, QStringLiteral(""), QByteArray(""), 7, QStringLiteral("")},
+            {4, 0, 1e300, QString(5000, u'x'), null, QStringLiteral("abc"), null},
+        };
+        for (const QVariantList& row : rows)
+            a.Run(QStringLiteral("insert into V values (?, ?, ?, ?, ?, ?, ?)"), row);
+    }
+
+    // The page as the driver's cursor gives it, row by row.
+    dormo::grid::GridPage driverPage(const QString& sql, const QVariantMap& params)
+    {
+        const dormo::db::Recordset rows = a.Query(sql, params);
+        dormo::grid::GridPage page(rows->ColumnNames(), 50);
+        for (; !rows->AtEnd(); rows->Next())
+            page.AddRow(*rows);
+        return page;
+    }
+
+    void expectSamePages(const QString& sql, const QVariantMap& params)
+    {
+        SCOPED_TRACE(sql.toStdString());
+        const dormo::grid::GridPage direct = dormo::grid::ReadPage(a, sql, params, 50);
+        const dormo::grid::GridPage driver = driverPage(sql, params);
+        EXPECT_EQ(direct.ColumnNames(), driver.ColumnNames());
+        ASSERT_EQ(direct.RowCount(), driver.RowCount());
+        for (int row = 0; row < driver.RowCount(); ++row)
+            for (int column = 0; column < driver.ColumnCount(); ++column) {
+                SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
+                const QVariant read = direct.Value(row, column);
+                const QVariant expected = driver.Value(row, column);
+                EXPECT_EQ(read.typeId(), expected.typeId());
+                EXPECT_EQ(read.isNull(), expected.isNull());
+                EXPECT_EQ(read, expected);
+                if (expected.typeId() == QMetaType::Double)
+                    EXPECT_EQ(std::signbit(read.toDouble()), std::signbit(expected.toDouble()));
+            }
+    }
+
+    // Whether the statement is read straight from the engine at all.
+    bool readDirectly(const QString& sql, const QVariantMap& params = {})
+    {
+        struct Counting final : dormo::db::RowSink
+        {
+            void Begin(const QStringList&) override {}
+            void Text(const QChar*, qsizetype) override {}
+            void Integer(qlonglong) override {}
+            void Real(double) override {}
+            void Null() override {}
+            void Bytes(const QByteArray&) override {}
+            bool RowDone() override { return true; }
+        } sink;
+        return a.ReadRows(sql, params, sink);
+    }
+};
+
+TEST_F(DirectPageTest, CellsNamesAndBoundValuesComeOutAsTheDriverGivesThem)
+{
+    const QString all = QStringLiteral("select ID, I, R, S, B, N, D, I * 2 as \"Dwa razy\", S || '!', null as E "
+                                       "from V where ID >= :od order by ID");
+    EXPECT_TRUE(readDirectly(all, {{QStringLiteral("od"), 1}}));
+    expectSamePages(all, {{QStringLiteral("od"), 1}});
+    // Each kind of bound value finds the same rows both ways (dates go as the engine's texts; a
+    // value of a kind left to the driver is read by the driver).
+    const QString matching = QStringLiteral("select ID from V where I is :v or R is :v or S is :v or B is :v "
+                                            "or N is :v or D is :v order by ID");
+    const struct
+    {
+        const char* what;
+        QVariant value;
+        bool found;
+    } values[] = {
+        {"text", QStringLiteral("Zażółć"), true},
+        {"empty text", QStringLiteral(""), true},
+        {"null text", QVariant(QString()), true},
+        {"invalid", QVariant(), true},
+        {"int", 42, true},
+        {"true", true, false},
+        {"long long", qlonglong(-9000000000000LL), true},
+        {"double", 1234.25, true},
+        {"bytes", QByteArray("\x00\x01", 2), true},
+        {"date", QDate(2026, 3, 31), true},
+        {"unsigned", 7U, true},
+        {"float (the driver's)", QVariant(1.5F), false},
+    };
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.what);
+        const QVariantMap params{{QStringLiteral("v"), v.value}};
+        expectSamePages(matching, params);
+        EXPECT_EQ(dormo::grid::ReadPage(a, matching, params, 50).RowCount() > 0, v.found);
+    }
+    // A page stops at its limit: the engine is not asked for more.
+    EXPECT_EQ(dormo::grid::ReadPage(a, all, {{QStringLiteral("od"), 1}}, 3).RowCount(), 3);
+}
+
+TEST_F(DirectPageTest, StatementsLeftToTheDriverAndFailuresAreTheDriversOwn)
+{
+    // Writes, several statements and texts the engine refuses are left to the driver.
+    EXPECT_FALSE(readDirectly(QStringLiteral("delete from V")));
+    EXPECT_FALSE(readDirectly(QStringLiteral("select 1; delete from V")));
+    EXPECT_EQ(a.Scalar(QStringLiteral("select count(*) from V")).toInt(), 4);
+    const auto failure = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const EADOError& e) {
+            return e.Message;
+        }
+        return QString();
+    };
+    // A failure while the rows come (an overflow in the last row) and one of the text itself
+    // raise the driver's message.
+    for (const char* sql : {"select ID, abs(I - 9223372036854775807 - 1) from V order by ID",
+                            "select NIEMA from V"}) {
+        SCOPED_TRACE(sql);
+        const QString direct = failure([&] { dormo::grid::ReadPage(a, QString::fromLatin1(sql), {}, 50); });
+        EXPECT_FALSE(direct.isEmpty());
+        EXPECT_EQ(direct, failure([&] { driverPage(QString::fromLatin1(sql), {}); }));
+    }
+    // A stopped session reads nothing more.
+    a.session()->Interrupter()->Interrupt();
+    EXPECT_EQ(failure([&] { dormo::grid::ReadPage(a, QStringLiteral("select ID from V"), {}, 50); }),
+              dormo::db::SessionInterrupt::Text());
 }
 
 } // namespace
