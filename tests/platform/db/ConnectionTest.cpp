@@ -521,8 +521,9 @@ protected:
                 EXPECT_EQ(read.typeId(), expected.typeId());
                 EXPECT_EQ(read.isNull(), expected.isNull());
                 EXPECT_EQ(read, expected);
-                if (expected.typeId() == QMetaType::Double)
+                if (expected.typeId() == QMetaType::Double) {
                     EXPECT_EQ(std::signbit(read.toDouble()), std::signbit(expected.toDouble()));
+                }
             }
     }
 
