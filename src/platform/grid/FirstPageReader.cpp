@@ -19,10 +19,6 @@ constexpr int kRepeatStopMs = 30;
 // once.
 constexpr auto kReadHereWithin = std::chrono::milliseconds(3);
 
-} // namespace
-
-namespace {
-
 // A page filled from the engine's rows as they come, up to its limit.
 class PageSink final : public dormo::db::RowSink
 {
