@@ -299,7 +299,6 @@ void SessionInterrupt::Interrupt()
 
 SessionDeadline::SessionDeadline(Session& session, std::chrono::steady_clock::duration within)
     : m_session(session)
-    , m_db(session.database())
     , m_until(std::chrono::steady_clock::now() + within)
 {
     m_overdue = [this] {
@@ -308,14 +307,16 @@ SessionDeadline::SessionDeadline(Session& session, std::chrono::steady_clock::du
         m_passed = true;
         return true;
     };
-    m_bounded = m_session.dialect().CheckWhileRunning(m_db, &m_overdue);
+    QSqlDatabase db = m_session.database();
+    m_bounded = m_session.dialect().CheckWhileRunning(db, &m_overdue);
 }
 
 SessionDeadline::~SessionDeadline()
 {
     if (!m_bounded)
         return;
-    m_session.dialect().CheckWhileRunning(m_db, nullptr);
+    QSqlDatabase db = m_session.database();
+    m_session.dialect().CheckWhileRunning(db, nullptr);
 }
 
 QString SessionInterrupt::Text()

@@ -62,8 +62,6 @@ public:
 
 private:
     Session& m_session;
-    // The session's database as the deadline found it, for taking the check off again.
-    QSqlDatabase m_db;
     std::chrono::steady_clock::time_point m_until;
     bool m_bounded = false;
     bool m_passed = false;
